@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace odova {
+
+// One cell of the category table. As loaded from a data file it is text or,
+// for an unquoted numeric item, a number; a date edited in the grid is held
+// as a date until it is written back as date text.
+class CellValue {
+public:
+    enum Kind { Text, Number, Date };
+
+    CellValue() = default;
+    static CellValue fromText(QString text);
+    static CellValue fromNumber(double number);
+    static CellValue fromDate(QDate date);
+
+    Kind kind() const { return m_kind; }
+    // Only an empty text is empty: a number or a date never is.
+    bool isEmpty() const { return m_kind == Text && m_text.isEmpty(); }
+    // The text the cell shows and writes: the text itself, a number as plain
+    // number text, a date in the short date form.
+    QString toText() const;
+    // Text read with the leading-number conversion; a date as its day number.
+    double toNumber() const;
+    // The date the cell holds or its text reads as; nothing when it is no date.
+    std::optional<QDate> toDate() const;
+
+    bool operator==(const CellValue& other) const = default;
+
+private:
+    Kind m_kind = Text;
+    QString m_text;
+    double m_number = 0;
+    QDate m_date;
+};
+
+} // namespace odova

@@ -1,0 +1,44 @@
+#include "core/OdovaError.h"
+
+namespace odova {
+
+OdovaError::OdovaError(int number, QString text)
+    : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8())
+{
+}
+
+OdovaError::OdovaError(Number number) : OdovaError(number, standardText(number)) {}
+
+QString OdovaError::standardText(int number)
+{
+    switch (number) {
+    case InvalidValue:
+        return QStringLiteral("Invalid procedure call or argument");
+    case Overflow:
+        return QStringLiteral("Overflow");
+    case OutOfRange:
+        return QStringLiteral("Subscript out of range");
+    case BadFileName:
+        return QStringLiteral("Bad file name or number");
+    case FileNotFound:
+        return QStringLiteral("File not found");
+    case DeviceIO:
+        return QStringLiteral("Device I/O error");
+    case DiskFull:
+        return QStringLiteral("Disk full");
+    case PastEndOfFile:
+        return QStringLiteral("Input past end of file");
+    case PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case FileAccess:
+        return QStringLiteral("Path/File access error");
+    case PathNotFound:
+        return QStringLiteral("Path not found");
+    case Printer:
+        return QStringLiteral("Printer error");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+} // namespace odova

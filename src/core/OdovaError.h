@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace odova {
+
+// A failure carrying the program's own error number and the platform's text.
+// Routines throw it; the handler that traps it hands both to ReportError.
+//
+// Error numbers (stable, shown to users in error reports):
+//    5  invalid argument or value
+//    6  overflow
+//    9  index out of range
+//   52  bad file name
+//   53  file not found
+//   57  device input/output error
+//   61  disk full
+//   62  input past end of file
+//   70  permission denied
+//   75  path or file access error
+//   76  path not found
+//  482  printer error or cancellation
+class OdovaError : public std::exception {
+public:
+    enum Number {
+        InvalidValue = 5,
+        Overflow = 6,
+        OutOfRange = 9,
+        BadFileName = 52,
+        FileNotFound = 53,
+        DeviceIO = 57,
+        DiskFull = 61,
+        PastEndOfFile = 62,
+        PermissionDenied = 70,
+        FileAccess = 75,
+        PathNotFound = 76,
+        Printer = 482,
+    };
+
+    OdovaError(int number, QString text);
+    // The platform's standard text for a number of the table above.
+    explicit OdovaError(Number number);
+
+    int number() const { return m_number; }
+    const QString& text() const { return m_text; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+    static QString standardText(int number);
+
+private:
+    int m_number;
+    QString m_text;
+    QByteArray m_utf8;
+};
+
+} // namespace odova
