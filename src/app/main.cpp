@@ -1,1 +1,13 @@
-int main() { return 0; }
+#include "main_window/MessageBoxPresenter.h"
+#include "main_window/StartUp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Odova"));
+    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    odova::installMessageBoxPresenter();
+    return odova::StartMainProgram(app);
+}

@@ -1,0 +1,251 @@
+#include "core/Alerts.h"
+
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/MessageService.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/Regional.h"
+#include "core/SafeBaseName.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kRowsScanned = 2000;
+constexpr int kBlankRunEndsTable = 3;
+
+std::optional<QDate> validDate(const CellValue& value)
+{
+    if (!IsValidDate(value))
+        return std::nullopt;
+    return value.toDate();
+}
+
+// Early-warning allowance of the current vehicle: hours or distance.
+int readingAllowance(const Settings& settings)
+{
+    const bool hours = settings.entry(entry::VehicleType) == QLatin1String("Hour");
+    return int(roundHalfEven(settings.number(hours ? entry::WarningHours : entry::WarningDistance)));
+}
+
+int warningDays(const Settings& settings)
+{
+    return int(roundHalfEven(settings.number(entry::WarningDays)));
+}
+
+} // namespace
+
+bool IsValidDate(const CellValue& value)
+{
+    switch (value.kind()) {
+    case CellValue::Date:
+        return value.toDate()->isValid() && leadingNumber(value.toText()) != 0;
+    case CellValue::Number:
+        return false;
+    case CellValue::Text:
+        break;
+    }
+    return IsValidDate(value.toText());
+}
+
+bool IsValidDate(const QString& text)
+{
+    return RegionalSettings::current().parseDate(text).has_value() && leadingNumber(text) != 0;
+}
+
+void LoadAlertSummary(AppState& state)
+{
+    int location = 0;
+    try {
+        Settings& settings = state.settings;
+        const QString base = settings.entry(entry::BaseName);
+        location = 1;
+        const QString fuelFile = vehicleFileName(base, category::Fuel);
+        if (!FileExists(fuelFile)) {
+            settings.setEntry(entry::HighestReading, QString());
+        } else {
+            location = 2;
+            RecordReader reader = RecordReader::fromFile(fuelFile);
+            settings.setEntry(entry::HighestReading, reader.nextText());
+        }
+        location = 3;
+        const QString alertsFile = vehicleFileName(base, category::Alerts);
+        if (!FileExists(alertsFile)) {
+            settings.setEntry(entry::LowestDueReading, QString());
+            settings.setEntry(entry::EarliestDueDate, QString());
+        } else {
+            location = 4;
+            RecordReader reader = RecordReader::fromFile(alertsFile);
+            reader.next();
+            settings.setEntry(entry::LowestDueReading, reader.nextText());
+            settings.setEntry(entry::EarliestDueDate, reader.nextText());
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading alert data"), OdovaError::current(), location);
+    }
+}
+
+void FindHighestReading(AppState& state)
+{
+    if (state.currentCategory != category::Fuel) {
+        ReportProgramError(QStringLiteral("Category 1 not loaded prior to checking for highest mile|hour"));
+        return;
+    }
+    int row = 0;
+    try {
+        double highest = 0;
+        int blankRun = 0;
+        for (row = 1; row <= kRowsScanned; ++row) {
+            if (state.table.isRowBlank(row)) {
+                if (++blankRun == kBlankRunEndsTable)
+                    break;
+                continue;
+            }
+            blankRun = 0;
+            highest = std::max({highest, state.table.cell(2, row).toNumber(), state.table.cell(3, row).toNumber()});
+        }
+        state.settings.setEntry(entry::HighestReading, plainNumber(highest));
+    } catch (...) {
+        ReportError(QStringLiteral("Error determining highest mile from fuel category"), OdovaError::current(),
+                    1, row);
+    }
+}
+
+void FindAlertLows(AppState& state)
+{
+    if (state.currentCategory != category::Alerts) {
+        ReportProgramError(
+            QStringLiteral("Category 9 not loaded prior to checking for alert low mile|hour and low date"));
+        return;
+    }
+    int location = 0;
+    int row = 0;
+    try {
+        location = 1;
+        QString earliestText = QString::fromLatin1(kNoDueDate);
+        qint64 earliestDay = earliestText.toLongLong();
+        int blankRun = 0;
+        int stopRow = 0;
+        for (row = 1; row <= kRowsScanned; ++row) {
+            if (state.table.isRowBlank(row, 3)) {
+                if (++blankRun == kBlankRunEndsTable) {
+                    stopRow = row;
+                    break;
+                }
+                continue;
+            }
+            blankRun = 0;
+            const CellValue& due = state.table.cell(1, row);
+            if (const auto date = validDate(due); date && dayNumber(*date) < earliestDay) {
+                earliestDay = dayNumber(*date);
+                earliestText = due.toText();
+            }
+        }
+        location = 2;
+        double lowest = kNoDueReading;
+        if (stopRow == 0)
+            stopRow = 1999;
+        for (row = 1; row <= stopRow; ++row) {
+            const CellValue& reading = state.table.cell(2, row);
+            const bool numeric = reading.kind() == CellValue::Number ||
+                                 (reading.kind() == CellValue::Text && isNumber(reading.toText()));
+            if (numeric && reading.toNumber() > 0 && reading.toNumber() < lowest)
+                lowest = reading.toNumber();
+        }
+        state.settings.setEntry(entry::LowestDueReading, plainNumber(lowest));
+        state.settings.setEntry(entry::EarliestDueDate, earliestText);
+    } catch (...) {
+        ReportError(QStringLiteral("Error determining alert low mile|hr and/or low date"), OdovaError::current(),
+                    location, row);
+    }
+}
+
+ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
+{
+    Settings& settings = state.settings;
+    const ColourPair normal = alertsButtonSelected
+                                  ? ColourPair{Qt::white, colourFromNumber(settings.number(entry::AccentColour))}
+                                  : ColourPair{Qt::black, buttonGrey()};
+    int location = 0;
+    try {
+        location = 1;
+        QString alertState = QStringLiteral("0");
+        const std::optional<QDate> dueDate = IsValidDate(settings.entry(entry::EarliestDueDate))
+                                                 ? RegionalSettings::current().parseDate(
+                                                       settings.entry(entry::EarliestDueDate), today)
+                                                 : std::nullopt;
+        const double highest = settings.number(entry::HighestReading);
+        const double dueReading = settings.number(entry::LowestDueReading);
+        location = 2;
+        if (dueDate && today >= dueDate->addDays(-warningDays(settings)))
+            alertState = QStringLiteral("2");
+        location = 3;
+        if (dueReading > 0 && highest + readingAllowance(settings) >= dueReading)
+            alertState = QStringLiteral("2");
+        location = 4;
+        if (dueDate && today >= *dueDate)
+            alertState = QStringLiteral("1");
+        location = 5;
+        if (dueReading > 0 && highest >= dueReading)
+            alertState = QStringLiteral("1");
+        settings.setEntry(entry::AlertState, alertState);
+        location = 6;
+        if (alertState == QLatin1String("2"))
+            return warningColours();
+        if (alertState == QLatin1String("1"))
+            return dueColours();
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting alerts"), OdovaError::current(), location);
+    }
+    return normal;
+}
+
+std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column, QDate today)
+{
+    if (!state.alertHighlighting || state.currentCategory != category::Alerts)
+        return std::nullopt;
+    if (column != 1 && column != 2)
+        return std::nullopt;
+    int location = 0;
+    try {
+        location = 1;
+        const Settings& settings = state.settings;
+        const CellValue& cell = state.table.cell(column, row);
+        int alertState = 0;
+        if (column == 1) {
+            location = 2;
+            if (const auto date = validDate(cell)) {
+                if (*date <= today.addDays(warningDays(settings)))
+                    alertState = 2;
+                if (*date <= today)
+                    alertState = 1;
+            }
+        } else {
+            location = 3;
+            const double due = cell.toNumber();
+            const double highest = settings.number(entry::HighestReading);
+            if (due > 0 && highest >= due - readingAllowance(settings))
+                alertState = 2;
+            if (due > 0 && highest >= due)
+                alertState = 1;
+        }
+        if (alertState == 1)
+            return dueColours();
+        if (alertState == 2)
+            return warningColours();
+        return ColourPair{Qt::black, Qt::white};
+    } catch (...) {
+        const int answer = ReportError(QStringLiteral("Error setting maintenance warning table highlights"),
+                                       OdovaError::current(), location, row, column,
+                                       MessageService::OkCancelQuestion);
+        if (answer == MessageService::Cancel)
+            state.alertHighlighting = false;
+    }
+    return std::nullopt;
+}
+
+} // namespace odova

@@ -1,0 +1,70 @@
+#include "core/CellValue.h"
+
+#include "core/Numbers.h"
+#include "core/Regional.h"
+
+namespace odova {
+
+CellValue CellValue::fromText(QString text)
+{
+    CellValue cell;
+    cell.m_text = std::move(text);
+    return cell;
+}
+
+CellValue CellValue::fromNumber(double number)
+{
+    CellValue cell;
+    cell.m_kind = Number;
+    cell.m_number = number;
+    return cell;
+}
+
+CellValue CellValue::fromDate(QDate date)
+{
+    CellValue cell;
+    cell.m_kind = Date;
+    cell.m_date = date;
+    return cell;
+}
+
+QString CellValue::toText() const
+{
+    switch (m_kind) {
+    case Number:
+        return plainNumber(m_number);
+    case Date:
+        return RegionalSettings::current().dateText(m_date);
+    case Text:
+        break;
+    }
+    return m_text;
+}
+
+double CellValue::toNumber() const
+{
+    switch (m_kind) {
+    case Number:
+        return m_number;
+    case Date:
+        return double(dayNumber(m_date));
+    case Text:
+        break;
+    }
+    return leadingNumber(m_text);
+}
+
+std::optional<QDate> CellValue::toDate() const
+{
+    switch (m_kind) {
+    case Date:
+        return m_date;
+    case Number:
+        return std::nullopt;
+    case Text:
+        break;
+    }
+    return RegionalSettings::current().parseDate(m_text);
+}
+
+} // namespace odova

@@ -1,0 +1,125 @@
+#include "core/DataFiles.h"
+
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/Hourglass.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/SafeBaseName.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kHeaderItems = 3;
+constexpr int kLastRowWritten = 1998;
+constexpr int kBlankRunEndsTable = 3;
+
+// An item becomes text when quoted and a number when unquoted and numeric.
+CellValue cellFromItem(const RecordItem& item)
+{
+    if (!item.quoted && isNumber(item.text))
+        return CellValue::fromNumber(leadingNumber(item.text));
+    return CellValue::fromText(item.text);
+}
+
+void writeCell(RecordWriter& writer, const CellValue& cell, int column)
+{
+    // A date cell goes out as date text; date text in column 1 is unchanged.
+    if (column == 1 && IsValidDate(cell)) {
+        writer.text(cell.toText());
+        return;
+    }
+    if (cell.kind() == CellValue::Number)
+        writer.number(cell.toNumber());
+    else
+        writer.text(cell.toText());
+}
+
+} // namespace
+
+void LoadCategory(AppState& state, int category)
+{
+    if (category < 1 || category > CategoryTable::Columns)
+        return;
+    int location = 0;
+    int row = 0;
+    try {
+        location = 1;
+        const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
+        if (!FileExists(fileName)) {
+            if (!state.statisticsRunning && state.moveGridToFirstRow)
+                state.moveGridToFirstRow();
+            state.table.setRowCount(0);
+            state.table.clear();
+            return;
+        }
+        Hourglass hourglass;
+        location = 2;
+        RecordReader reader = RecordReader::fromFile(fileName);
+        if (reader.atEnd()) {
+            state.table.clear();
+            state.table.setRowCount(0);
+        } else {
+            location = 3;
+            for (int item = 0; item < kHeaderItems; ++item)
+                reader.next();
+            location = 4;
+            state.table.clear();
+            int rowsRead = 0;
+            for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
+                for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+                    state.table.setCell(column, row, cellFromItem(reader.next()));
+                rowsRead = row;
+            }
+            state.table.setRowCount(rowsRead);
+        }
+        state.currentCategory = category;
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading data"), OdovaError::current(), location, row, category);
+    }
+}
+
+void SaveCategory(AppState& state)
+{
+    int row = 0;
+    int column = 0;
+    int location = 0;
+    try {
+        Hourglass hourglass;
+        location = 1;
+        const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
+        RecordWriter writer;
+        location = 2;
+        for (int header = entry::HighestReading; header <= entry::EarliestDueDate; ++header)
+            writer.text(state.settings.entry(header));
+        writer.endRecord();
+        location = 3;
+        int blankRun = 0;
+        for (row = 1; row <= kLastRowWritten; ++row) {
+            if (state.table.isRowBlank(row)) {
+                if (++blankRun == kBlankRunEndsTable)
+                    break;
+                continue;
+            }
+            blankRun = 0;
+            for (column = 1; column <= CategoryTable::StoredColumns; ++column)
+                writeCell(writer, state.table.cell(column, row), column);
+            writer.endRecord();
+        }
+        location = 4;
+        writer.save(fileName);
+        state.unsavedChanges = false;
+    } catch (...) {
+        const OdovaError error = OdovaError::current();
+        ReportError(QStringLiteral("Error saving data to disk"), error, location, row, column);
+        if (state.redrawGrid)
+            state.redrawGrid();
+    }
+}
+
+} // namespace odova

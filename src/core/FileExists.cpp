@@ -1,0 +1,14 @@
+#include "core/FileExists.h"
+
+#include <QFileInfo>
+
+namespace odova {
+
+bool FileExists(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QChar(0)))
+        return false;
+    return QFileInfo(name).isFile();
+}
+
+} // namespace odova

@@ -1,0 +1,29 @@
+#include "core/Hourglass.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace odova {
+
+Hourglass::Hourglass()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        m_shown = true;
+    }
+}
+
+Hourglass::~Hourglass()
+{
+    if (m_shown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void letWindowRepaint()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace odova

@@ -1,5 +1,8 @@
 #include "core/OdovaError.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace odova {
 
 OdovaError::OdovaError(int number, QString text)
@@ -16,6 +19,8 @@ QString OdovaError::standardText(int number)
         return QStringLiteral("Invalid procedure call or argument");
     case Overflow:
         return QStringLiteral("Overflow");
+    case OutOfMemory:
+        return QStringLiteral("Out of memory");
     case OutOfRange:
         return QStringLiteral("Subscript out of range");
     case BadFileName:
@@ -38,6 +43,23 @@ QString OdovaError::standardText(int number)
         return QStringLiteral("Printer error");
     default:
         return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+OdovaError OdovaError::current()
+{
+    try {
+        throw;
+    } catch (const OdovaError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return OdovaError(OutOfMemory);
+    } catch (const std::out_of_range& error) {
+        return OdovaError(OutOfRange, QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        return OdovaError(InvalidValue, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return OdovaError(InvalidValue);
     }
 }
 

@@ -11,6 +11,7 @@ namespace odova {
 // Error numbers (stable, shown to users in error reports):
 //    5  invalid argument or value
 //    6  overflow
+//    7  out of memory
 //    9  index out of range
 //   52  bad file name
 //   53  file not found
@@ -26,6 +27,7 @@ public:
     enum Number {
         InvalidValue = 5,
         Overflow = 6,
+        OutOfMemory = 7,
         OutOfRange = 9,
         BadFileName = 52,
         FileNotFound = 53,
@@ -47,6 +49,9 @@ public:
     const char* what() const noexcept override { return m_utf8.constData(); }
 
     static QString standardText(int number);
+    // The exception being handled as an OdovaError (to be called inside a
+    // catch block); other exceptions map to their nearest number.
+    static OdovaError current();
 
 private:
     int m_number;

@@ -1,0 +1,106 @@
+#include "core/RecordWriter.h"
+
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/TextCodec.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace odova {
+
+namespace {
+
+// Number for a save that could not start, from the errno the open left.
+OdovaError::Number openFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return OdovaError::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return OdovaError::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return OdovaError::DiskFull;
+    default:
+        return OdovaError::FileAccess;
+    }
+}
+
+// Number for a save whose bytes did not reach the disk.
+OdovaError::Number writeFailure(int error)
+{
+    return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
+}
+
+} // namespace
+
+void RecordWriter::separate()
+{
+    if (m_recordStarted)
+        m_contents += u',';
+    m_recordStarted = true;
+}
+
+void RecordWriter::text(const QString& value)
+{
+    separate();
+    // Items are not escaped: a double quote would end the item early and
+    // shift every item after it, so it is stored as an apostrophe instead.
+    QString item = value;
+    item.replace(u'"', u'\'');
+    m_contents += u'"';
+    m_contents += item;
+    m_contents += u'"';
+}
+
+void RecordWriter::number(double value)
+{
+    separate();
+    m_contents += plainNumber(value);
+}
+
+void RecordWriter::endRecord()
+{
+    m_contents += QLatin1String("\r\n");
+    m_recordStarted = false;
+}
+
+void RecordWriter::save(const QString& path) const
+{
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target only once everything is written and synced; on any failure
+    // the temporary file is removed and the target stays as it was. Failures
+    // are told apart by errno, read right after the call that failed.
+    if (path.isEmpty())
+        throw OdovaError(OdovaError::BadFileName);
+    if (QFileInfo(path).isDir())
+        throw OdovaError(OdovaError::FileAccess);
+
+    const QByteArray bytes = encodeFileText(m_contents);
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw OdovaError(openFailure(errno));
+
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        file.cancelWriting();
+        throw OdovaError(writeFailure(error));
+    }
+
+    errno = 0;
+    if (!file.commit()) {
+        const int error = errno;
+        if (file.error() == QFileDevice::RenameError)
+            throw OdovaError(openFailure(error));
+        throw OdovaError(writeFailure(error));
+    }
+}
+
+} // namespace odova

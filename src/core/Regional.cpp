@@ -1,0 +1,344 @@
+#include "core/Regional.h"
+
+#include <algorithm>
+#include <array>
+
+namespace odova {
+
+namespace {
+
+// A run of one repeated character in a date pattern, outside quoted text.
+struct PatternRun {
+    QChar letter;
+    qsizetype start;
+    qsizetype length;
+    bool quoted;
+};
+
+QList<PatternRun> patternRuns(const QString& pattern)
+{
+    QList<PatternRun> runs;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            runs.append({c, i, 1, true});
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype length = 1;
+        while (i + length < pattern.size() && pattern[i + length] == c)
+            ++length;
+        runs.append({c, i, length, quoted});
+        i += length;
+    }
+    return runs;
+}
+
+// The pattern with every year field written with four digits ("yy" -> "yyyy").
+QString withFourDigitYear(const QString& pattern)
+{
+    QString out;
+    for (const PatternRun& run : patternRuns(pattern)) {
+        if (!run.quoted && run.letter == u'y')
+            out += QStringLiteral("yyyy");
+        else
+            out += pattern.mid(run.start, run.length);
+    }
+    return out;
+}
+
+// The order of the day, month and year fields in a pattern, as "Mdy", "dMy"
+// or "yMd". A weekday ("ddd", "dddd") is not the day field. Patterns without
+// all three fields read month, day, year.
+QString fieldOrder(const QString& pattern)
+{
+    QString order;
+    for (const PatternRun& run : patternRuns(pattern)) {
+        if (run.quoted)
+            continue;
+        const bool field =
+            (run.letter == u'd' && run.length <= 2) || run.letter == u'M' || run.letter == u'y';
+        if (field && !order.contains(run.letter))
+            order += run.letter;
+    }
+    return order.size() == 3 ? order : QStringLiteral("Mdy");
+}
+
+const std::array<const char*, 12> englishMonths = {"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
+
+QStringView withoutTrailingPoint(QStringView name)
+{
+    return name.endsWith(u'.') ? name.chopped(1) : name;
+}
+
+bool sameName(QStringView typed, QStringView name)
+{
+    name = withoutTrailingPoint(name);
+    return !name.isEmpty() && typed.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The month (1..12) a typed name stands for, 0 when it names none. English
+// names and three-letter abbreviations ("Sept" too) always work, and so do
+// the locale's own long and short names.
+int monthFromName(QStringView typed, const QStringList& longNames, const QStringList& shortNames)
+{
+    typed = withoutTrailingPoint(typed);
+    for (int m = 1; m <= 12; ++m) {
+        const QString english = QString::fromLatin1(englishMonths[m - 1]);
+        if (sameName(typed, english) || sameName(typed, QStringView(english).left(3)))
+            return m;
+        if (m - 1 < longNames.size() && sameName(typed, longNames[m - 1]))
+            return m;
+        if (m - 1 < shortNames.size() && sameName(typed, shortNames[m - 1]))
+            return m;
+    }
+    if (sameName(typed, u"Sept"))
+        return 9;
+    return 0;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isSeparatorChar(QChar c)
+{
+    return isBlank(c) || c == u'/' || c == u'-' || c == u'.' || c == u',';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+struct DateToken {
+    bool name = false;
+    QString text;
+    QString separatorAfter; // the characters between this token and the next
+};
+
+// Splits a date into digit runs and letter runs with the separators between
+// them. Nothing when other characters appear or the text opens with a
+// separator.
+std::optional<QList<DateToken>> dateTokens(const QString& text)
+{
+    QList<DateToken> tokens;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        qsizetype end = i + 1;
+        if (isAsciiDigit(c) || c.isLetter()) {
+            const bool name = c.isLetter();
+            while (end < text.size() && (name ? text[end].isLetter() : isAsciiDigit(text[end])))
+                ++end;
+            tokens.append({name, text.mid(i, end - i), QString()});
+        } else if (isSeparatorChar(c)) {
+            if (tokens.isEmpty())
+                return std::nullopt;
+            while (end < text.size() && isSeparatorChar(text[end]))
+                ++end;
+            tokens.last().separatorAfter = text.mid(i, end - i);
+        } else {
+            return std::nullopt;
+        }
+        i = end;
+    }
+    return tokens;
+}
+
+// Numeric dates take exactly one separator between fields: "/", "-", "." or
+// a run of blanks.
+bool isNumericSeparator(const QString& separator)
+{
+    if (separator.size() == 1 && (separator[0] == u'/' || separator[0] == u'-' || separator[0] == u'.'))
+        return true;
+    return !separator.isEmpty() && std::all_of(separator.begin(), separator.end(), isBlank);
+}
+
+// Around a month name the separator is blanks with at most one of ",", "/",
+// "-", "."; a name may also end with an abbreviation point ("Sept. 5").
+bool isNameDateSeparator(QStringView separator, bool afterName)
+{
+    bool point = false;
+    if (afterName && separator.startsWith(u'.')) {
+        point = true;
+        separator = separator.mid(1);
+    }
+    if (separator.isEmpty())
+        return point;
+    int punctuation = 0;
+    for (QChar c : separator) {
+        if (!isBlank(c))
+            ++punctuation;
+    }
+    return punctuation <= 1;
+}
+
+std::optional<int> yearField(const QString& digits)
+{
+    if (digits.size() > 4)
+        return std::nullopt;
+    const int year = digits.toInt();
+    // One or two digits fall in 1930..2029; longer years are as written.
+    if (digits.size() <= 2)
+        return year < 30 ? 2000 + year : 1900 + year;
+    return year;
+}
+
+std::optional<int> dayOrMonthField(const QString& digits)
+{
+    if (digits.size() > 2)
+        return std::nullopt;
+    return digits.toInt();
+}
+
+std::optional<QDate> makeDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
+{
+    if (!year || !month || !day)
+        return std::nullopt;
+    if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    return QDate(*year, *month, *day);
+}
+
+// Julian day of 30 December 1899, day 0.
+constexpr qint64 epochJulianDay = 2415019;
+
+RegionalSettings& currentStorage()
+{
+    static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
+    return settings;
+}
+
+} // namespace
+
+RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
+{
+    RegionalSettings settings;
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    settings.m_decimalPoint = point.isEmpty() ? QChar(u'.') : point[0];
+    settings.m_groupSeparator = group.isEmpty() ? QChar(u',') : group[0];
+    settings.m_shortDatePattern = locale.language() == QLocale::C
+                                      ? QStringLiteral("M/d/yyyy")
+                                      : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    for (int m = 1; m <= 12; ++m) {
+        settings.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
+        settings.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);
+    }
+    return settings;
+}
+
+const RegionalSettings& RegionalSettings::current()
+{
+    return currentStorage();
+}
+
+void RegionalSettings::setCurrent(const RegionalSettings& settings)
+{
+    currentStorage() = settings;
+}
+
+bool RegionalSettings::numberFormatSupported() const
+{
+    return m_decimalPoint == u'.' && m_groupSeparator == u',';
+}
+
+// Accepted forms, surrounding blanks ignored:
+//  - two or three numbers in the order of the short date pattern, one
+//    separator ("/", "-", "." or blanks) between them; a four-digit first
+//    number means year, month, day; two numbers are month and day of today's
+//    year ("12.5" is 5 December in a month-first locale);
+//  - a month name with the day and the year around it: "Jan 5 1995",
+//    "5 Jan 1995", "5-Jan-95", "January 5, 1995", "1995 Jan 5", or without
+//    the year ("Jan 5", "5 Jan").
+// Years of one or two digits are 1930..2029; dates must lie in 100..9999.
+std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate today) const
+{
+    const auto parsed = dateTokens(text.trimmed());
+    if (!parsed || parsed->size() < 2 || parsed->size() > 3)
+        return std::nullopt;
+    const QList<DateToken>& tokens = *parsed;
+
+    qsizetype nameIndex = -1;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].name) {
+            if (nameIndex >= 0)
+                return std::nullopt;
+            nameIndex = i;
+        }
+    }
+
+    if (nameIndex < 0) {
+        for (qsizetype i = 0; i < tokens.size(); ++i) {
+            const bool last = i + 1 == tokens.size();
+            if (last ? !tokens[i].separatorAfter.isEmpty() : !isNumericSeparator(tokens[i].separatorAfter))
+                return std::nullopt;
+        }
+        if (tokens.size() == 3 && tokens[0].text.size() == 4)
+            return makeDate(yearField(tokens[0].text), dayOrMonthField(tokens[1].text),
+                            dayOrMonthField(tokens[2].text));
+        QString order = fieldOrder(m_shortDatePattern);
+        if (tokens.size() == 2)
+            order.remove(u'y');
+        std::optional<int> year = today.year();
+        std::optional<int> month;
+        std::optional<int> day;
+        for (qsizetype i = 0; i < tokens.size(); ++i) {
+            if (order[i] == u'y')
+                year = yearField(tokens[i].text);
+            else if (order[i] == u'M')
+                month = dayOrMonthField(tokens[i].text);
+            else
+                day = dayOrMonthField(tokens[i].text);
+        }
+        return makeDate(year, month, day);
+    }
+
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const bool last = i + 1 == tokens.size();
+        const QString& separator = tokens[i].separatorAfter;
+        const bool ok = last ? separator.isEmpty() || (tokens[i].name && separator == QStringLiteral("."))
+                             : isNameDateSeparator(separator, tokens[i].name);
+        if (!ok)
+            return std::nullopt;
+    }
+    const int month = monthFromName(tokens[nameIndex].text, m_longMonthNames, m_shortMonthNames);
+    if (month == 0)
+        return std::nullopt;
+    if (tokens.size() == 2) // "Jan 5", "5 Jan"
+        return makeDate(today.year(), month, dayOrMonthField(tokens[1 - nameIndex].text));
+    if (nameIndex == 0) // "Jan 5 1995"
+        return makeDate(yearField(tokens[2].text), month, dayOrMonthField(tokens[1].text));
+    if (nameIndex == 1) {
+        if (tokens[0].text.size() == 4) // "1995 Jan 5"
+            return makeDate(yearField(tokens[0].text), month, dayOrMonthField(tokens[2].text));
+        return makeDate(yearField(tokens[2].text), month, dayOrMonthField(tokens[0].text)); // "5 Jan 1995"
+    }
+    return std::nullopt;
+}
+
+QString RegionalSettings::dateText(QDate date) const
+{
+    return QLocale::c().toString(date, m_shortDatePattern);
+}
+
+qint64 dayNumber(QDate date)
+{
+    return date.isValid() ? date.toJulianDay() - epochJulianDay : 0;
+}
+
+QDate dateFromDayNumber(qint64 day)
+{
+    static const qint64 first = dayNumber(QDate(100, 1, 1));
+    static const qint64 last = dayNumber(QDate(9999, 12, 31));
+    if (day < first || day > last)
+        return QDate();
+    return QDate::fromJulianDay(epochJulianDay + day);
+}
+
+} // namespace odova

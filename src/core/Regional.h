@@ -38,12 +38,13 @@ private:
     QChar m_decimalPoint = u'.';
     QChar m_groupSeparator = u',';
     QString m_shortDatePattern = QStringLiteral("M/d/yyyy");
-    QStringList m_longMonthNames;  // the locale's own month names, 1..12 at 0..11
+    QStringList m_longMonthNames; // the locale's own month names, 1..12 at 0..11
     QStringList m_shortMonthNames;
 };
 
 // Dates held as day numbers counted from 30 December 1899 (day 0), so
-// 1 January 1900 is day 2 and 1 January 2000 is day 36526.
+// 1 January 1900 is day 2 and 1 January 2000 is day 36526. An invalid date
+// counts as day 0; a day outside the years 100..9999 gives an invalid date.
 qint64 dayNumber(QDate date);
 QDate dateFromDayNumber(qint64 day);
 

@@ -1,0 +1,120 @@
+#include "core/SettingsFiles.h"
+
+#include "core/AppState.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kMaxScreenWidth = 150;
+constexpr int kMaxPrintWidth = 999;
+constexpr int kFallbackScreenWidth = 10;
+constexpr int kUnsetPrintWidth = -1;
+
+int widthFrom(const RecordItem& item, int maximum, int fallback)
+{
+    const double value = leadingNumber(item.text);
+    return value >= 1 && value <= maximum ? int(roundHalfEven(value)) : fallback;
+}
+
+void readWidths(AppState& state, RecordReader& reader, int attribute, int maximum, int fallback, int& category)
+{
+    for (category = 1; category <= ColumnConfig::Categories; ++category)
+        for (int column = 1; column <= ColumnConfig::Columns; ++column)
+            state.columns.set(category, column, attribute, widthFrom(reader.next(), maximum, fallback));
+}
+
+} // namespace
+
+void LoadSettings(AppState& state)
+{
+    Settings& settings = state.settings;
+    int number = 0;
+    try {
+        settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
+        if (!FileExists(kSettingsFile))
+            return;
+        RecordReader reader = RecordReader::fromFile(kSettingsFile);
+        for (number = 1; number <= Settings::Count; ++number)
+            settings.setEntry(number, reader.nextText());
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading default settings"), OdovaError::current(), 3, number);
+        return;
+    }
+    settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
+    for (int runtime = entry::HighestReading; runtime <= entry::AlertState; ++runtime)
+        settings.setEntry(runtime, QString());
+    if (settings.entry(entry::CurrencySymbol).trimmed().size() != 1)
+        settings.setEntry(entry::CurrencySymbol, QStringLiteral("$"));
+}
+
+void SaveSettings(const AppState& state)
+{
+    int number = 0;
+    try {
+        RecordWriter writer;
+        for (number = 1; number <= Settings::Count; ++number) {
+            writer.text(state.settings.entry(number));
+            writer.endRecord();
+        }
+        writer.save(kSettingsFile);
+    } catch (...) {
+        ReportError(QStringLiteral("Error saving default settings to disk"), OdovaError::current(), 2, number);
+    }
+}
+
+void LoadColumnWidths(AppState& state)
+{
+    int location = 0;
+    int category = 0;
+    try {
+        location = 1;
+        if (!FileExists(kColumnWidthFile)) {
+            SetDefaultScreenWidths(state.columns);
+            SetAllDefaultPrintWidths(state.columns);
+        } else {
+            location = 2;
+            RecordReader reader = RecordReader::fromFile(kColumnWidthFile);
+            readWidths(state, reader, ColumnConfig::ScreenWidth, kMaxScreenWidth, kFallbackScreenWidth, category);
+            location = 3;
+            readWidths(state, reader, ColumnConfig::PrintWidth, kMaxPrintWidth, kUnsetPrintWidth, category);
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading column widths"), OdovaError::current(), location, category, 0,
+                    0, QStringLiteral("Will use default settings instead."));
+        SetDefaultScreenWidths(state.columns);
+        SetAllDefaultPrintWidths(state.columns);
+    }
+    try {
+        BuildColumnTitles(state.settings, state.titles);
+        SetColumnLayout(state.columns);
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting column data"), OdovaError::current(), 5);
+    }
+}
+
+void SaveColumnWidths(const AppState& state)
+{
+    int category = 0;
+    try {
+        RecordWriter writer;
+        for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth}) {
+            for (category = 1; category <= ColumnConfig::Categories; ++category) {
+                for (int column = 1; column <= ColumnConfig::Columns; ++column)
+                    writer.number(state.columns.value(category, column, attribute));
+                writer.endRecord();
+            }
+        }
+        writer.save(kColumnWidthFile);
+    } catch (...) {
+        ReportError(QStringLiteral("Error saving column widths to disk"), OdovaError::current(), 1, category);
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,74 @@
+#include "main_window/MessageBoxPresenter.h"
+
+#include "core/MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace odova {
+
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+QList<ButtonAnswer> buttonsOf(int style)
+{
+    using B = QMessageBox;
+    switch (style & 7) {
+    case 1:
+        return {{B::Ok, MessageService::Ok}, {B::Cancel, MessageService::Cancel}};
+    case 2:
+        return {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}};
+    case 3:
+        return {{B::Yes, MessageService::Yes}, {B::No, MessageService::No}, {B::Cancel, MessageService::Cancel}};
+    case 4:
+        return {{B::Yes, MessageService::Yes}, {B::No, MessageService::No}};
+    case 5:
+        return {{B::Retry, 4}, {B::Cancel, MessageService::Cancel}};
+    default:
+        return {{B::Ok, MessageService::Ok}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int showMessageBox(const QString& text, int style, const QString& caption)
+{
+    QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<ButtonAnswer> buttons = buttonsOf(style);
+    for (const ButtonAnswer& b : buttons)
+        box.addButton(b.button);
+    box.setDefaultButton(buttons.first().button);
+    const auto clicked = QMessageBox::StandardButton(box.exec());
+    for (const ButtonAnswer& b : buttons)
+        if (b.button == clicked)
+            return b.answer;
+    // Closed without a button: the box's cancelling answer, else its first.
+    return buttons.size() > 1 ? buttons.last().answer : buttons.first().answer;
+}
+
+} // namespace
+
+void installMessageBoxPresenter()
+{
+    MessageService::setResponder(showMessageBox);
+}
+
+} // namespace odova

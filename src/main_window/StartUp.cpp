@@ -1,0 +1,83 @@
+#include "main_window/StartUp.h"
+
+#include "core/AppState.h"
+#include "core/DataDirectory.h"
+#include "core/ErrorReport.h"
+#include "core/Hourglass.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/Regional.h"
+#include "core/SettingsFiles.h"
+#include "main_window/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcessEnvironment>
+
+namespace odova {
+
+namespace {
+
+bool checkNumberFormat(const RegionalSettings& regional)
+{
+    if (regional.numberFormatSupported())
+        return true;
+    MessageService::show(
+        QStringLiteral("Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
+                       "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
+                       "period (.) for decimal separator.  Contact Quillon Software for further details."),
+        MessageService::Critical, QStringLiteral("Odova - Windows Numerical Format Incompatibility"));
+    return false;
+}
+
+bool checkNotRoot(const QString& dataDirectory)
+{
+    if (!isRootDirectory(dataDirectory))
+        return true;
+    MessageService::show(QStringLiteral("Sorry, but Odova may not be run in the 'root' directory (") +
+                             QDir::toNativeSeparators(dataDirectory) +
+                             QStringLiteral(").  Please create a new directory (Win3.1) or folder (Win95/98), "
+                                            "move all the Odova files into it, and then run it from there"),
+                         MessageService::Critical, QStringLiteral("Running from Root Directory Error"));
+    return false;
+}
+
+} // namespace
+
+bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory)
+{
+    try {
+        if (!checkNumberFormat(regional))
+            return false;
+    } catch (...) {
+        MessageService::show(QStringLiteral("Error checking numeric format at startup: ") +
+                                 OdovaError::current().text(),
+                             MessageService::OkOnly, programTitle());
+    }
+    return checkNotRoot(dataDirectory);
+}
+
+int StartMainProgram(QApplication& app)
+{
+    const QString dataDirectory = chooseDataDirectory(app.arguments(), QProcessEnvironment::systemEnvironment());
+    if (!CheckEnvironment(RegionalSettings::current(), dataDirectory))
+        return 1;
+    if (!enterDataDirectory(dataDirectory)) {
+        MessageService::show(QStringLiteral("Odova cannot use the data folder ") +
+                                 QDir::toNativeSeparators(dataDirectory) +
+                                 QStringLiteral(": it cannot be created or opened."),
+                             MessageService::Critical, programTitle());
+        return 1;
+    }
+
+    AppState state;
+    LoadSettings(state);
+    MainWindow window(state);
+    window.show();
+    letWindowRepaint();
+    LoadColumnWidths(state);
+    window.SetWindow();
+    return app.exec();
+}
+
+} // namespace odova

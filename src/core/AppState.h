@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/CategoryTable.h"
+#include "core/ColumnConfig.h"
+#include "core/ColumnTitles.h"
+#include "core/Settings.h"
+
+#include <functional>
+
+namespace odova {
+
+// The program-wide state of the main program, given to every window: the
+// settings list, the category table and its category, the column layout and
+// the flags that pass decisions between windows.
+struct AppState {
+    Settings settings;
+    CategoryTable table;
+    int currentCategory = 0; // 0: none shown
+    ColumnConfig columns;
+    ColumnTitles titles;
+
+    bool unsavedChanges = false;
+    bool vehicleSelected = false;
+    bool statisticsRunning = false;
+    bool printConfirmed = false;
+    // Per-cell alert colours; switched off after a reported error until the
+    // shown category changes.
+    bool alertHighlighting = true;
+
+    // Filled in by the main window: end a pending grid edit (validated and
+    // stored), move the grid to row 1, redraw the grid.
+    std::function<void()> commitPendingEdit;
+    std::function<void()> moveGridToFirstRow;
+    std::function<void()> redrawGrid;
+};
+
+} // namespace odova

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/CellValue.h"
+
+#include <vector>
+
+namespace odova {
+
+// The rows of one category of the current vehicle: columns 1 to 9 by rows 1
+// to 2000. Columns 1 to 6 are stored in the data file; 7 to 9 are scratch.
+class CategoryTable {
+public:
+    static constexpr int Columns = 9;
+    static constexpr int StoredColumns = 6;
+    static constexpr int Rows = 2000;
+
+    CategoryTable();
+
+    const CellValue& cell(int column, int row) const;
+    void setCell(int column, int row, CellValue value);
+    void clear();
+
+    // A row is blank when its cells in columns 1 to lastColumn are all empty.
+    bool isRowBlank(int row, int lastColumn = StoredColumns) const;
+
+    // The number of rows read by the last load.
+    int rowCount() const { return m_rowCount; }
+    void setRowCount(int count) { m_rowCount = count; }
+
+private:
+    static int index(int column, int row);
+    std::vector<CellValue> m_cells;
+    int m_rowCount = 0;
+};
+
+} // namespace odova

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace odova {
+
+class OdovaError;
+
+// Captions of the program's message boxes.
+QString programTitle();       // "Odova Vehicle Management"
+QString errorReportCaption(); // "Odova Error", or what the program set
+void setErrorReportCaption(const QString& caption);
+
+// The text of an error report: message, ":  ", the error text, then
+// " (Error #number-location-value1-value2)", a blank and the extra text.
+QString errorReportText(const QString& message, const QString& errorText, int errorNumber, qint64 location,
+                        int value1, int value2, const QString& extra);
+
+// Shows one failure in the program's error layout and returns the answer
+// (1 OK, 2 Cancel, 6 Yes, 7 No). Should showing it fail, a plain fallback
+// box names that failure instead and 0 is returned.
+int ReportError(const QString& message, const QString& errorText, int errorNumber, qint64 location,
+                int value1, int value2, int style = 0, const QString& extra = QString());
+int ReportError(const QString& message, const OdovaError& error, qint64 location, int value1 = 0,
+                int value2 = 0, int style = 0, const QString& extra = QString());
+
+// "Odova program error:  " followed by the text, with the program title.
+void ReportProgramError(const QString& text);
+
+} // namespace odova
