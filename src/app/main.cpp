@@ -9,5 +9,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Odova"));
     QApplication::setApplicationVersion(QStringLiteral("6.0"));
     odova::installMessageBoxPresenter();
-    return odova::StartMainProgram(app);
+    return odova::runMainProgram(app);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -39,3 +40,5 @@ private:
 };
 
 } // namespace odova
+
+Q_DECLARE_METATYPE(odova::CellValue)

@@ -82,6 +82,13 @@ int visibleColumnsOf(int category)
 
 } // namespace
 
+ColumnConfig::ColumnConfig()
+{
+    for (int category = 1; category <= Categories; ++category)
+        for (int column = 1; column <= Columns; ++column)
+            set(category, column, PrintWidth, -1);
+}
+
 int ColumnConfig::index(int category, int column, int attribute)
 {
     if (category < 1 || category > Categories || column < 1 || column > Columns || attribute < 1 ||

@@ -23,6 +23,9 @@ public:
     static constexpr int Columns = 9;
     static constexpr int Attributes = 9;
 
+    // Every printed width starts unset (-1), all else 0.
+    ColumnConfig();
+
     int value(int category, int column, int attribute) const;
     void set(int category, int column, int attribute, int value);
 

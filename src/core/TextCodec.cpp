@@ -1,5 +1,6 @@
 #include "core/TextCodec.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace odova {
@@ -121,7 +122,10 @@ QString decodeFileText(const QByteArray& bytes)
     QByteArrayView view(bytes);
     if (view.startsWith(kUtf8Bom))
         view = view.sliced(kUtf8Bom.size());
-    return QString::fromUtf8(view);
+    // QString::fromUtf8 would drop a second byte order mark as well; the
+    // decoder told to keep it drops none.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(view);
 }
 
 QByteArray encodeFileText(const QString& text)

@@ -57,26 +57,45 @@ bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirec
     return checkNotRoot(dataDirectory);
 }
 
-int StartMainProgram(QApplication& app)
+MainProgram::MainProgram() : m_state(std::make_unique<AppState>()) {}
+
+MainProgram::~MainProgram() = default;
+
+bool MainProgram::StartMainProgram(const QStringList& arguments)
 {
-    const QString dataDirectory = chooseDataDirectory(app.arguments(), QProcessEnvironment::systemEnvironment());
+    const QString dataDirectory = chooseDataDirectory(arguments, QProcessEnvironment::systemEnvironment());
     if (!CheckEnvironment(RegionalSettings::current(), dataDirectory))
-        return 1;
+        return false;
     if (!enterDataDirectory(dataDirectory)) {
         MessageService::show(QStringLiteral("Odova cannot use the data folder ") +
                                  QDir::toNativeSeparators(dataDirectory) +
                                  QStringLiteral(": it cannot be created or opened."),
                              MessageService::Critical, programTitle());
-        return 1;
+        return false;
     }
+    int location = 0;
+    try {
+        location = 3;
+        LoadSettings(*m_state);
+        location = 4;
+        m_window = std::make_unique<MainWindow>(*m_state);
+        m_window->show();
+        letWindowRepaint();
+        location = 5;
+        LoadColumnWidths(*m_state);
+        location = 8;
+        m_window->SetWindow();
+    } catch (...) {
+        ReportError(QStringLiteral("Error starting Odova"), OdovaError::current(), location);
+    }
+    return m_window != nullptr;
+}
 
-    AppState state;
-    LoadSettings(state);
-    MainWindow window(state);
-    window.show();
-    letWindowRepaint();
-    LoadColumnWidths(state);
-    window.SetWindow();
+int runMainProgram(QApplication& app)
+{
+    MainProgram program;
+    if (!program.StartMainProgram(app.arguments()))
+        return 1;
     return app.exec();
 }
 

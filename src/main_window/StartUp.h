@@ -2,11 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QApplication;
 
 namespace odova {
 
+struct AppState;
+class MainWindow;
 class RegionalSettings;
 
 // The two checks the program cannot work without: numbers with a comma for
@@ -14,7 +17,28 @@ class RegionalSettings;
 // root of a file system. Shows the refusal and returns false when one fails.
 bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory);
 
-// Runs the main program: checks, settings, the main window, until it ends.
-int StartMainProgram(QApplication& app);
+// One run of the main program: the checks, the settings and the main
+// window. Tests drive it without an event loop of its own.
+class MainProgram {
+public:
+    MainProgram();
+    ~MainProgram();
+    MainProgram(const MainProgram&) = delete;
+    MainProgram& operator=(const MainProgram&) = delete;
+
+    // Start-up up to the window waiting for the user; false when the
+    // program must end at once.
+    bool StartMainProgram(const QStringList& arguments);
+
+    AppState& state() { return *m_state; }
+    MainWindow* window() { return m_window.get(); }
+
+private:
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Runs the main program until its window closes; the exit code.
+int runMainProgram(QApplication& app);
 
 } // namespace odova

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <optional>
 
 using namespace odova;
 
@@ -31,9 +30,9 @@ QStringList readAllShown(RecordReader& reader, qsizetype bound)
     return items;
 }
 
-// The error number a call throws, or nothing when it does not throw.
-template <typename Call>
-std::optional<int> thrownNumber(Call call)
+// The error number a call throws: 0 when it throws nothing, -1 when the
+// error's text is not the standard text of its number.
+template <typename Call> int thrownNumber(Call call)
 {
     try {
         call();
@@ -42,7 +41,7 @@ std::optional<int> thrownNumber(Call call)
             return -1;
         return error.number();
     }
-    return std::nullopt;
+    return 0;
 }
 
 } // namespace
@@ -57,10 +56,11 @@ private slots:
         QTest::addColumn<QStringList>("items");
 
         QTest::newRow("quoted and unquoted") << "\"a\",1,\"b\"\r\n" << QStringList{"\"a\"", "1", "\"b\""};
-        QTest::newRow("comma inside quotes")
-            << "\"oil, filter\",2\r\n" << QStringList{"\"oil, filter\"", "2"};
+        QTest::newRow("comma inside quotes") << "\"oil, filter\",2\r\n"
+                                             << QStringList{"\"oil, filter\"", "2"};
         QTest::newRow("blanks kept inside quotes, dropped outside")
-            << "\" a \",  b  ,\t\"\tc \"\r\n" << QStringList{"\" a \"", "b", "\"\tc \""};
+            << "\" a \",  b  ,\t\"\tc \"\r\n"
+            << QStringList{"\" a \"", "b", "\"\tc \""};
         QTest::newRow("blanks inside an unquoted item stay") << " x  y ,z" << QStringList{"x  y", "z"};
         QTest::newRow("empty items") << "\"\",,\"\"\r\n" << QStringList{"\"\"", "", "\"\""};
         QTest::newRow("comma then line end") << "1,\r\n2" << QStringList{"1", "", "2"};
@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("trailing comma at the very end") << "1," << QStringList{"1", ""};
         QTest::newRow("leading comma") << ",1" << QStringList{"", "1"};
         QTest::newRow("lone comma") << "," << QStringList{"", ""};
-        QTest::newRow("blank lines skipped")
-            << "\r\n\r\n  \"a\"\r\n\r\n\t \r\n\"b\"\r\n\r\n" << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("blank lines skipped") << "\r\n\r\n  \"a\"\r\n\r\n\t \r\n\"b\"\r\n\r\n"
+                                             << QStringList{"\"a\"", "\"b\""};
         QTest::newRow("lone LF") << "\"a\",1\n\"b\",2\n" << QStringList{"\"a\"", "1", "\"b\"", "2"};
         QTest::newRow("lone CR") << "\"a\",1\r\"b\",2\r" << QStringList{"\"a\"", "1", "\"b\"", "2"};
         QTest::newRow("LF CR is two line ends") << "1,\n\r2" << QStringList{"1", "", "2"};
@@ -102,10 +102,14 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
 
-        QTest::newRow("moved break") << "\"a\",\"b\"\r\n\"c\"" << "\"a\"\r\n\"b\",\"c\"";
-        QTest::newRow("one item a line") << "1,\"x\",3\r\n4,5,6\r\n" << "1\r\n\"x\"\r\n3\r\n4\r\n5\r\n6\r\n";
-        QTest::newRow("one record") << "1,2\r\n3,4\r\n" << "1,2,3,4\r\n";
-        QTest::newRow("other line ends") << "\"a\",1\r\n\"b\",2\r\n" << "\"a\"\n1\r\"b\"\n\n2";
+        QTest::newRow("moved break") << "\"a\",\"b\"\r\n\"c\""
+                                     << "\"a\"\r\n\"b\",\"c\"";
+        QTest::newRow("one item a line") << "1,\"x\",3\r\n4,5,6\r\n"
+                                         << "1\r\n\"x\"\r\n3\r\n4\r\n5\r\n6\r\n";
+        QTest::newRow("one record") << "1,2\r\n3,4\r\n"
+                                    << "1,2,3,4\r\n";
+        QTest::newRow("other line ends") << "\"a\",1\r\n\"b\",2\r\n"
+                                         << "\"a\"\n1\r\"b\"\n\n2";
     }
 
     void lineBreaksDoNotMatter()
@@ -173,7 +177,7 @@ private slots:
         test::TempDataDir dir;
         dir.write(QStringLiteral("locked.dat"), "\"a\"\r\n");
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked.dat")), {}));
-        std::optional<int> number;
+        int number = 0;
         {
             test::ReadOnlyDirectory readOnly(dir.path());
             number = thrownNumber([&] { RecordReader::fromFile(QStringLiteral("locked.dat")); });
@@ -251,10 +255,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("readBack");
 
-        QTest::newRow("inside") << "say \"hi\" now" << "say 'hi' now";
-        QTest::newRow("alone") << "\"" << "'";
-        QTest::newRow("with a comma after") << "a\",b" << "a',b";
-        QTest::newRow("at both ends") << "\"quoted\"" << "'quoted'";
+        QTest::newRow("inside") << "say \"hi\" now"
+                                << "say 'hi' now";
+        QTest::newRow("alone") << "\""
+                               << "'";
+        QTest::newRow("with a comma after") << "a\",b"
+                                            << "a',b";
+        QTest::newRow("at both ends") << "\"quoted\""
+                                      << "'quoted'";
     }
 
     void doubleQuoteBecomesApostrophe()
@@ -301,7 +309,7 @@ private slots:
         RecordWriter writer;
         writer.text(QStringLiteral("new"));
         writer.endRecord();
-        std::optional<int> number;
+        int number = 0;
         {
             test::ReadOnlyDirectory readOnly(dir.path());
             number = thrownNumber([&] { writer.save(QStringLiteral("fleet.dat")); });

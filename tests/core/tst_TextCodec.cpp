@@ -22,11 +22,12 @@ private slots:
         QTest::newRow("ascii") << QString("Oil, filter") << QByteArray("Oil, filter");
         QTest::newRow("latin letter") << QString::fromUtf8("Café") << QByteArray("Caf\xE9");
         QTest::newRow("euro sign") << QString::fromUtf8("€ 12") << QByteArray("\x80 12");
-        QTest::newRow("all cp1252 extras")
-            << QString::fromUtf8("ŠšŽžŒœŸ‘’“”–—…™") << QByteArray("\x8A\x9A\x8E\x9E\x8C\x9C\x9F\x91\x92\x93\x94"
-                                                                "\x96\x97\x85\x99");
+        QTest::newRow("all cp1252 extras") << QString::fromUtf8("ŠšŽžŒœŸ‘’“”–—…™")
+                                           << QByteArray("\x8A\x9A\x8E\x9E\x8C\x9C\x9F\x91\x92\x93\x94"
+                                                         "\x96\x97\x85\x99");
         // C3 A9 in Windows-1252 is valid UTF-8 ("é") and would read back changed.
-        QTest::newRow("cp1252 that looks like utf8") << QString::fromUtf8("Ã©") << QByteArray("\xC3\x83\xC2\xA9");
+        QTest::newRow("cp1252 that looks like utf8")
+            << QString::fromUtf8("Ã©") << QByteArray("\xC3\x83\xC2\xA9");
         QTest::newRow("looks like utf8 mid text")
             << QString::fromUtf8("xÃ©y") << QByteArray("x\xC3\x83\xC2\xA9y");
         // Alone, C3 is not UTF-8, so Windows-1252 is safe.
@@ -62,10 +63,13 @@ private slots:
         QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << QString::fromUtf8("Café");
         QTest::newRow("cp1252") << QByteArray("Caf\xE9") << QString::fromUtf8("Café");
         QTest::newRow("bom skipped") << QByteArray("\xEF\xBB\xBF\"a\"") << QString("\"a\"");
+        QTest::newRow("two boms keep one")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF)) + "x";
         QTest::newRow("only a bom") << QByteArray("\xEF\xBB\xBF") << QString();
         QTest::newRow("bom then cp1252") << QByteArray("\xEF\xBB\xBF\xE9") << QString::fromUtf8("ï»¿é");
         QTest::newRow("four byte utf8") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf8("😀");
-        QTest::newRow("highest code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("highest code point")
+            << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
         // Not UTF-8, so every byte is one Windows-1252 character.
         QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
         QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << QString::fromUtf8("à€¯");
@@ -73,8 +77,7 @@ private slots:
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("ô\u0090€€");
         QTest::newRow("cut off at end") << QByteArray("a\xE6\x97") << QString::fromUtf8("aæ—");
         QTest::newRow("stray continuation") << QByteArray("\x80") << QString::fromUtf8("€");
-        QTest::newRow("one bad byte spoils all")
-            << QByteArray("\xC3\xA9\xE9") << QString::fromUtf8("Ã©é");
+        QTest::newRow("one bad byte spoils all") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf8("Ã©é");
         QTest::newRow("nul byte") << QByteArray("a\0b", 3) << QString(QChar(u'a')) + QChar(0) + QChar(u'b');
     }
 

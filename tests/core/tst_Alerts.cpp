@@ -1,0 +1,258 @@
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/Regional.h"
+#include "testsupport/ScriptedResponder.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+const QDate kToday(2026, 6, 15);
+
+QString usDate(QDate date)
+{
+    return date.toString("M/d/yyyy");
+}
+
+} // namespace
+
+// Alert summary, alert state, and the colours of the Alerts button and cells.
+class TestAlerts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
+
+    void validDates_data()
+    {
+        QTest::addColumn<CellValue>("value");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty") << CellValue() << false;
+        QTest::newRow("zero") << CellValue::fromText("0") << false;
+        QTest::newRow("word") << CellValue::fromText("abc") << false;
+        QTest::newRow("date text") << CellValue::fromText("1/5/2024") << true;
+        QTest::newRow("no such day") << CellValue::fromText("2/30/99") << false;
+        QTest::newRow("month name reads 0") << CellValue::fromText("Jan 5 1995") << false;
+        QTest::newRow("sentinel") << CellValue::fromText("2900000") << false;
+        QTest::newRow("number cell") << CellValue::fromNumber(45000) << false;
+        QTest::newRow("date cell") << CellValue::fromDate(QDate(2024, 1, 5)) << true;
+    }
+    void validDates()
+    {
+        QFETCH(CellValue, value);
+        QFETCH(bool, valid);
+        QCOMPARE(IsValidDate(value), valid);
+    }
+
+    void alertState_data()
+    {
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("lowestDue");
+        QTest::addColumn<QString>("earliestDue");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("state");
+        const QString days7 = usDate(kToday.addDays(7));
+        QTest::newRow("date exactly the warning days ahead") << "" << "" << days7 << "Mile" << "2";
+        QTest::newRow("date one day beyond") << "" << "" << usDate(kToday.addDays(8)) << "Mile" << "0";
+        QTest::newRow("date today is due") << "" << "" << usDate(kToday) << "Mile" << "1";
+        QTest::newRow("date past is due") << "" << "" << usDate(kToday.addDays(-30)) << "Mile" << "1";
+        QTest::newRow("no-date sentinel") << "" << "9999999" << "2900000" << "Mile" << "0";
+        QTest::newRow("reading exactly the allowance below") << "900" << "1000" << "" << "Mile" << "2";
+        QTest::newRow("reading just outside") << "899" << "1000" << "" << "Mile" << "0";
+        QTest::newRow("reading reached is due") << "1000" << "1000" << "" << "Mile" << "1";
+        QTest::newRow("empty due reading") << "5000" << "" << "" << "Mile" << "0";
+        QTest::newRow("hours use the hour allowance") << "995" << "1000" << "" << "Hour" << "2";
+        QTest::newRow("hours outside the hour allowance") << "985" << "1000" << "" << "Hour" << "0";
+        QTest::newRow("due wins over warning") << "950" << "1000" << usDate(kToday) << "Mile" << "1";
+    }
+    void alertState()
+    {
+        QFETCH(QString, highest);
+        QFETCH(QString, lowestDue);
+        QFETCH(QString, earliestDue);
+        QFETCH(QString, type);
+        QFETCH(QString, state);
+        AppState app;
+        app.settings.setEntry(entry::HighestReading, highest);
+        app.settings.setEntry(entry::LowestDueReading, lowestDue);
+        app.settings.setEntry(entry::EarliestDueDate, earliestDue);
+        app.settings.setEntry(entry::VehicleType, type);
+        app.settings.setEntry(entry::WarningDays, "7");
+        app.settings.setEntry(entry::WarningDistance, "100");
+        app.settings.setEntry(entry::WarningHours, "10");
+        const ColourPair look = SetAlerts(app, false, kToday);
+        QCOMPARE(app.settings.entry(entry::AlertState), state);
+        const ColourPair expected = state == "1"   ? ColourPair{Qt::white, QColor(255, 0, 0)}
+                                    : state == "2" ? ColourPair{Qt::black, EarlyWarningColour()}
+                                                   : ColourPair{Qt::black, QColor(192, 192, 192)};
+        QCOMPARE(look, expected);
+    }
+
+    void buttonLookWithoutAlert()
+    {
+        AppState app;
+        app.settings.setEntry(entry::AccentColour, QString::number(128 * 65536 + 64));
+        QCOMPARE(SetAlerts(app, true, kToday), (ColourPair{Qt::white, QColor(64, 0, 128)}));
+        QCOMPARE(SetAlerts(app, false, kToday), (ColourPair{Qt::black, QColor(192, 192, 192)}));
+    }
+
+    void earlyWarningColourStandsApart()
+    {
+        const QColor colour = EarlyWarningColour();
+        for (const QColor& other : {QColor(255, 0, 0), QColor(192, 192, 192), QColor(Qt::white)})
+            QVERIFY(colour != other);
+        QVERIFY(qGray(colour.rgb()) > 128); // black text stays readable
+    }
+
+    void highestReading()
+    {
+        test::ScriptedResponder responder;
+        AppState app;
+        app.currentCategory = 1;
+        app.table.setCell(2, 1, CellValue::fromText("12000"));
+        app.table.setCell(3, 1, CellValue::fromText("12310.5"));
+        app.table.setCell(3, 4, CellValue::fromNumber(13000)); // after two blank rows: still read
+        app.table.setCell(2, 8, CellValue::fromText("99999")); // after three blank rows: ignored
+        FindHighestReading(app);
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("13000"));
+        app.table.setCell(3, 4, CellValue());
+        FindHighestReading(app);
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310.5"));
+
+        app.currentCategory = 9;
+        FindHighestReading(app);
+        QCOMPARE(responder.texts(), QStringList{"Odova program error:  Category 1 not loaded prior to checking for "
+                                                "highest mile|hour"});
+        QCOMPARE(responder.messages()[0].caption, QString("Odova Vehicle Management"));
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310.5"));
+    }
+
+    void alertLows()
+    {
+        test::ScriptedResponder responder;
+        AppState app;
+        app.currentCategory = 9;
+        app.table.setCell(1, 1, CellValue::fromText("soon"));
+        app.table.setCell(2, 1, CellValue::fromText("0"));
+        app.table.setCell(2, 2, CellValue::fromText("-50"));
+        app.table.setCell(3, 2, CellValue::fromText("tyres"));
+        FindAlertLows(app);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("2900000"));
+        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("9999999"));
+
+        app.table.setCell(1, 3, CellValue::fromText("7/4/2026"));
+        app.table.setCell(1, 4, CellValue::fromDate(QDate(2026, 7, 1)));
+        app.table.setCell(2, 4, CellValue::fromText("15000"));
+        app.table.setCell(2, 5, CellValue::fromNumber(14000.5));
+        app.table.setCell(2, 6, CellValue::fromText("12000 miles")); // not numeric as a whole
+        FindAlertLows(app);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("14000.5"));
+
+        app.currentCategory = 1;
+        FindAlertLows(app);
+        QCOMPARE(responder.texts(), QStringList{"Odova program error:  Category 9 not loaded prior to checking for "
+                                                "alert low mile|hour and low date"});
+    }
+
+    void fullAlertsTableScansTo1999()
+    {
+        AppState app;
+        app.currentCategory = 9;
+        for (int row = 1; row <= 2000; ++row)
+            app.table.setCell(3, row, CellValue::fromText("check"));
+        app.table.setCell(2, 1999, CellValue::fromText("600"));
+        app.table.setCell(2, 2000, CellValue::fromText("500"));
+        FindAlertLows(app);
+        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("600"));
+    }
+
+    void cellColours_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<CellValue>("value");
+        QTest::addColumn<int>("state"); // -1: grid colours kept
+        QTest::newRow("date far ahead") << 1 << CellValue::fromText(usDate(kToday.addDays(30))) << 0;
+        QTest::newRow("date within warning days") << 1 << CellValue::fromText(usDate(kToday.addDays(7))) << 2;
+        QTest::newRow("date today") << 1 << CellValue::fromDate(kToday) << 1;
+        QTest::newRow("not a date") << 1 << CellValue::fromText("whenever") << 0;
+        QTest::newRow("reading far") << 2 << CellValue::fromText("2000") << 0;
+        QTest::newRow("reading within allowance") << 2 << CellValue::fromText("1100") << 2;
+        QTest::newRow("reading reached") << 2 << CellValue::fromText("1000") << 1;
+        QTest::newRow("reading zero") << 2 << CellValue::fromText("0") << 0;
+        QTest::newRow("description") << 3 << CellValue::fromText("oil") << -1;
+    }
+    void cellColours()
+    {
+        QFETCH(int, column);
+        QFETCH(CellValue, value);
+        QFETCH(int, state);
+        AppState app;
+        app.currentCategory = 9;
+        app.settings.setEntry(entry::HighestReading, "1000");
+        app.settings.setEntry(entry::WarningDays, "7");
+        app.settings.setEntry(entry::WarningDistance, "100");
+        app.table.setCell(column, 3, value);
+        const auto colours = AlertCellColours(app, 3, column, kToday);
+        if (state < 0) {
+            QVERIFY(!colours);
+            return;
+        }
+        QVERIFY(colours);
+        const ColourPair expected = state == 1   ? ColourPair{Qt::white, QColor(255, 0, 0)}
+                                    : state == 2 ? ColourPair{Qt::black, EarlyWarningColour()}
+                                                 : ColourPair{Qt::black, Qt::white};
+        QCOMPARE(*colours, expected);
+    }
+
+    void cellColoursOnlyForShownAlerts()
+    {
+        AppState app;
+        app.table.setCell(1, 1, CellValue::fromDate(kToday));
+        app.currentCategory = 1;
+        QVERIFY(!AlertCellColours(app, 1, 1, kToday));
+        app.currentCategory = 9;
+        app.alertHighlighting = false;
+        QVERIFY(!AlertCellColours(app, 1, 1, kToday));
+    }
+
+    void cellColourErrorCancelSwitchesOff()
+    {
+        test::ScriptedResponder responder;
+        responder.queue(2); // Cancel
+        AppState app;
+        app.currentCategory = 9;
+        QVERIFY(!AlertCellColours(app, 2001, 1, kToday));
+        QCOMPARE(responder.messages().size(), 1);
+        QVERIFY(responder.texts()[0].startsWith("Error setting maintenance warning table highlights:  "));
+        QCOMPARE(responder.messages()[0].style, 33);
+        QVERIFY(!app.alertHighlighting);
+        QVERIFY(!AlertCellColours(app, 2001, 1, kToday));
+        QCOMPARE(responder.messages().size(), 1);
+    }
+
+    void summaryFromFileHeaders()
+    {
+        test::TempDataDir dir;
+        AppState app;
+        app.settings.setEntry(entry::BaseName, "VAN");
+        app.settings.setEntry(entry::HighestReading, "stale");
+        app.settings.setEntry(entry::LowestDueReading, "stale");
+        LoadAlertSummary(app);
+        QVERIFY(app.settings.entry(entry::HighestReading).isEmpty());
+        QVERIFY(app.settings.entry(entry::LowestDueReading).isEmpty());
+        QVERIFY(app.settings.entry(entry::EarliestDueDate).isEmpty());
+
+        dir.write("VAN.V-1", "\"12310\",\"1\",\"2\"\r\n");
+        dir.write("VAN.V-9", "\"5\",\"15000\",\"7/1/2026\"\r\n\"7/1/2026\",\"15000\",\"oil\",\"\",\"\",\"\"\r\n");
+        LoadAlertSummary(app);
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310"));
+        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("15000"));
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+    }
+};
+ODOVA_TEST(TestAlerts)
+#include "tst_Alerts.moc"

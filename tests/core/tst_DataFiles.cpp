@@ -1,0 +1,227 @@
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Regional.h"
+#include "testsupport/ScriptedResponder.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+#include "testsupport/Unprivileged.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+QByteArray fuelRecord(int n)
+{
+    return QByteArray("\"1/") + QByteArray::number(n % 28 + 1) + "/2024\"," + QByteArray::number(n * 100) + "," +
+           QByteArray::number(n * 100 + 90) + ",\"20.50\",\"1.199\",\"\"\r\n";
+}
+
+void setRow(AppState& state, int row, const QString& text)
+{
+    state.table.setCell(1, row, CellValue::fromText("1/2/2024"));
+    state.table.setCell(6, row, CellValue::fromText(text));
+}
+
+AppState vehicleState()
+{
+    AppState state;
+    state.settings.setEntry(entry::BaseName, "CAR1");
+    state.currentCategory = 1;
+    return state;
+}
+
+} // namespace
+
+// Loading and saving one category of a vehicle in its data file.
+class TestDataFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
+
+    void savedFileLayout()
+    {
+        test::TempDataDir dir;
+        AppState state = vehicleState();
+        state.settings.setEntry(entry::HighestReading, "12310");
+        state.settings.setEntry(entry::LowestDueReading, "15000");
+        state.settings.setEntry(entry::EarliestDueDate, "2900000");
+        state.table.setCell(1, 1, CellValue::fromDate(QDate(2024, 3, 5)));
+        state.table.setCell(2, 1, CellValue::fromNumber(12000));
+        state.table.setCell(3, 1, CellValue::fromText("12310"));
+        state.table.setCell(4, 1, CellValue::fromNumber(-18.5));
+        state.table.setCell(6, 1, CellValue::fromText("oil, filter"));
+        state.table.setCell(1, 2, CellValue::fromText("not a date"));
+        state.unsavedChanges = true;
+        SaveCategory(state);
+        QVERIFY(!state.unsavedChanges);
+        QCOMPARE(dir.read("CAR1.V-1"), QByteArray("\"12310\",\"15000\",\"2900000\"\r\n"
+                                                  "\"3/5/2024\",12000,\"12310\",-18.5,\"\",\"oil, filter\"\r\n"
+                                                  "\"not a date\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+    }
+
+    void roundTripKeepsCellsAndKinds()
+    {
+        test::TempDataDir dir;
+        AppState state = vehicleState();
+        state.table.setCell(2, 1, CellValue::fromNumber(12000.5));
+        state.table.setCell(6, 1, CellValue::fromText("oil, filter"));
+        state.table.setCell(3, 2, CellValue::fromText("Joe's \"best\" garage"));
+        state.table.setCell(4, 2, CellValue::fromText("after the quote"));
+        SaveCategory(state);
+        AppState loaded = vehicleState();
+        loaded.currentCategory = 0;
+        LoadCategory(loaded, 1);
+        QCOMPARE(loaded.currentCategory, 1);
+        QCOMPARE(loaded.table.rowCount(), 2);
+        QCOMPARE(loaded.table.cell(2, 1), CellValue::fromNumber(12000.5));
+        QCOMPARE(loaded.table.cell(6, 1), CellValue::fromText("oil, filter"));
+        // A double quote cannot be stored; the items after it stay in place.
+        QCOMPARE(loaded.table.cell(3, 2).toText(), QString("Joe's 'best' garage"));
+        QCOMPARE(loaded.table.cell(4, 2).toText(), QString("after the quote"));
+    }
+
+    void blankRowsOnSave_data()
+    {
+        QTest::addColumn<QList<int>>("filled");
+        QTest::addColumn<QStringList>("reloaded");
+        QTest::newRow("gap of one closes up") << QList<int>{1, 2, 4} << QStringList{"r1", "r2", "r4"};
+        QTest::newRow("gap of two closes up") << QList<int>{1, 4} << QStringList{"r1", "r4"};
+        QTest::newRow("three blank rows end the table") << QList<int>{1, 5} << QStringList{"r1"};
+    }
+    void blankRowsOnSave()
+    {
+        QFETCH(QList<int>, filled);
+        QFETCH(QStringList, reloaded);
+        test::TempDataDir dir;
+        AppState state = vehicleState();
+        for (int row : filled)
+            setRow(state, row, QString("r%1").arg(row));
+        SaveCategory(state);
+        LoadCategory(state, 1);
+        QCOMPARE(state.table.rowCount(), reloaded.size());
+        for (int i = 0; i < reloaded.size(); ++i)
+            QCOMPARE(state.table.cell(6, i + 1).toText(), reloaded[i]);
+        QVERIFY(state.table.isRowBlank(reloaded.size() + 1));
+    }
+
+    void rowLimits()
+    {
+        test::TempDataDir dir;
+        QByteArray bytes = "\"\",\"\",\"\"\r\n";
+        for (int n = 1; n <= 2500; ++n)
+            bytes += fuelRecord(n);
+        dir.write("CAR1.V-1", bytes);
+        AppState state = vehicleState();
+        LoadCategory(state, 1);
+        QCOMPARE(state.table.rowCount(), 2000);
+        QCOMPARE(state.table.cell(2, 2000).toNumber(), 200000.0);
+        SaveCategory(state);
+        LoadCategory(state, 1);
+        QCOMPARE(state.table.rowCount(), 1998);
+    }
+
+    void emptyAndMissingFiles()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        AppState state = vehicleState();
+        setRow(state, 1, "left over");
+        state.table.setRowCount(1);
+        state.currentCategory = 2;
+        int movedToFirstRow = 0;
+        state.moveGridToFirstRow = [&] { ++movedToFirstRow; };
+
+        LoadCategory(state, 3); // no file: empty table, category unchanged
+        QCOMPARE(state.table.rowCount(), 0);
+        QVERIFY(state.table.isRowBlank(1));
+        QCOMPARE(state.currentCategory, 2);
+        QCOMPARE(movedToFirstRow, 1);
+
+        dir.write("CAR1.V-4", QByteArray());
+        setRow(state, 1, "left over");
+        LoadCategory(state, 4); // zero length: empty table, category taken
+        QCOMPARE(state.table.rowCount(), 0);
+        QVERIFY(state.table.isRowBlank(1));
+        QCOMPARE(state.currentCategory, 4);
+
+        SaveCategory(state); // an empty table still gets its header record
+        QCOMPARE(dir.read("CAR1.V-4"), QByteArray("\"\",\"\",\"\"\r\n"));
+        QVERIFY(responder.messages().isEmpty());
+    }
+
+    void missingItemInLastRecord()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        dir.write("CAR1.V-2", "\"\",\"\",\"\"\r\n" + fuelRecord(1) + "\"1/1/2024\",5,\"x\",\"y\",\"\"\r\n");
+        AppState state = vehicleState();
+        state.table.setRowCount(7);
+        LoadCategory(state, 2);
+        QCOMPARE(responder.messages().size(), 1);
+        QVERIFY(responder.texts()[0].startsWith("Error loading data:  Input past end of file (Error #62-"));
+        QVERIFY(responder.texts()[0].endsWith("-2-2) "));
+        QCOMPARE(responder.messages()[0].caption, QString("Odova Error"));
+        QCOMPARE(state.table.rowCount(), 7);
+        QCOMPARE(state.currentCategory, 1);
+        QCOMPARE(state.table.cell(2, 1).toNumber(), 100.0); // rows read so far stay
+    }
+
+    void failedSaveKeepsPreviousFile()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        AppState state = vehicleState();
+        setRow(state, 1, "first version");
+        SaveCategory(state);
+        const QByteArray before = dir.read("CAR1.V-1");
+
+        setRow(state, 2, "second version");
+        state.unsavedChanges = true;
+        int redraws = 0;
+        state.redrawGrid = [&] { ++redraws; };
+        {
+            test::ReadOnlyDirectory readOnly(dir.path());
+            SaveCategory(state);
+        }
+        QCOMPARE(dir.read("CAR1.V-1"), before);
+        QVERIFY(state.unsavedChanges);
+        QCOMPARE(redraws, 1);
+        QCOMPARE(responder.messages().size(), 1);
+        QVERIFY(responder.texts()[0].startsWith("Error saving data to disk:  "));
+        QCOMPARE(responder.messages()[0].caption, QString("Odova Error"));
+    }
+
+    void unsafeBaseNamesNeverBecomePaths_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("empty") << "";
+        QTest::newRow("parent dir") << "../x";
+        QTest::newRow("absolute") << "/tmp/x";
+        QTest::newRow("point") << "a.b";
+        QTest::newRow("nine chars") << "ABCDEFGHI";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("blank") << "A B";
+    }
+    void unsafeBaseNamesNeverBecomePaths()
+    {
+        QFETCH(QString, base);
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        dir.write("x.V-1", "\"\",\"\",\"\"\r\n" + fuelRecord(1));
+        AppState state = vehicleState();
+        state.settings.setEntry(entry::BaseName, base);
+        setRow(state, 1, "data");
+        SaveCategory(state);
+        LoadCategory(state, 1);
+        QCOMPARE(responder.messages().size(), 2);
+        QVERIFY(responder.texts()[0].startsWith("Error saving data to disk:  The vehicle file name"));
+        QVERIFY(responder.texts()[1].startsWith("Error loading data:  The vehicle file name"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.V-1"});
+        QCOMPARE(state.table.cell(6, 1).toText(), QString("data"));
+    }
+};
+ODOVA_TEST(TestDataFiles)
+#include "tst_DataFiles.moc"
