@@ -74,7 +74,7 @@ RecordItem RecordReader::next()
     const qsizetype size = m_text.size();
     // Between records, blanks and blank lines are skipped; directly after a
     // comma only blanks are, so a line end there closes an empty item.
-    while (m_pos < size && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
+    while (m_pos < size && (isBlank(m_text[m_pos]) || (!m_afterComma && isLineEnd(m_text[m_pos]))))
         ++m_pos;
     if (m_pos == size && !m_afterComma)
         throw OdovaError(OdovaError::PastEndOfFile);

@@ -300,12 +300,27 @@ private slots:
     }
 
     // A failed save leaves the previous file byte for byte, and no
-    // temporary file behind.
+    // temporary file behind. The save never writes into the file itself, so
+    // it fails in a read-only folder even when the file is writable.
+    void failedSaveKeepsPreviousFile_data()
+    {
+        QTest::addColumn<bool>("fileWritable");
+
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("writable file") << true;
+    }
+
     void failedSaveKeepsPreviousFile()
     {
+        QFETCH(bool, fileWritable);
         test::TempDataDir dir;
         const QByteArray previous("\"old\",1\r\n\"Caf\xE9\"\r\n");
         dir.write(QStringLiteral("fleet.dat"), previous);
+        if (fileWritable) {
+            const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                  QFileDevice::WriteOther;
+            QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("fleet.dat")), everyone));
+        }
         RecordWriter writer;
         writer.text(QStringLiteral("new"));
         writer.endRecord();

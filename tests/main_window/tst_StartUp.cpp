@@ -1,0 +1,185 @@
+#include "core/AppState.h"
+#include "core/MessageService.h"
+#include "core/Regional.h"
+#include "main_window/MainWindow.h"
+#include "main_window/StartUp.h"
+#include "testsupport/ScriptedResponder.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// Start-up checks, the first window and what the program leaves at exit.
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_previousDir = QDir::currentPath(); }
+    void cleanup()
+    {
+        QDir::setCurrent(m_previousDir);
+        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
+    }
+
+    void numberFormatCheck_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("C") << "C" << true;
+        QTest::newRow("en_US") << "en_US" << true;
+        QTest::newRow("en_GB") << "en_GB" << true;
+        QTest::newRow("de_DE") << "de_DE" << false;
+    }
+    void numberFormatCheck()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, accepted);
+        test::ScriptedResponder responder;
+        QCOMPARE(CheckEnvironment(RegionalSettings::fromLocale(QLocale(locale)), "/tmp"), accepted);
+        if (accepted) {
+            QVERIFY(responder.messages().isEmpty());
+            return;
+        }
+        QCOMPARE(responder.texts(),
+                 QStringList{"Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
+                             "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
+                             "period (.) for decimal separator.  Contact Quillon Software for further details."});
+        QCOMPARE(responder.messages()[0].style, 16);
+        QCOMPARE(responder.messages()[0].caption, QString("Odova - Windows Numerical Format Incompatibility"));
+    }
+
+    void rootDirectoryRefused()
+    {
+        test::ScriptedResponder responder;
+        QVERIFY(!CheckEnvironment(RegionalSettings::fromLocale(QLocale("en_US")), "/"));
+        QCOMPARE(responder.texts(),
+                 QStringList{"Sorry, but Odova may not be run in the 'root' directory (/).  Please create a new "
+                             "directory (Win3.1) or folder (Win95/98), move all the Odova files into it, and then "
+                             "run it from there"});
+        QCOMPARE(responder.messages()[0].style, 16);
+        QCOMPARE(responder.messages()[0].caption, QString("Running from Root Directory Error"));
+    }
+
+    void wrongNumberFormatEndsBeforeAnyWindow()
+    {
+        QTemporaryDir dir;
+        test::ScriptedResponder responder;
+        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("de_DE")));
+        MainProgram program;
+        QVERIFY(!program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QVERIFY(!program.window());
+        QCOMPARE(responder.messages().size(), 1);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void emptyDataDirectoryShowsNoVehicleWindow()
+    {
+        QTemporaryDir parent;
+        const QString dataDir = parent.filePath("new folder");
+        test::ScriptedResponder responder;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dataDir}));
+        MainWindow* window = program.window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->objectName(), QString("Odova"));
+        QCOMPARE(window->windowTitle(), QString("Odova"));
+        QVERIFY(!window->findChild<QTableView*>("Table1")->isVisible());
+        for (int i = 1; i <= 9; ++i)
+            QVERIFY(!window->findChild<QPushButton*>(QString("TopButton%1").arg(i))->isVisible());
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY(!window->findChild<QPushButton*>(QString("BButton%1").arg(i))->isVisible());
+        QVERIFY(!window->findChild<QMenu*>("MAnalysis")->isEnabled());
+        QVERIFY(!action(window, "MPrint")->isEnabled());
+        QCOMPARE(program.state().settings.entry(37), QString("999999"));
+        QVERIFY(responder.messages().isEmpty());
+
+        QVERIFY(window->close());
+        const QByteArray settings = readFile(dataDir + "/ODOVA-DF.DAT");
+        QCOMPARE(settings.count("\r\n"), 150);
+        QCOMPARE(settings.count('\n'), 150);
+        QVERIFY(settings.startsWith("\"\"\r\n"));
+        QCOMPARE(settings.split('\n')[8], QByteArray("\"Alerts\"\r"));
+        QCOMPARE(settings.split('\n')[36], QByteArray("\"999999\"\r"));
+
+        const QList<QByteArray> widths = readFile(dataDir + "/ODOVA-CW.DAT").split('\n');
+        QCOMPARE(widths.size(), 19);
+        QVERIFY(widths.last().isEmpty());
+        for (int i = 0; i < 18; ++i) {
+            QVERIFY(widths[i].endsWith('\r'));
+            QCOMPARE(widths[i].count(','), 8);
+        }
+        QCOMPARE(widths[0], QByteArray("10,10,10,7,7,16,7,7,7\r"));
+        QCOMPARE(widths[9], QByteArray("100,100,100,65,70,355,70,70,70\r"));
+        QCOMPARE(widths[17], QByteArray("100,100,800,-1,-1,-1,-1,-1,-1\r"));
+    }
+
+    void exitWithUnsavedEditsAsksFirst()
+    {
+        QTemporaryDir dir;
+        test::ScriptedResponder responder;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        program.state().unsavedChanges = true;
+        program.state().settings.setEntry(1, "Gas");
+
+        responder.queue(MessageService::No);
+        action(program.window(), "MExit")->trigger();
+        QVERIFY(program.window()->isVisible());
+        QVERIFY(program.state().unsavedChanges);
+        QVERIFY(!QFile::exists(dir.filePath("ODOVA-DF.DAT")));
+
+        responder.queue(MessageService::No);
+        QVERIFY(!program.window()->close());
+        QVERIFY(program.window()->isVisible());
+
+        responder.queue(MessageService::Yes);
+        action(program.window(), "MExit")->trigger();
+        QVERIFY(!program.window()->isVisible());
+        QCOMPARE(responder.messages().size(), 3);
+        QVERIFY(readFile(dir.filePath("ODOVA-DF.DAT")).startsWith("\"Gas\"\r\n"));
+        QVERIFY(QFile::exists(dir.filePath("ODOVA-CW.DAT")));
+    }
+
+    void settingsFromEarlierRunAreLoaded()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("ODOVA-DF.DAT"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 150; ++i)
+            file.write(i == 79 ? "\"DM\"\r\n" : i == 1 ? "\"Gas\"\r\n" : "\"\"\r\n");
+        file.close();
+        test::ScriptedResponder responder;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(program.state().settings.entry(1), QString("Gas"));
+        QCOMPARE(program.state().settings.entry(79), QString("$"));
+        QCOMPARE(program.state().titles.slot(7), QString("$/Gal"));
+        program.window()->close();
+    }
+
+private:
+    QString m_previousDir;
+};
+ODOVA_TEST(TestStartUp)
+#include "tst_StartUp.moc"
