@@ -1,4 +1,4 @@
-#include "main_window/MessageBoxPresenter.h"
+#include "core/ui/MessageBoxPresenter.h"
 #include "main_window/StartUp.h"
 
 #include <QApplication>
