@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/AlertColours.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace odova {
+
+// A table model that holds no data: every cell's text and colours come from
+// the window that owns the grid, and an edited cell goes back through the
+// window's validation and store routines. Rows and columns are 1-based in
+// the callbacks, as the program numbers them.
+class UnboundGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Source {
+        std::function<QString(int row, int column)> cellText;
+        // May replace the text (empty it after a refusal, reformat it).
+        std::function<void(int row, int column, QString& text)> validate;
+        std::function<void(int row, int column, const QString& text)> store;
+        // Nothing: the grid's own colours.
+        std::function<std::optional<ColourPair>(int row, int column)> colours;
+        // Extra back colour of whole columns (nothing: the grid's own).
+        std::function<std::optional<QColor>(int column)> columnBackground;
+        // Whether a cell may be edited (default: every cell).
+        std::function<bool(int row, int column)> editable;
+    };
+
+    explicit UnboundGridModel(Source source, QObject* parent = nullptr);
+
+    void setShape(int rows, int columns);
+    void setHeaders(const QStringList& headers);
+    void setHeader(int column, const QString& header);
+    // Asks the window again for every cell, as after a change of the table.
+    void refresh();
+    void refreshRow(int row);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    Source m_source;
+    int m_rows = 0;
+    int m_columns = 0;
+    QStringList m_headers;
+};
+
+} // namespace odova
