@@ -53,15 +53,15 @@ bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
     const int code = key->text().at(0).unicode();
     const bool editing = watched != m_view;
     const int passed = m_filter(code, editing);
-    if (passed == code) {
-        m_alreadyFiltered = editing ? nullptr : event;
+    if (passed == code && editing)
         return false;
-    }
     if (passed != 0) {
-        // Hand the replacement character on in place of the typed one.
-        QKeyEvent replacement(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(passed)));
-        m_alreadyFiltered = &replacement;
-        QCoreApplication::sendEvent(watched, &replacement);
+        // Deliver the character (the typed one or its replacement) while
+        // marked as filtered, so the editor the grid may open for it does
+        // not filter it a second time.
+        QKeyEvent delivered(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(passed)));
+        m_alreadyFiltered = &delivered;
+        QCoreApplication::sendEvent(watched, &delivered);
         m_alreadyFiltered = nullptr;
     }
     return true;
