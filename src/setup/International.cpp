@@ -1,0 +1,1 @@
+// International setup window: being written.

@@ -1,0 +1,1 @@
+// Vehicle list window: being written.
