@@ -26,6 +26,9 @@ struct AppState {
     // Per-cell alert colours; switched off after a reported error until the
     // shown category changes.
     bool alertHighlighting = true;
+    // The main grid's display stop switch: while on, cell texts are not
+    // answered and edited cells are not stored (after a cancelled error).
+    bool displayStopped = false;
 
     // Filled in by the main window: end a pending grid edit (validated and
     // stored), move the grid to row 1, redraw the grid.

@@ -2,17 +2,19 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
-#include "core/ChangeWarning.h"
 #include "core/ErrorReport.h"
-#include "core/MessageService.h"
 #include "core/OdovaError.h"
-#include "core/SettingsFiles.h"
+#include "core/ui/GridKeyFilter.h"
+#include "core/ui/UnboundGridModel.h"
+#include "main_window/CategoryGrid.h"
+#include "main_window/TableEditing.h"
+#include "main_window/WindowLayout.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableView>
+#include <QResizeEvent>
+#include <QShortcut>
 
 namespace odova {
 
@@ -32,6 +34,13 @@ QAction* addMenuItem(QMenu* menu, const QString& caption, const QString& name,
     return action;
 }
 
+// A command whose window comes later: shown, not yet usable.
+void addLaterMenuItem(QMenu* menu, const QString& caption, const QString& name,
+                      const QKeySequence& shortcut = QKeySequence())
+{
+    addMenuItem(menu, caption, name, shortcut)->setEnabled(false);
+}
+
 void addSeparator(QMenu* menu, const QString& name)
 {
     menu->addSeparator()->setObjectName(name);
@@ -44,20 +53,57 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setObjectName(QStringLiteral("Odova"));
     setWindowTitle(programTitle());
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::Window, buttonGrey());
     setPalette(grey);
+    setAutoFillBackground(true);
     setGeometry(kDesignGeometry);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
     m_topBar = new QFrame(central);
     m_topBar->setObjectName(QStringLiteral("Shape2"));
+    m_topBar->setFrameShape(QFrame::Panel);
     m_bottomBar = new QFrame(central);
     m_bottomBar->setObjectName(QStringLiteral("Shape1"));
-    m_grid = new QTableView(central);
-    m_grid->setObjectName(QStringLiteral("Table1"));
+    m_bottomBar->setFrameShape(QFrame::Panel);
+    createGrid();
     createButtons();
     createMenus();
+
+    m_state.commitPendingEdit = [this] { m_grid->endEdit(); };
+    m_state.moveGridToFirstRow = [this] { m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().column())); };
+    m_state.redrawGrid = [this] { m_model->refresh(); };
+}
+
+MainWindow::~MainWindow()
+{
+    m_state.commitPendingEdit = nullptr;
+    m_state.moveGridToFirstRow = nullptr;
+    m_state.redrawGrid = nullptr;
+}
+
+void MainWindow::createGrid()
+{
+    m_grid = new CategoryGrid(centralWidget());
+    UnboundGridModel::Source source;
+    source.cellText = [this](int row, int column) { return displayText(row, column); };
+    source.editText = [this](int row, int column) { return editText(row, column); };
+    source.store = [this](int row, int column, const QString& text) { storeEditedCell(row, column, text); };
+    source.colours = [this](int row, int column) { return cellColours(row, column); };
+    source.columnBackground = [](int column) -> std::optional<QColor> {
+        // The derived Fuel columns are light yellow.
+        if (column >= 7)
+            return QColor(255, 255, 224);
+        return std::nullopt;
+    };
+    m_model = new UnboundGridModel(std::move(source), this);
+    m_model->setShape(CategoryTable::Rows, CategoryTable::Columns);
+    m_grid->setModel(m_model);
+    m_keyFilter = new GridKeyFilter(m_grid, [this](int code, bool editing) {
+        return FilterKey(m_state, *this, code, editing);
+    });
+    installFilteringDelegate(m_grid, m_keyFilter);
+    m_grid->setKeyFilter(m_keyFilter);
 }
 
 void MainWindow::createButtons()
@@ -66,6 +112,15 @@ void MainWindow::createButtons()
     for (int i = 0; i < int(m_topButtons.size()); ++i) {
         auto* button = new QPushButton(categoryTitle(m_state.settings, i + 1), central);
         button->setObjectName(QStringLiteral("TopButton%1").arg(i + 1));
+        button->setCheckable(true);
+        button->setAutoFillBackground(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        setButtonColours(button, {Qt::black, buttonGrey()});
+        // A click only shows the category; the look follows the category shown.
+        connect(button, &QPushButton::clicked, this, [this, i, button] {
+            button->setChecked(m_state.currentCategory == i + 1);
+            SelectCategory(i + 1);
+        });
         m_topButtons[i] = button;
     }
     const QStringList captions{QStringLiteral("Save"), QStringLiteral("Recalculate"), QStringLiteral("Sort..."),
@@ -73,6 +128,10 @@ void MainWindow::createButtons()
     for (int i = 0; i < int(m_bottomButtons.size()); ++i) {
         auto* button = new QPushButton(captions[i], central);
         button->setObjectName(QStringLiteral("BButton%1").arg(i));
+        button->setAutoFillBackground(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        setButtonColours(button, {Qt::black, buttonGrey()});
+        connect(button, &QPushButton::clicked, this, [this, i] { BottomButtonClick(i); });
         m_bottomButtons[i] = button;
     }
 }
@@ -81,11 +140,11 @@ void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MFile"));
-    addMenuItem(file, QStringLiteral("&Vehicle List..."), QStringLiteral("MOpen"), QKeySequence(Qt::CTRL | Qt::Key_L))
-        ->setEnabled(false);
+    connect(addMenuItem(file, QStringLiteral("&Vehicle List..."), QStringLiteral("MOpen"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, &MainWindow::OpenVehicleList);
     addSeparator(file, QStringLiteral("MSep1"));
-    addMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"), QKeySequence(Qt::CTRL | Qt::Key_S))
-        ->setEnabled(false);
+    addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_printAction =
         addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
     addSeparator(file, QStringLiteral("MSep3"));
@@ -94,29 +153,17 @@ void MainWindow::createMenus()
 
     m_analyzeMenu = menuBar()->addMenu(QStringLiteral("&Analyze"));
     m_analyzeMenu->setObjectName(QStringLiteral("MAnalysis"));
-    addMenuItem(m_analyzeMenu, QStringLiteral("&Statistics..."), QStringLiteral("MStats"))->setEnabled(false);
-    addMenuItem(m_analyzeMenu, QStringLiteral("&Graphs..."), QStringLiteral("MGraphs"))->setEnabled(false);
-    addMenuItem(m_analyzeMenu, QStringLiteral("&Fleet..."), QStringLiteral("MFleet"))->setEnabled(false);
+    addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Statistics..."), QStringLiteral("MStats"));
+    addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Graphs..."), QStringLiteral("MGraphs"));
+    addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Fleet..."), QStringLiteral("MFleet"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MHelp"));
-    addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp"))->setEnabled(false);
-    addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MAbout"))->setEnabled(false);
-}
-
-void MainWindow::SetWindow()
-{
-    int location = 0;
-    try {
-        // Without a vehicle no alert may show.
-        location = 3;
-        m_state.settings.setEntry(entry::HighestReading, QString());
-        m_state.settings.setEntry(entry::EarliestDueDate, QString());
-        m_state.settings.setEntry(entry::LowestDueReading, QStringLiteral("999999"));
-        WindowFeatures(QStringLiteral("Odova"), false, false, false, false, false);
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting window"), OdovaError::current(), location);
-    }
+    connect(addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp")), &QAction::triggered, this,
+            &MainWindow::OpenHelp);
+    connect(addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
+            &MainWindow::OpenAbout);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &MainWindow::OpenHelp);
 }
 
 void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print, bool bottom)
@@ -130,6 +177,7 @@ void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, boo
                 button->setVisible(top);
         }
         m_analyzeMenu->setEnabled(analyze);
+        m_analyzeMenu->menuAction()->setEnabled(analyze);
         m_printAction->setEnabled(print);
         if (m_bottomBar->isVisibleTo(this) != bottom) {
             m_bottomBar->setVisible(bottom);
@@ -141,42 +189,45 @@ void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, boo
     }
 }
 
-bool MainWindow::confirmAndSaveForExit()
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    if (ChangeWarning(m_state) == MessageService::No)
-        return false;
-    SaveSettings(m_state);
-    SaveColumnWidths(m_state);
-    return true;
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        arrange();
 }
 
-void MainWindow::ExitCommand()
+void MainWindow::arrange()
 {
     try {
-        if (!confirmAndSaveForExit())
-            return;
-        m_exiting = true;
-        close();
+        const QSize inner = centralWidget()->size();
+        const int buttonHeight = fontMetrics().height() + 10;
+        const WindowLayout layout =
+            ArrangeWindow(inner.width(), inner.height(), fontMetrics().horizontalAdvance(QStringLiteral("Alerts")),
+                          buttonHeight, buttonHeight);
+        for (int i = 0; i < int(m_topButtons.size()); ++i)
+            m_topButtons[i]->setGeometry(layout.categoryButtons[i]);
+        for (int i = 0; i < int(m_bottomButtons.size()); ++i)
+            m_bottomButtons[i]->setGeometry(layout.bottomButtons[i]);
+        m_topBar->setGeometry(layout.topBar);
+        m_bottomBar->setGeometry(layout.bottomBar);
+        m_grid->setGeometry(layout.grid);
     } catch (...) {
-        ReportError(QStringLiteral("Error exiting Odova"), OdovaError::current(), 1);
+        ReportError(QStringLiteral("Error resizing window"), OdovaError::current(), 1);
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::setButtonColours(QPushButton* button, const ColourPair& colours)
 {
-    if (m_exiting) {
-        event->accept();
-        return;
-    }
-    try {
-        if (!confirmAndSaveForExit()) {
-            event->ignore();
-            return;
-        }
-    } catch (...) {
-        ReportError(QStringLiteral("Error unloading Odova"), OdovaError::current(), 1);
-    }
-    event->accept();
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colours.back);
+    palette.setColor(QPalette::Window, colours.back);
+    palette.setColor(QPalette::ButtonText, colours.text);
+    button->setPalette(palette);
+}
+
+ColourPair MainWindow::buttonColours(const QPushButton* button) const
+{
+    return {button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button)};
 }
 
 } // namespace odova

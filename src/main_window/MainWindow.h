@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/AlertColours.h"
+#include "core/ui/MainWindowLink.h"
+#include "main_window/GridActions.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -7,45 +11,93 @@ class QAction;
 class QFrame;
 class QMenu;
 class QPushButton;
-class QTableView;
 
 namespace odova {
 
 struct AppState;
+class CategoryGrid;
+class GridKeyFilter;
+class UnboundGridModel;
 
 // The main window "Odova": one category table of the current vehicle in the
-// grid, the category buttons above it and the command buttons below.
-class MainWindow : public QMainWindow {
+// grid "Table1", the category buttons above it and the command buttons
+// below. The grid holds no data: it asks this window for every cell.
+class MainWindow : public QMainWindow, private GridActions {
     Q_OBJECT
 public:
     explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Brings the window into the state of the current vehicle and category.
+    // Settings applied to the window; the starting vehicle and category.
+    void SetDefaultWindow();
+    // The state of the current vehicle and category; loads the table.
     void SetWindow();
-    // Applies one display state: caption, and which parts show or work.
     void WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print, bool bottom);
-    // The "Exit" command: asks about unsaved edits, saves settings and
-    // widths, ends the program.
+    void SelectCategory(int index);
+    void ShowSelectedButton(int category);
+    void SetBottomButtons();
+    void BottomButtonClick(int index);
+    void SaveTable();
+    void RecalculateButton();
+    void DeleteRow();
+    void ApplyColumnConfig();
+    void StoreScreenWidths();
+    bool HasPartialFillups() const;
+
+    void OpenVehicleList();
+    void OpenHelp();
+    void OpenAbout();
     void ExitCommand();
+
+    // What the other windows may ask of this one.
+    MainWindowLink link();
+    int markerStyle() const { return m_markerStyle; }
+    CategoryGrid* grid() const { return m_grid; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createMenus();
+    // GridActions
+    int currentRow() const override;
+    int currentColumn() const override;
+    void setMarkerStyle(int style) override;
+    void putCellText(const QString& text, bool endEdit) override;
+    void startEditing() override;
+
+    void createGrid();
     void createButtons();
-    // Saves what the program keeps between runs; false when the user chose
-    // to stay with unsaved edits.
+    void createMenus();
+    void arrange();
+    void applyGridSettings();
+    void restoreLastVehicle();
+    void chooseStartCategory();
+    void updateAlertsButton();
+    void setButtonColours(QPushButton* button, const ColourPair& colours);
+    ColourPair buttonColours(const QPushButton* button) const;
+    void moveToStartRow();
     bool confirmAndSaveForExit();
 
+    // Grid requests
+    QString displayText(int row, int column);
+    QString editText(int row, int column);
+    void storeEditedCell(int row, int column, const QString& text);
+    std::optional<ColourPair> cellColours(int row, int column);
+    int gridCharacterWidth() const;
+
     AppState& m_state;
-    QTableView* m_grid = nullptr;
+    CategoryGrid* m_grid = nullptr;
+    UnboundGridModel* m_model = nullptr;
+    GridKeyFilter* m_keyFilter = nullptr;
     QFrame* m_topBar = nullptr;
     QFrame* m_bottomBar = nullptr;
     std::array<QPushButton*, 9> m_topButtons{};
     std::array<QPushButton*, 5> m_bottomButtons{};
     QMenu* m_analyzeMenu = nullptr;
     QAction* m_printAction = nullptr;
+    QString m_columnFormats[9];
+    int m_markerStyle = 0;
     bool m_exiting = false;
 };
 

@@ -3,12 +3,15 @@
 #include "core/AppState.h"
 #include "core/DataDirectory.h"
 #include "core/ErrorReport.h"
+#include "core/FileExists.h"
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
+#include "core/ui/ModalWindow.h"
 #include "main_window/MainWindow.h"
+#include "setup/WelcomeIntro.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +47,23 @@ bool checkNotRoot(const QString& dataDirectory)
 
 } // namespace
 
+void DetectFirstStartOrUpgrade(AppState& state)
+{
+    try {
+        if (FileExists(kSettingsFile))
+            return;
+        // The settings files of earlier versions: their import comes later,
+        // until then the start goes on without it.
+        for (const char* earlier : {"ODOVA_DF.DAT", "ODOVA3DF.DAT", "ODOVADF.DAT"})
+            if (FileExists(QString::fromLatin1(earlier)))
+                return;
+        WelcomeIntro welcome(state);
+        openModal(welcome);
+    } catch (...) {
+        ReportError(QStringLiteral("Error checking for upgrade condition"), OdovaError::current(), 1);
+    }
+}
+
 bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory)
 {
     try {
@@ -75,6 +95,8 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     }
     int location = 0;
     try {
+        location = 2;
+        DetectFirstStartOrUpgrade(*m_state);
         location = 3;
         LoadSettings(*m_state);
         location = 4;
@@ -83,6 +105,11 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
         letWindowRepaint();
         location = 5;
         LoadColumnWidths(*m_state);
+        location = 6;
+        if (!m_state->settings.isOn(entry::HideAboutAtStart))
+            m_window->OpenAbout();
+        location = 7;
+        m_window->SetDefaultWindow();
         location = 8;
         m_window->SetWindow();
     } catch (...) {

@@ -17,6 +17,10 @@ class RegionalSettings;
 // root of a file system. Shows the refusal and returns false when one fails.
 bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory);
 
+// On a first start (no settings file of this or an earlier version) the
+// Welcome window opens.
+void DetectFirstStartOrUpgrade(AppState& state);
+
 // One run of the main program: the checks, the settings and the main
 // window. Tests drive it without an event loop of its own.
 class MainProgram {

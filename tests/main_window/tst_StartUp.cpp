@@ -3,6 +3,7 @@
 #include "core/Regional.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
+#include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
@@ -98,8 +99,10 @@ private slots:
         QTemporaryDir parent;
         const QString dataDir = parent.filePath("new folder");
         test::ScriptedResponder responder;
+        test::ModalRecorder modals;
         MainProgram program;
         QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dataDir}));
+        QCOMPARE(modals.opened(), (QStringList{"WelcomeIntro", "About"}));
         MainWindow* window = program.window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QString("Odova"));
@@ -138,6 +141,7 @@ private slots:
     {
         QTemporaryDir dir;
         test::ScriptedResponder responder;
+        test::ModalRecorder modals;
         MainProgram program;
         QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
         program.state().unsavedChanges = true;
@@ -170,8 +174,10 @@ private slots:
             file.write(i == 79 ? "\"DM\"\r\n" : i == 1 ? "\"Gas\"\r\n" : "\"\"\r\n");
         file.close();
         test::ScriptedResponder responder;
+        test::ModalRecorder modals;
         MainProgram program;
         QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(modals.opened(), QStringList{"About"}); // not a first start
         QCOMPARE(program.state().settings.entry(1), QString("Gas"));
         QCOMPARE(program.state().settings.entry(79), QString("$"));
         QCOMPARE(program.state().titles.slot(7), QString("$/Gal"));

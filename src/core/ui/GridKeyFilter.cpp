@@ -11,7 +11,11 @@ namespace {
 
 class FilteringDelegate : public QStyledItemDelegate {
 public:
-    FilteringDelegate(GridKeyFilter* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter) {}
+    FilteringDelegate(GridKeyFilter* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter)
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, filter,
+                [filter](QWidget* editor) { filter->editorClosed(editor); });
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
@@ -37,6 +41,18 @@ void GridKeyFilter::watchEditor(QWidget* editor)
 {
     if (editor)
         editor->installEventFilter(this);
+    m_editor = editor;
+}
+
+QWidget* GridKeyFilter::editor() const
+{
+    return m_editor.data();
+}
+
+void GridKeyFilter::editorClosed(QWidget* editor)
+{
+    if (m_editor == editor)
+        m_editor = nullptr;
 }
 
 bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)

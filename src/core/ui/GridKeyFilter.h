@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QAbstractItemView;
-class QWidget;
 
 namespace odova {
 
@@ -22,11 +23,15 @@ public:
 
     // The grid's delegate calls this for every editor it creates.
     void watchEditor(QWidget* editor);
+    // The editor open now, if any.
+    QWidget* editor() const;
+    void editorClosed(QWidget* editor);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAbstractItemView* m_view;
+    QPointer<QWidget> m_editor;
     Filter m_filter;
     const QEvent* m_alreadyFiltered = nullptr;
 };

@@ -63,8 +63,11 @@ QVariant UnboundGridModel::data(const QModelIndex& index, int role) const
     const int row = index.row() + 1;
     const int column = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::EditRole:
+        if (m_source.editText)
+            return m_source.editText(row, column);
+        [[fallthrough]];
+    case Qt::DisplayRole:
         return m_source.cellText ? m_source.cellText(row, column) : QString();
     case Qt::ForegroundRole:
         if (m_source.colours)

@@ -18,6 +18,8 @@ class UnboundGridModel : public QAbstractTableModel {
 public:
     struct Source {
         std::function<QString(int row, int column)> cellText;
+        // The text an editor starts with (default: the cell text).
+        std::function<QString(int row, int column)> editText;
         // May replace the text (empty it after a refusal, reformat it).
         std::function<void(int row, int column, QString& text)> validate;
         std::function<void(int row, int column, const QString& text)> store;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+namespace odova {
+
+class GridKeyFilter;
+
+// The main grid "Table1": a table view whose pending edit the window can
+// commit or fill in, as the editing shortcuts and Save need.
+class CategoryGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit CategoryGrid(QWidget* parent = nullptr);
+
+    void setKeyFilter(GridKeyFilter* filter) { m_keyFilter = filter; }
+    bool isEditing() const;
+    // Sets the text of the open editor; false when no cell is being edited.
+    bool setEditorText(const QString& text);
+    // Ends a pending edit: the cell is validated and stored.
+    void endEdit();
+
+private:
+    GridKeyFilter* m_keyFilter = nullptr;
+};
+
+} // namespace odova

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace odova {
+
+struct AppState;
+
+// The text the main grid shows for one cell, straight from the category
+// table: column 1 as a short date when it holds a valid date (else empty),
+// columns 2 to 6 as stored, and for the Fuel table the derived distance,
+// fuel quantity and efficiency in columns 7 to 9 ("---" when the entries
+// allow no result). Nothing for columns 7 to 9 of other categories.
+std::optional<QString> CellText(const AppState& state, int row, int column);
+
+inline const QString kNoResult = QStringLiteral("---");
+
+} // namespace odova

@@ -1,0 +1,126 @@
+// The main window's menu commands and the two ways the program ends.
+#include "main_window/MainWindow.h"
+
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/ChangeWarning.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/Hourglass.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/SettingsFiles.h"
+#include "core/ui/ModalWindow.h"
+#include "core/ui/UnboundGridModel.h"
+#include "main_window/CategoryGrid.h"
+#include "main_window/HelpFile.h"
+#include "setup/About.h"
+#include "vehicles/ChooseVehicle.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPushButton>
+#include <QUrl>
+
+namespace odova {
+
+MainWindowLink MainWindow::link()
+{
+    MainWindowLink link;
+    link.window = this;
+    link.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    link.alertsButtonColours = [this] { return buttonColours(m_topButtons[category::Alerts - 1]); };
+    link.updateAlertsButton = [this] { updateAlertsButton(); };
+    link.refreshGridTitles = [this] { ApplyColumnConfig(); };
+    return link;
+}
+
+void MainWindow::OpenVehicleList()
+{
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        m_state.vehicleSelected = false;
+        ChooseVehicle window(m_state, link(), this);
+        openModal(window);
+        if (m_state.vehicleSelected) {
+            BuildColumnTitles(m_state.settings, m_state.titles);
+            SetWindow();
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting Vehicle List"), OdovaError::current(), 1);
+    }
+}
+
+void MainWindow::OpenHelp()
+{
+    try {
+        if (m_grid->isEditing()) {
+            m_grid->endEdit();
+            letWindowRepaint();
+        }
+        const QString helpFile = QDir::toNativeSeparators(helpFilePath());
+        if (!FileExists(helpFile)) {
+            MessageService::show(QStringLiteral("Can't find Odova's help file: ") + helpFile, MessageService::OkOnly,
+                                 programTitle());
+            return;
+        }
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
+            throw OdovaError(OdovaError::FileAccess, QStringLiteral("No program to show the help file was found"));
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting Odova's Help file"), OdovaError::current(), 1, 0, 0, 0,
+                    QStringLiteral("Try pressing `F1' instead."));
+    }
+}
+
+void MainWindow::OpenAbout()
+{
+    try {
+        About window(m_state, this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting 'About'"), OdovaError::current(), 1);
+    }
+}
+
+bool MainWindow::confirmAndSaveForExit()
+{
+    if (ChangeWarning(m_state) == MessageService::No)
+        return false;
+    StoreScreenWidths();
+    SaveColumnWidths(m_state);
+    SaveSettings(m_state);
+    return true;
+}
+
+void MainWindow::ExitCommand()
+{
+    try {
+        if (!confirmAndSaveForExit())
+            return;
+        m_exiting = true;
+        close();
+    } catch (...) {
+        ReportError(QStringLiteral("Error exiting Odova"), OdovaError::current(), 1);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    try {
+        if (!confirmAndSaveForExit()) {
+            event->ignore();
+            return;
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error unloading Odova"), OdovaError::current(), 1);
+    }
+    event->accept();
+}
+
+} // namespace odova

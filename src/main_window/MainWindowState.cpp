@@ -1,0 +1,276 @@
+// The main window's display states: starting vehicle and category, category
+// switching, the category buttons' look and the bottom buttons.
+#include "main_window/MainWindow.h"
+
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/ChangeWarning.h"
+#include "core/DataFiles.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/Hourglass.h"
+#include "core/MessageService.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/SafeBaseName.h"
+#include "core/ui/UnboundGridModel.h"
+#include "main_window/CategoryGrid.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace odova {
+
+namespace {
+
+constexpr int kMaxStartReading = 10000000;
+
+bool showsAlertColour(const QColor& back)
+{
+    return back == dueColour() || back == EarlyWarningColour();
+}
+
+} // namespace
+
+void MainWindow::SetDefaultWindow()
+{
+    int location = 0;
+    try {
+        location = 1;
+        restoreLastVehicle();
+        location = 2;
+        applyGridSettings();
+        location = 3;
+        chooseStartCategory();
+        location = 4;
+        for (int category = 1; category <= category::LastExpense; ++category) {
+            const QString title = categoryTitle(m_state.settings, category);
+            m_state.settings.setEntry(entry::FirstCategoryTitle + category - 1, title);
+            m_topButtons[category - 1]->setText(title);
+        }
+        location = 6;
+        if (!m_state.settings.entry(entry::BaseName).isEmpty()) {
+            LoadAlertSummary(m_state);
+            updateAlertsButton();
+        }
+        location = 7;
+        if (m_state.settings.number(entry::StartVehicle) == 2)
+            OpenVehicleList();
+        location = 8;
+        ApplyColumnConfig();
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting default window"), OdovaError::current(), location);
+    }
+}
+
+void MainWindow::restoreLastVehicle()
+{
+    Settings& settings = m_state.settings;
+    if (settings.number(entry::StartVehicle) != 1) {
+        for (int number = entry::BaseName; number <= entry::VehicleType; ++number)
+            settings.setEntry(number, QString());
+        return;
+    }
+    for (int offset = 0; offset < 5; ++offset)
+        settings.setEntry(entry::BaseName + offset, settings.entry(entry::LastBaseName + offset));
+    settings.setEntry(entry::BaseName, settings.entry(entry::BaseName).left(8));
+    settings.setEntry(entry::VehicleName, settings.entry(entry::VehicleName).left(50));
+    const double start = settings.number(entry::StartReading);
+    if (start < 0 || start > kMaxStartReading)
+        settings.setEntry(entry::StartReading, settings.entry(entry::StartReading).left(12));
+    if (!IsValidDate(settings.entry(entry::StartDate)))
+        settings.setEntry(entry::StartDate, QString());
+    const QString& type = settings.entry(entry::VehicleType);
+    if (type != QLatin1String("Mile") && type != QLatin1String("Hour"))
+        settings.setEntry(entry::VehicleType, QStringLiteral("Mile"));
+}
+
+void MainWindow::chooseStartCategory()
+{
+    Settings& settings = m_state.settings;
+    const double start = settings.number(entry::StartCategory);
+    int category = 0;
+    if (start >= 1 && start <= 9) {
+        category = int(start);
+        settings.setEntry(entry::LastCategory, QLatin1Char(' ') + QString::number(category));
+    } else if (start == 10) {
+        const double last = settings.number(entry::LastCategory);
+        category = last >= 1 && last <= 9 ? int(last) : 0;
+    }
+    m_state.currentCategory = category;
+}
+
+void MainWindow::SetWindow()
+{
+    int location = 0;
+    try {
+        const Settings& settings = m_state.settings;
+        const bool vehicle = !settings.entry(entry::BaseName).isEmpty();
+        const int current = m_state.currentCategory;
+        if (vehicle && current >= 1 && current <= category::Count) {
+            location = 1;
+            ShowSelectedButton(current);
+            SetBottomButtons();
+            Hourglass hourglass;
+            location = 2;
+            WindowFeatures(QStringLiteral("Odova: ") + categoryTitle(settings, current) + QStringLiteral(" For ") +
+                               settings.entry(entry::VehicleName),
+                           true, true, true, true, true);
+            location = 3;
+            LoadCategory(m_state, current);
+            moveToStartRow();
+            m_model->refresh();
+            ApplyColumnConfig();
+        } else if (vehicle) {
+            location = 4;
+            WindowFeatures(QStringLiteral("Odova: ") + settings.entry(entry::VehicleName), false, true, true, false,
+                           false);
+        } else {
+            // Without a vehicle no alert may show.
+            location = 5;
+            m_state.settings.setEntry(entry::HighestReading, QString());
+            m_state.settings.setEntry(entry::EarliestDueDate, QString());
+            m_state.settings.setEntry(entry::LowestDueReading, QStringLiteral("999999"));
+            WindowFeatures(QStringLiteral("Odova"), false, false, false, false, false);
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting window"), OdovaError::current(), location);
+    }
+}
+
+void MainWindow::moveToStartRow()
+{
+    const int rows = m_model->rowCount();
+    const int count = m_state.table.rowCount();
+    int row = 1;
+    if (count > 0 && count < rows - 1)
+        row = count + 1;
+    m_grid->setCurrentIndex(m_model->index(row - 1, 0));
+    m_grid->scrollTo(m_grid->currentIndex());
+}
+
+void MainWindow::SelectCategory(int index)
+{
+    int location = 0;
+    try {
+        location = 1;
+        m_state.displayStopped = false;
+        if (index == m_state.currentCategory)
+            return;
+        location = 3;
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        location = 4;
+        m_state.settings.setEntry(entry::LastCategory, QLatin1Char(' ') + QString::number(index));
+        StoreScreenWidths();
+        location = 5;
+        m_state.currentCategory = index;
+        m_state.alertHighlighting = true;
+        SetWindow();
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting category"), OdovaError::current(), location, index);
+    }
+}
+
+void MainWindow::ShowSelectedButton(int category)
+{
+    try {
+        for (QPushButton* button : m_topButtons) {
+            if (!button->isChecked())
+                continue;
+            button->setChecked(false);
+            const QColor back = buttonColours(button).back;
+            if (back == dueColour())
+                setButtonColours(button, dueColours());
+            else if (back == EarlyWarningColour())
+                setButtonColours(button, warningColours());
+            else
+                setButtonColours(button, {Qt::black, buttonGrey()});
+            break;
+        }
+        QPushButton* selected = m_topButtons[category - 1];
+        selected->setChecked(true);
+        const bool alertShown = category == category::Alerts && showsAlertColour(buttonColours(selected).back);
+        if (!alertShown)
+            setButtonColours(selected, {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
+        letWindowRepaint();
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting button position"), OdovaError::current(), 1, category);
+    }
+}
+
+void MainWindow::updateAlertsButton()
+{
+    QPushButton* alerts = m_topButtons[category::Alerts - 1];
+    setButtonColours(alerts, SetAlerts(m_state, alerts->isChecked()));
+}
+
+void MainWindow::SetBottomButtons()
+{
+    const int current = m_state.currentCategory;
+    int location = 0;
+    try {
+        location = 1;
+        m_bottomButtons[1]->setEnabled(current == category::Fuel || current == category::Alerts);
+        location = 2;
+        // Sorting, filling and the partial fill-ups calculator open windows
+        // that are not part of the program yet.
+        m_bottomButtons[2]->setEnabled(false);
+        location = 3;
+        QPushButton* fill = m_bottomButtons[3];
+        fill->setEnabled(false);
+        if (current == category::Fuel) {
+            fill->setText(QStringLiteral("PFC..."));
+            setButtonColours(fill, HasPartialFillups() ? ColourPair{Qt::white, dueColour()}
+                                                       : ColourPair{Qt::black, buttonGrey()});
+        } else {
+            fill->setText(QStringLiteral("Fill..."));
+            setButtonColours(fill, {Qt::black, buttonGrey()});
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting bottom buttons"), OdovaError::current(), location, current);
+    }
+}
+
+bool MainWindow::HasPartialFillups() const
+{
+    constexpr int kRecords = 10;
+    constexpr int kItemsPerRecord = 3;
+    try {
+        const QString fileName =
+            vehicleFileName(m_state.settings.entry(entry::BaseName), QStringLiteral(".PFC"));
+        if (!FileExists(fileName))
+            return false;
+        RecordReader reader = RecordReader::fromFile(fileName);
+        for (int item = 0; item < kRecords * kItemsPerRecord && !reader.atEnd(); ++item)
+            if (!reader.nextText().trimmed().isEmpty())
+                return true;
+    } catch (...) {
+        ReportError(QStringLiteral("Error checking PF&A Calculator data"), OdovaError::current(), 1);
+    }
+    return false;
+}
+
+void MainWindow::applyGridSettings()
+{
+    const Settings& settings = m_state.settings;
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Highlight, colourFromNumber(settings.number(entry::AccentColour)));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    m_grid->setPalette(palette);
+    m_grid->horizontalHeader()->setSectionResizeMode(settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed
+                                                                                             : QHeaderView::Interactive);
+    m_model->setShape(gridRowCapacity(settings), CategoryTable::Columns);
+
+    QFont font = m_grid->font();
+    if (!settings.entry(entry::GridFontName).isEmpty())
+        font.setFamily(settings.entry(entry::GridFontName));
+    const double size = settings.number(entry::GridFontSize);
+    font.setPointSizeF(size >= 2 && size <= 30 ? size : 9.6);
+    font.setBold(!settings.isOn(entry::GridFontWeight));
+    m_grid->setFont(font);
+}
+
+} // namespace odova

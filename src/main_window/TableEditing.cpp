@@ -1,0 +1,245 @@
+#include "main_window/TableEditing.h"
+
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/ErrorReport.h"
+#include "core/MessageService.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/Regional.h"
+#include "main_window/GridActions.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kAsterisk = 42;
+constexpr int kDoubleQuote = 34;
+constexpr int kApostrophe = 39;
+constexpr int kBlank = 32;
+constexpr int kMinus = 45;
+constexpr int kBackspace = 8;
+
+bool isX(int code)
+{
+    return code == 'x' || code == 'X';
+}
+
+bool isExpenseCategory(int category)
+{
+    return category >= category::FirstExpense && category <= category::LastExpense;
+}
+
+bool isNumberColumn(int category, int column)
+{
+    switch (category) {
+    case category::Fuel:
+        return column >= 2 && column <= 5;
+    case category::Maintenance:
+    case category::Repairs:
+        return column == 2 || column == 5;
+    case category::Alerts:
+        return column == 2;
+    default:
+        return column == 3;
+    }
+}
+
+bool minusAllowed(int category, int column)
+{
+    if (category == category::Fuel)
+        return column == 4;
+    if (category == category::Maintenance || category == category::Repairs || category == category::Alerts)
+        return column != 2;
+    return true;
+}
+
+// Keys a number column takes: control keys, "-", ".", digits and ":".
+int numberKey(int category, int column, int code)
+{
+    if (code > 58 || (code >= 32 && code <= 44) || code == 47)
+        return 0;
+    if (code == kMinus && !minusAllowed(category, column))
+        return 0;
+    return code;
+}
+
+// Keys a date column takes: control keys, blank, "-", ".", "/", digits, letters.
+int dateKey(int code)
+{
+    if ((code >= 33 && code <= 44) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) || code > 122)
+        return 0;
+    return code;
+}
+
+// The shortcuts that act only while moving between cells; true when the key
+// was used up.
+bool movingShortcut(AppState& state, GridActions& grid, int code)
+{
+    const int row = grid.currentRow();
+    const int column = grid.currentColumn();
+    if (code == kAsterisk) {
+        grid.setMarkerStyle(2);
+        if (MessageService::show(QStringLiteral("Delete highlighted cell contents?"),
+                                 MessageService::YesNoExclamation,
+                                 QStringLiteral("Warning")) == MessageService::Yes) {
+            grid.putCellText(QString(), false);
+            state.unsavedChanges = true;
+        }
+        grid.setMarkerStyle(0);
+        return true;
+    }
+    if (code == kDoubleQuote && row > 1 && column <= CategoryTable::StoredColumns) {
+        grid.putCellText(state.table.cell(column, row - 1).toText(), false);
+        state.unsavedChanges = true;
+        return true;
+    }
+    if (code == kBlank) {
+        grid.startEditing();
+        return true;
+    }
+    if (code >= kBlank || code == kBackspace)
+        state.unsavedChanges = true;
+    return false;
+}
+
+int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
+{
+    const int category = state.currentCategory;
+    const int row = grid.currentRow();
+    const int column = grid.currentColumn();
+    if (column == 1) {
+        if (!isX(code))
+            return dateKey(code);
+        grid.putCellText(RegionalSettings::current().dateText(today), true);
+        state.unsavedChanges = true;
+        return 0;
+    }
+    if (category == category::Fuel && column == 2 && isX(code)) {
+        grid.putCellText(row == 1 ? state.settings.entry(entry::StartReading)
+                                  : state.table.cell(3, row - 1).toText(),
+                         false);
+        state.unsavedChanges = true;
+        return 0;
+    }
+    const bool readingColumn = column == 2 && (category == category::Maintenance ||
+                                               category == category::Repairs || category == category::Alerts);
+    if (readingColumn && isX(code) && state.settings.number(entry::HighestReading) > 0) {
+        grid.putCellText(state.settings.entry(entry::HighestReading), true);
+        state.unsavedChanges = true;
+        return 0;
+    }
+    if (isNumberColumn(category, column))
+        return numberKey(category, column, code);
+    return code;
+}
+
+QString negativeReadingMessage(const Settings& settings)
+{
+    return settings.isOn(entry::UnitSystem)
+               ? QStringLiteral("Negative Km or hours not allowed (nor possible, at least in any realistic way).")
+               : QStringLiteral(
+                     "Negative mileages or hours not allowed (nor possible, at least in any realistic way).");
+}
+
+void tell(const QString& text)
+{
+    MessageService::show(text, MessageService::OkOnly, programTitle());
+}
+
+// The number checks of one cell; false when the value is refused.
+bool numberAccepted(const AppState& state, int column, const QString& text)
+{
+    if (!isNumber(text)) {
+        tell(QStringLiteral("Invalid number format"));
+        return false;
+    }
+    const double value = leadingNumber(text);
+    if (value >= 0)
+        return true;
+    const Settings& settings = state.settings;
+    const int category = state.currentCategory;
+    const bool reading = (category == category::Fuel && (column == 2 || column == 3)) ||
+                         (column == 2 && category != category::Fuel && !isExpenseCategory(category));
+    if (reading) {
+        tell(negativeReadingMessage(settings));
+        return false;
+    }
+    if (category == category::Fuel && column == 4) {
+        tell(QStringLiteral("Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
+                            "(like a rebate) rather than an actual fill of ") +
+             categoryTitle(settings, category::Fuel).toLower() + QLatin1Char('.'));
+        return true;
+    }
+    if (category == category::Fuel && column == 5) {
+        const QString unit = settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
+        tell(QStringLiteral("Negative ") + settings.entry(entry::CurrencySymbol) + unit +
+             QStringLiteral(" not allowed"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDate today)
+{
+    try {
+        if (!editing && movingShortcut(state, grid, keyCode))
+            return 0;
+        if (keyCode == kDoubleQuote)
+            return kApostrophe;
+        return filterColumnKey(state, grid, keyCode, today);
+    } catch (...) {
+        ReportError(QStringLiteral("Error with table input filter"), OdovaError::current(), 1, state.currentCategory,
+                    keyCode);
+        return keyCode;
+    }
+}
+
+CellValue ValidateCell(const AppState& state, int row, int column, const QString& text)
+{
+    try {
+        if (text.isEmpty())
+            return CellValue();
+        if (column == 1) {
+            const auto date = RegionalSettings::current().parseDate(text);
+            if (!date) {
+                tell(QStringLiteral("Invalid date entry"));
+                return CellValue();
+            }
+            return CellValue::fromDate(*date);
+        }
+        if (isNumberColumn(state.currentCategory, column) && !numberAccepted(state, column, text))
+            return CellValue();
+        return CellValue::fromText(text);
+    } catch (...) {
+        ReportError(QStringLiteral("Error testing format of input"), OdovaError::current(), 1, row, column);
+        return CellValue();
+    }
+}
+
+void StoreCell(AppState& state, int row, int column, const CellValue& value)
+{
+    if (state.displayStopped)
+        return;
+    try {
+        state.table.setCell(column, row, value);
+    } catch (...) {
+        const int answer = ReportError(QStringLiteral("Error saving table data to memory"), OdovaError::current(), 1,
+                                       row, column, MessageService::OkCancelQuestion);
+        if (answer == MessageService::Cancel)
+            state.displayStopped = true;
+    }
+}
+
+void deleteTableRow(CategoryTable& table, int row)
+{
+    for (int r = row; r < CategoryTable::Rows; ++r)
+        for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+            table.setCell(column, r, table.cell(column, r + 1));
+    for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+        table.setCell(column, CategoryTable::Rows, CellValue());
+}
+
+} // namespace odova
