@@ -30,7 +30,8 @@ struct FuelFixture {
         state.settings.setEntry(entry::BaseName, "CAR");
         state.currentCategory = 1;
         for (int row = 1; row <= kRows; ++row) {
-            state.table.setCell(1, row, CellValue::fromText(QString("%1/%2/2024").arg(row % 12 + 1).arg(row % 28 + 1)));
+            state.table.setCell(
+                1, row, CellValue::fromText(QString("%1/%2/2024").arg(row % 12 + 1).arg(row % 28 + 1)));
             state.table.setCell(2, row, CellValue::fromText(QString::number(10000 + row * 310)));
             state.table.setCell(3, row, CellValue::fromText(QString::number(10310 + row * 310)));
             state.table.setCell(4, row, CellValue::fromText("38.45"));
@@ -82,7 +83,8 @@ void DurablyWriteFuelBytes(benchmark::State& bench)
     const QByteArray bytes = fixture.bytes();
     for (auto _ : bench) {
         const int fd = ::open("CAR.V-1.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0) {
+        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
+            ::fsync(fd) != 0) {
             bench.SkipWithError("write failed");
             break;
         }
@@ -95,7 +97,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("LoadFuelTable", LoadFuelTable)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ReadFuelBytes", ReadFuelBytes)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SaveFuelTable", SaveFuelTable)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DurablyWriteFuelBytes", DurablyWriteFuelBytes)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DurablyWriteFuelBytes", DurablyWriteFuelBytes)
+        ->Unit(benchmark::kMicrosecond);
     addRatio("LoadFuelTable", "ReadFuelBytes");
     addRatio("SaveFuelTable", "DurablyWriteFuelBytes");
     return true;

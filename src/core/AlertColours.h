@@ -14,8 +14,8 @@ struct ColourPair {
 // The early-warning colour, shared by the main window and the vehicle list:
 // a clear yellow, unlike red, grey and white, with black text readable on it.
 QColor EarlyWarningColour();
-QColor dueColour();           // red (255, 0, 0)
-QColor buttonGrey();          // (192, 192, 192)
+QColor dueColour();  // red (255, 0, 0)
+QColor buttonGrey(); // (192, 192, 192)
 
 // A colour number as settings store it: red + 256 * green + 65536 * blue.
 QColor colourFromNumber(double number);

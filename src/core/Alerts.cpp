@@ -106,12 +106,13 @@ void FindHighestReading(AppState& state)
                 continue;
             }
             blankRun = 0;
-            highest = std::max({highest, state.table.cell(2, row).toNumber(), state.table.cell(3, row).toNumber()});
+            highest =
+                std::max({highest, state.table.cell(2, row).toNumber(), state.table.cell(3, row).toNumber()});
         }
         state.settings.setEntry(entry::HighestReading, plainNumber(highest));
     } catch (...) {
-        ReportError(QStringLiteral("Error determining highest mile from fuel category"), OdovaError::current(),
-                    1, row);
+        ReportError(QStringLiteral("Error determining highest mile from fuel category"),
+                    OdovaError::current(), 1, row);
     }
 }
 
@@ -159,25 +160,25 @@ void FindAlertLows(AppState& state)
         state.settings.setEntry(entry::LowestDueReading, plainNumber(lowest));
         state.settings.setEntry(entry::EarliestDueDate, earliestText);
     } catch (...) {
-        ReportError(QStringLiteral("Error determining alert low mile|hr and/or low date"), OdovaError::current(),
-                    location, row);
+        ReportError(QStringLiteral("Error determining alert low mile|hr and/or low date"),
+                    OdovaError::current(), location, row);
     }
 }
 
 ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
 {
     Settings& settings = state.settings;
-    const ColourPair normal = alertsButtonSelected
-                                  ? ColourPair{Qt::white, colourFromNumber(settings.number(entry::AccentColour))}
-                                  : ColourPair{Qt::black, buttonGrey()};
+    const ColourPair normal =
+        alertsButtonSelected ? ColourPair{Qt::white, colourFromNumber(settings.number(entry::AccentColour))}
+                             : ColourPair{Qt::black, buttonGrey()};
     int location = 0;
     try {
         location = 1;
         QString alertState = QStringLiteral("0");
-        const std::optional<QDate> dueDate = IsValidDate(settings.entry(entry::EarliestDueDate))
-                                                 ? RegionalSettings::current().parseDate(
-                                                       settings.entry(entry::EarliestDueDate), today)
-                                                 : std::nullopt;
+        const std::optional<QDate> dueDate =
+            IsValidDate(settings.entry(entry::EarliestDueDate))
+                ? RegionalSettings::current().parseDate(settings.entry(entry::EarliestDueDate), today)
+                : std::nullopt;
         const double highest = settings.number(entry::HighestReading);
         const double dueReading = settings.number(entry::LowestDueReading);
         location = 2;
@@ -239,9 +240,9 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
             return warningColours();
         return ColourPair{Qt::black, Qt::white};
     } catch (...) {
-        const int answer = ReportError(QStringLiteral("Error setting maintenance warning table highlights"),
-                                       OdovaError::current(), location, row, column,
-                                       MessageService::OkCancelQuestion);
+        const int answer =
+            ReportError(QStringLiteral("Error setting maintenance warning table highlights"),
+                        OdovaError::current(), location, row, column, MessageService::OkCancelQuestion);
         if (answer == MessageService::Cancel)
             state.alertHighlighting = false;
     }

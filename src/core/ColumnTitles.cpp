@@ -28,11 +28,11 @@ QString currencySymbol(const Settings& settings)
 namespace {
 
 struct UnitTitles {
-    const char* start;     // slot 2
-    const char* end;       // slot 4
-    const char* distance;  // slot 9
-    const char* due;       // slot 14
-    const char* unit;      // slot 21
+    const char* start;    // slot 2
+    const char* end;      // slot 4
+    const char* distance; // slot 9
+    const char* due;      // slot 14
+    const char* unit;     // slot 21
 };
 
 constexpr UnitTitles kMiles{"Start Mi", "End Mi", "Miles", "Mi Due", "Mile"};

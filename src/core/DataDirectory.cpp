@@ -24,7 +24,8 @@ QString chooseDataDirectory(const QStringList& arguments, const QProcessEnvironm
 bool isRootDirectory(const QString& path)
 {
     const QFileInfo info(path);
-    const QString canonical = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    const QString canonical =
+        info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     return QDir(canonical).isRoot();
 }
 

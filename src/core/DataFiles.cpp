@@ -92,7 +92,8 @@ void SaveCategory(AppState& state)
     try {
         Hourglass hourglass;
         location = 1;
-        const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
+        const QString fileName =
+            vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
         RecordWriter writer;
         location = 2;
         for (int header = entry::HighestReading; header <= entry::EarliestDueDate; ++header)

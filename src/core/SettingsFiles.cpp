@@ -23,7 +23,8 @@ int widthFrom(const RecordItem& item, int maximum, int fallback)
     return value >= 1 && value <= maximum ? int(roundHalfEven(value)) : fallback;
 }
 
-void readWidths(AppState& state, RecordReader& reader, int attribute, int maximum, int fallback, int& category)
+void readWidths(AppState& state, RecordReader& reader, int attribute, int maximum, int fallback,
+                int& category)
 {
     for (category = 1; category <= ColumnConfig::Categories; ++category)
         for (int column = 1; column <= ColumnConfig::Columns; ++column)
@@ -65,7 +66,8 @@ void SaveSettings(const AppState& state)
         }
         writer.save(kSettingsFile);
     } catch (...) {
-        ReportError(QStringLiteral("Error saving default settings to disk"), OdovaError::current(), 2, number);
+        ReportError(QStringLiteral("Error saving default settings to disk"), OdovaError::current(), 2,
+                    number);
     }
 }
 
@@ -81,13 +83,14 @@ void LoadColumnWidths(AppState& state)
         } else {
             location = 2;
             RecordReader reader = RecordReader::fromFile(kColumnWidthFile);
-            readWidths(state, reader, ColumnConfig::ScreenWidth, kMaxScreenWidth, kFallbackScreenWidth, category);
+            readWidths(state, reader, ColumnConfig::ScreenWidth, kMaxScreenWidth, kFallbackScreenWidth,
+                       category);
             location = 3;
             readWidths(state, reader, ColumnConfig::PrintWidth, kMaxPrintWidth, kUnsetPrintWidth, category);
         }
     } catch (...) {
-        ReportError(QStringLiteral("Error loading column widths"), OdovaError::current(), location, category, 0,
-                    0, QStringLiteral("Will use default settings instead."));
+        ReportError(QStringLiteral("Error loading column widths"), OdovaError::current(), location, category,
+                    0, 0, QStringLiteral("Will use default settings instead."));
         SetDefaultScreenWidths(state.columns);
         SetAllDefaultPrintWidths(state.columns);
     }

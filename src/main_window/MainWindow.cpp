@@ -71,7 +71,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     createMenus();
 
     m_state.commitPendingEdit = [this] { m_grid->endEdit(); };
-    m_state.moveGridToFirstRow = [this] { m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().column())); };
+    m_state.moveGridToFirstRow = [this] {
+        m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().column()));
+    };
     m_state.redrawGrid = [this] { m_model->refresh(); };
 }
 
@@ -99,9 +101,8 @@ void MainWindow::createGrid()
     m_model = new UnboundGridModel(std::move(source), this);
     m_model->setShape(CategoryTable::Rows, CategoryTable::Columns);
     m_grid->setModel(m_model);
-    m_keyFilter = new GridKeyFilter(m_grid, [this](int code, bool editing) {
-        return FilterKey(m_state, *this, code, editing);
-    });
+    m_keyFilter = new GridKeyFilter(
+        m_grid, [this](int code, bool editing) { return FilterKey(m_state, *this, code, editing); });
     installFilteringDelegate(m_grid, m_keyFilter);
     m_grid->setKeyFilter(m_keyFilter);
 }
@@ -123,8 +124,9 @@ void MainWindow::createButtons()
         });
         m_topButtons[i] = button;
     }
-    const QStringList captions{QStringLiteral("Save"), QStringLiteral("Recalculate"), QStringLiteral("Sort..."),
-                               QStringLiteral("Fill..."), QStringLiteral("Delete Row")};
+    const QStringList captions{QStringLiteral("Save"), QStringLiteral("Recalculate"),
+                               QStringLiteral("Sort..."), QStringLiteral("Fill..."),
+                               QStringLiteral("Delete Row")};
     for (int i = 0; i < int(m_bottomButtons.size()); ++i) {
         auto* button = new QPushButton(captions[i], central);
         button->setObjectName(QStringLiteral("BButton%1").arg(i));
@@ -144,9 +146,10 @@ void MainWindow::createMenus()
                         QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, &MainWindow::OpenVehicleList);
     addSeparator(file, QStringLiteral("MSep1"));
-    addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_printAction =
-        addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_printAction = addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
     addSeparator(file, QStringLiteral("MSep3"));
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("MExit")), &QAction::triggered, this,
             &MainWindow::ExitCommand);
@@ -159,14 +162,16 @@ void MainWindow::createMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MHelp"));
-    connect(addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp")), &QAction::triggered, this,
-            &MainWindow::OpenHelp);
+    connect(addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp")),
+            &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
             &MainWindow::OpenAbout);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &MainWindow::OpenHelp);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::OpenHelp);
 }
 
-void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print, bool bottom)
+void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print,
+                                bool bottom)
 {
     try {
         setWindowTitle(caption);
@@ -201,9 +206,9 @@ void MainWindow::arrange()
     try {
         const QSize inner = centralWidget()->size();
         const int buttonHeight = fontMetrics().height() + 10;
-        const WindowLayout layout =
-            ArrangeWindow(inner.width(), inner.height(), fontMetrics().horizontalAdvance(QStringLiteral("Alerts")),
-                          buttonHeight, buttonHeight);
+        const WindowLayout layout = ArrangeWindow(inner.width(), inner.height(),
+                                                  fontMetrics().horizontalAdvance(QStringLiteral("Alerts")),
+                                                  buttonHeight, buttonHeight);
         for (int i = 0; i < int(m_topButtons.size()); ++i)
             m_topButtons[i]->setGeometry(layout.categoryButtons[i]);
         for (int i = 0; i < int(m_bottomButtons.size()); ++i)

@@ -62,12 +62,13 @@ void MainWindow::OpenHelp()
         }
         const QString helpFile = QDir::toNativeSeparators(helpFilePath());
         if (!FileExists(helpFile)) {
-            MessageService::show(QStringLiteral("Can't find Odova's help file: ") + helpFile, MessageService::OkOnly,
-                                 programTitle());
+            MessageService::show(QStringLiteral("Can't find Odova's help file: ") + helpFile,
+                                 MessageService::OkOnly, programTitle());
             return;
         }
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
-            throw OdovaError(OdovaError::FileAccess, QStringLiteral("No program to show the help file was found"));
+            throw OdovaError(OdovaError::FileAccess,
+                             QStringLiteral("No program to show the help file was found"));
     } catch (...) {
         ReportError(QStringLiteral("Error selecting Odova's Help file"), OdovaError::current(), 1, 0, 0, 0,
                     QStringLiteral("Try pressing `F1' instead."));

@@ -115,8 +115,8 @@ void MainWindow::SetWindow()
             SetBottomButtons();
             Hourglass hourglass;
             location = 2;
-            WindowFeatures(QStringLiteral("Odova: ") + categoryTitle(settings, current) + QStringLiteral(" For ") +
-                               settings.entry(entry::VehicleName),
+            WindowFeatures(QStringLiteral("Odova: ") + categoryTitle(settings, current) +
+                               QStringLiteral(" For ") + settings.entry(entry::VehicleName),
                            true, true, true, true, true);
             location = 3;
             LoadCategory(m_state, current);
@@ -125,8 +125,8 @@ void MainWindow::SetWindow()
             ApplyColumnConfig();
         } else if (vehicle) {
             location = 4;
-            WindowFeatures(QStringLiteral("Odova: ") + settings.entry(entry::VehicleName), false, true, true, false,
-                           false);
+            WindowFeatures(QStringLiteral("Odova: ") + settings.entry(entry::VehicleName), false, true, true,
+                           false, false);
         } else {
             // Without a vehicle no alert may show.
             location = 5;
@@ -192,9 +192,11 @@ void MainWindow::ShowSelectedButton(int category)
         }
         QPushButton* selected = m_topButtons[category - 1];
         selected->setChecked(true);
-        const bool alertShown = category == category::Alerts && showsAlertColour(buttonColours(selected).back);
+        const bool alertShown =
+            category == category::Alerts && showsAlertColour(buttonColours(selected).back);
         if (!alertShown)
-            setButtonColours(selected, {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
+            setButtonColours(selected,
+                             {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
         letWindowRepaint();
     } catch (...) {
         ReportError(QStringLiteral("Error setting button position"), OdovaError::current(), 1, category);
@@ -260,8 +262,8 @@ void MainWindow::applyGridSettings()
     palette.setColor(QPalette::Highlight, colourFromNumber(settings.number(entry::AccentColour)));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_grid->setPalette(palette);
-    m_grid->horizontalHeader()->setSectionResizeMode(settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed
-                                                                                             : QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setSectionResizeMode(
+        settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed : QHeaderView::Interactive);
     m_model->setShape(gridRowCapacity(settings), CategoryTable::Columns);
 
     QFont font = m_grid->font();

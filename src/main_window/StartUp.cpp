@@ -26,9 +26,10 @@ bool checkNumberFormat(const RegionalSettings& regional)
     if (regional.numberFormatSupported())
         return true;
     MessageService::show(
-        QStringLiteral("Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
-                       "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
-                       "period (.) for decimal separator.  Contact Quillon Software for further details."),
+        QStringLiteral(
+            "Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
+            "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
+            "period (.) for decimal separator.  Contact Quillon Software for further details."),
         MessageService::Critical, QStringLiteral("Odova - Windows Numerical Format Incompatibility"));
     return false;
 }
@@ -37,11 +38,12 @@ bool checkNotRoot(const QString& dataDirectory)
 {
     if (!isRootDirectory(dataDirectory))
         return true;
-    MessageService::show(QStringLiteral("Sorry, but Odova may not be run in the 'root' directory (") +
-                             QDir::toNativeSeparators(dataDirectory) +
-                             QStringLiteral(").  Please create a new directory (Win3.1) or folder (Win95/98), "
-                                            "move all the Odova files into it, and then run it from there"),
-                         MessageService::Critical, QStringLiteral("Running from Root Directory Error"));
+    MessageService::show(
+        QStringLiteral("Sorry, but Odova may not be run in the 'root' directory (") +
+            QDir::toNativeSeparators(dataDirectory) +
+            QStringLiteral(").  Please create a new directory (Win3.1) or folder (Win95/98), "
+                           "move all the Odova files into it, and then run it from there"),
+        MessageService::Critical, QStringLiteral("Running from Root Directory Error"));
     return false;
 }
 

@@ -137,7 +137,8 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
 QString negativeReadingMessage(const Settings& settings)
 {
     return settings.isOn(entry::UnitSystem)
-               ? QStringLiteral("Negative Km or hours not allowed (nor possible, at least in any realistic way).")
+               ? QStringLiteral(
+                     "Negative Km or hours not allowed (nor possible, at least in any realistic way).")
                : QStringLiteral(
                      "Negative mileages or hours not allowed (nor possible, at least in any realistic way).");
 }
@@ -166,13 +167,15 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
         return false;
     }
     if (category == category::Fuel && column == 4) {
-        tell(QStringLiteral("Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
-                            "(like a rebate) rather than an actual fill of ") +
+        tell(QStringLiteral(
+                 "Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
+                 "(like a rebate) rather than an actual fill of ") +
              categoryTitle(settings, category::Fuel).toLower() + QLatin1Char('.'));
         return true;
     }
     if (category == category::Fuel && column == 5) {
-        const QString unit = settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
+        const QString unit =
+            settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
         tell(QStringLiteral("Negative ") + settings.entry(entry::CurrencySymbol) + unit +
              QStringLiteral(" not allowed"));
         return false;
@@ -191,8 +194,8 @@ int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDa
             return kApostrophe;
         return filterColumnKey(state, grid, keyCode, today);
     } catch (...) {
-        ReportError(QStringLiteral("Error with table input filter"), OdovaError::current(), 1, state.currentCategory,
-                    keyCode);
+        ReportError(QStringLiteral("Error with table input filter"), OdovaError::current(), 1,
+                    state.currentCategory, keyCode);
         return keyCode;
     }
 }
@@ -226,8 +229,9 @@ void StoreCell(AppState& state, int row, int column, const CellValue& value)
     try {
         state.table.setCell(column, row, value);
     } catch (...) {
-        const int answer = ReportError(QStringLiteral("Error saving table data to memory"), OdovaError::current(), 1,
-                                       row, column, MessageService::OkCancelQuestion);
+        const int answer =
+            ReportError(QStringLiteral("Error saving table data to memory"), OdovaError::current(), 1, row,
+                        column, MessageService::OkCancelQuestion);
         if (answer == MessageService::Cancel)
             state.displayStopped = true;
     }

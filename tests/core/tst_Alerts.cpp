@@ -55,18 +55,56 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("state");
         const QString days7 = usDate(kToday.addDays(7));
-        QTest::newRow("date exactly the warning days ahead") << "" << "" << days7 << "Mile" << "2";
-        QTest::newRow("date one day beyond") << "" << "" << usDate(kToday.addDays(8)) << "Mile" << "0";
-        QTest::newRow("date today is due") << "" << "" << usDate(kToday) << "Mile" << "1";
-        QTest::newRow("date past is due") << "" << "" << usDate(kToday.addDays(-30)) << "Mile" << "1";
-        QTest::newRow("no-date sentinel") << "" << "9999999" << "2900000" << "Mile" << "0";
-        QTest::newRow("reading exactly the allowance below") << "900" << "1000" << "" << "Mile" << "2";
-        QTest::newRow("reading just outside") << "899" << "1000" << "" << "Mile" << "0";
-        QTest::newRow("reading reached is due") << "1000" << "1000" << "" << "Mile" << "1";
-        QTest::newRow("empty due reading") << "5000" << "" << "" << "Mile" << "0";
-        QTest::newRow("hours use the hour allowance") << "995" << "1000" << "" << "Hour" << "2";
-        QTest::newRow("hours outside the hour allowance") << "985" << "1000" << "" << "Hour" << "0";
-        QTest::newRow("due wins over warning") << "950" << "1000" << usDate(kToday) << "Mile" << "1";
+        QTest::newRow("date exactly the warning days ahead") << ""
+                                                             << "" << days7 << "Mile"
+                                                             << "2";
+        QTest::newRow("date one day beyond") << ""
+                                             << "" << usDate(kToday.addDays(8)) << "Mile"
+                                             << "0";
+        QTest::newRow("date today is due") << ""
+                                           << "" << usDate(kToday) << "Mile"
+                                           << "1";
+        QTest::newRow("date past is due") << ""
+                                          << "" << usDate(kToday.addDays(-30)) << "Mile"
+                                          << "1";
+        QTest::newRow("no-date sentinel") << ""
+                                          << "9999999"
+                                          << "2900000"
+                                          << "Mile"
+                                          << "0";
+        QTest::newRow("reading exactly the allowance below") << "900"
+                                                             << "1000"
+                                                             << ""
+                                                             << "Mile"
+                                                             << "2";
+        QTest::newRow("reading just outside") << "899"
+                                              << "1000"
+                                              << ""
+                                              << "Mile"
+                                              << "0";
+        QTest::newRow("reading reached is due") << "1000"
+                                                << "1000"
+                                                << ""
+                                                << "Mile"
+                                                << "1";
+        QTest::newRow("empty due reading") << "5000"
+                                           << ""
+                                           << ""
+                                           << "Mile"
+                                           << "0";
+        QTest::newRow("hours use the hour allowance") << "995"
+                                                      << "1000"
+                                                      << ""
+                                                      << "Hour"
+                                                      << "2";
+        QTest::newRow("hours outside the hour allowance") << "985"
+                                                          << "1000"
+                                                          << ""
+                                                          << "Hour"
+                                                          << "0";
+        QTest::newRow("due wins over warning") << "950"
+                                               << "1000" << usDate(kToday) << "Mile"
+                                               << "1";
     }
     void alertState()
     {
@@ -124,8 +162,9 @@ private slots:
 
         app.currentCategory = 9;
         FindHighestReading(app);
-        QCOMPARE(responder.texts(), QStringList{"Odova program error:  Category 1 not loaded prior to checking for "
-                                                "highest mile|hour"});
+        QCOMPARE(responder.texts(),
+                 QStringList{"Odova program error:  Category 1 not loaded prior to checking for "
+                             "highest mile|hour"});
         QCOMPARE(responder.messages()[0].caption, QString("Odova Vehicle Management"));
         QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310.5"));
     }
@@ -154,8 +193,9 @@ private slots:
 
         app.currentCategory = 1;
         FindAlertLows(app);
-        QCOMPARE(responder.texts(), QStringList{"Odova program error:  Category 9 not loaded prior to checking for "
-                                                "alert low mile|hour and low date"});
+        QCOMPARE(responder.texts(),
+                 QStringList{"Odova program error:  Category 9 not loaded prior to checking for "
+                             "alert low mile|hour and low date"});
     }
 
     void fullAlertsTableScansTo1999()
@@ -247,7 +287,8 @@ private slots:
         QVERIFY(app.settings.entry(entry::EarliestDueDate).isEmpty());
 
         dir.write("VAN.V-1", "\"12310\",\"1\",\"2\"\r\n");
-        dir.write("VAN.V-9", "\"5\",\"15000\",\"7/1/2026\"\r\n\"7/1/2026\",\"15000\",\"oil\",\"\",\"\",\"\"\r\n");
+        dir.write("VAN.V-9",
+                  "\"5\",\"15000\",\"7/1/2026\"\r\n\"7/1/2026\",\"15000\",\"oil\",\"\",\"\",\"\"\r\n");
         LoadAlertSummary(app);
         QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310"));
         QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("15000"));

@@ -20,25 +20,41 @@ private slots:
         QTest::addColumn<QString>("currency");
         QTest::addColumn<QStringList>("expected"); // 2, 4, 7, 9, 10, 11, 14, 21
 
-        QTest::newRow("miles") << "Mile" << "" << "" << "$"
-                               << QStringList{"Start Mi", "End Mi", "$/Gal", "Miles", "Gal", "MPG", "Mi Due", "Mile"};
-        QTest::newRow("km per litre") << "Mile" << "1" << "0" << "£"
-                                      << QStringList{"Start Km", "End Km", "£/L", "Km", "Lit", "Km/L", "Km Due", "Km"};
-        QTest::newRow("litres per 100") << "Mile" << "1" << "1" << "€"
-                                        << QStringList{"Start Km", "End Km", "€/L", "Km", "Lit", "L/100Km", "Km Due",
-                                                       "Km"};
-        QTest::newRow("hours us") << "Hour" << "0" << "1" << "$"
-                                  << QStringList{"Start Hr", "End Hr", "$/Gal", "Hours", "Gal", "GPH", "Hour Due",
-                                                 "Hour"};
+        QTest::newRow("miles") << "Mile"
+                               << ""
+                               << ""
+                               << "$" << QStringList{"Start Mi", "End Mi", "$/Gal",  "Miles",
+                                                     "Gal",      "MPG",    "Mi Due", "Mile"};
+        QTest::newRow("km per litre")
+            << "Mile"
+            << "1"
+            << "0"
+            << "£" << QStringList{"Start Km", "End Km", "£/L", "Km", "Lit", "Km/L", "Km Due", "Km"};
+        QTest::newRow("litres per 100")
+            << "Mile"
+            << "1"
+            << "1"
+            << "€" << QStringList{"Start Km", "End Km", "€/L", "Km", "Lit", "L/100Km", "Km Due", "Km"};
+        QTest::newRow("hours us") << "Hour"
+                                  << "0"
+                                  << "1"
+                                  << "$" << QStringList{"Start Hr", "End Hr", "$/Gal",    "Hours",
+                                                        "Gal",      "GPH",    "Hour Due", "Hour"};
         QTest::newRow("hours metric ignores per 100")
-            << "Hour" << "1" << "1" << "$"
-            << QStringList{"Start Hr", "End Hr", "$/L", "Hours", "Lit", "L/Hr", "Hour Due", "Hour"};
-        QTest::newRow("two-letter currency") << "Mile" << "" << "" << "DM"
-                                             << QStringList{"Start Mi", "End Mi", "$/Gal", "Miles", "Gal", "MPG",
-                                                            "Mi Due", "Mile"};
-        QTest::newRow("metric read as number") << "Mile" << "1.0x" << "" << "$"
-                                               << QStringList{"Start Km", "End Km", "$/L", "Km", "Lit", "Km/L",
-                                                              "Km Due", "Km"};
+            << "Hour"
+            << "1"
+            << "1"
+            << "$" << QStringList{"Start Hr", "End Hr", "$/L", "Hours", "Lit", "L/Hr", "Hour Due", "Hour"};
+        QTest::newRow("two-letter currency")
+            << "Mile"
+            << ""
+            << ""
+            << "DM" << QStringList{"Start Mi", "End Mi", "$/Gal", "Miles", "Gal", "MPG", "Mi Due", "Mile"};
+        QTest::newRow("metric read as number")
+            << "Mile"
+            << "1.0x"
+            << ""
+            << "$" << QStringList{"Start Km", "End Km", "$/L", "Km", "Lit", "Km/L", "Km Due", "Km"};
     }
     void titlesFollowUnits()
     {

@@ -15,10 +15,12 @@ private slots:
     void choice()
     {
         QProcessEnvironment environment;
-        QCOMPARE(chooseDataDirectory({"odova60", "--data-dir", "/srv/odova/"}, environment), QString("/srv/odova"));
+        QCOMPARE(chooseDataDirectory({"odova60", "--data-dir", "/srv/odova/"}, environment),
+                 QString("/srv/odova"));
         QCOMPARE(chooseDataDirectory({"odova60", "--data-dir=/srv/x"}, environment), QString("/srv/x"));
         environment.insert("ODOVA_DATA_DIR", "/home/u/cars");
-        QCOMPARE(chooseDataDirectory({"odova60", "--data-dir", "/srv/odova"}, environment), QString("/srv/odova"));
+        QCOMPARE(chooseDataDirectory({"odova60", "--data-dir", "/srv/odova"}, environment),
+                 QString("/srv/odova"));
         QCOMPARE(chooseDataDirectory({"odova60"}, environment), QString("/home/u/cars"));
         QCOMPARE(chooseDataDirectory({"odova60"}, QProcessEnvironment()),
                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -15,8 +15,8 @@ namespace {
 
 QByteArray fuelRecord(int n)
 {
-    return QByteArray("\"1/") + QByteArray::number(n % 28 + 1) + "/2024\"," + QByteArray::number(n * 100) + "," +
-           QByteArray::number(n * 100 + 90) + ",\"20.50\",\"1.199\",\"\"\r\n";
+    return QByteArray("\"1/") + QByteArray::number(n % 28 + 1) + "/2024\"," + QByteArray::number(n * 100) +
+           "," + QByteArray::number(n * 100 + 90) + ",\"20.50\",\"1.199\",\"\"\r\n";
 }
 
 void setRow(AppState& state, int row, const QString& text)
@@ -57,9 +57,10 @@ private slots:
         state.unsavedChanges = true;
         SaveCategory(state);
         QVERIFY(!state.unsavedChanges);
-        QCOMPARE(dir.read("CAR1.V-1"), QByteArray("\"12310\",\"15000\",\"2900000\"\r\n"
-                                                  "\"3/5/2024\",12000,\"12310\",-18.5,\"\",\"oil, filter\"\r\n"
-                                                  "\"not a date\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+        QCOMPARE(dir.read("CAR1.V-1"),
+                 QByteArray("\"12310\",\"15000\",\"2900000\"\r\n"
+                            "\"3/5/2024\",12000,\"12310\",-18.5,\"\",\"oil, filter\"\r\n"
+                            "\"not a date\",\"\",\"\",\"\",\"\",\"\"\r\n"));
     }
 
     void roundTripKeepsCellsAndKinds()

@@ -28,8 +28,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("failed save") << "Error saving data to disk" << 76 << 1000 << 5 << 3 << ""
                                      << "Error saving data to disk:  Path not found (Error #76-1000-5-3) ";
-        QTest::newRow("negative value") << "Error sorting" << 5 << 230 << -1 << 0 << "Table not sorted."
-                                        << "Error sorting:  Path not found (Error #5-230--1-0) Table not sorted.";
+        QTest::newRow("negative value")
+            << "Error sorting" << 5 << 230 << -1 << 0 << "Table not sorted."
+            << "Error sorting:  Path not found (Error #5-230--1-0) Table not sorted.";
     }
     void reportLayout()
     {
@@ -60,7 +61,9 @@ private slots:
         });
         QCOMPARE(ReportError("Error loading data", OdovaError(OdovaError::FileNotFound), 2), 0);
         MessageService::setResponder({});
-        QCOMPARE(shown, QStringList{"Odova Vehicle Management|Error with error handler: Out of memory, Error #  7- 1"});
+        QCOMPARE(
+            shown,
+            QStringList{"Odova Vehicle Management|Error with error handler: Out of memory, Error #  7- 1"});
     }
 
     void changeWarning()
@@ -78,7 +81,8 @@ private slots:
         responder.queue(MessageService::No);
         QCOMPARE(ChangeWarning(state), int(MessageService::No));
         QVERIFY(state.unsavedChanges);
-        QCOMPARE(responder.messages()[0].text, QString("Data has changed, but has not been saved.  Continue anyway?"));
+        QCOMPARE(responder.messages()[0].text,
+                 QString("Data has changed, but has not been saved.  Continue anyway?"));
         QCOMPARE(responder.messages()[0].style, 36);
         QCOMPARE(responder.messages()[0].caption, QString("Caution"));
 

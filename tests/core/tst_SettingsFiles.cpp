@@ -108,7 +108,8 @@ private slots:
         state.settings.setEntry(100, "previous");
         LoadSettings(state);
         QCOMPARE(responder.messages().size(), 1);
-        QVERIFY(responder.texts()[0].startsWith("Error loading default settings:  Input past end of file (Error #62-"));
+        QVERIFY(responder.texts()[0].startsWith(
+            "Error loading default settings:  Input past end of file (Error #62-"));
         QCOMPARE(state.settings.entry(1), QString("Gas"));
         QCOMPARE(state.settings.entry(100), QString("previous"));
         QCOMPARE(state.settings.entry(36), QString("77")); // the clean-up steps are skipped

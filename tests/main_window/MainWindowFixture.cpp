@@ -45,8 +45,11 @@ void MainWindowFixture::type(int row, int column, const QString& text, bool comm
     };
     for (const QChar c : text)
         QTest::keyClicks(editor(), QString(c));
-    if (commit && grid->isEditing())
+    if (commit && grid->isEditing()) {
         QTest::keyClick(editor(), Qt::Key_Return);
+        // The grid commits an edit ended with Enter from its event loop.
+        QTRY_VERIFY(!grid->isEditing());
+    }
 }
 
 QString MainWindowFixture::shown(int row, int column, int role) const

@@ -24,21 +24,33 @@ private slots:
         QTest::addColumn<QString>("per100");
         QTest::addColumn<QStringList>("derived"); // distance, quantity, efficiency as plain numbers
         const QStringList fill{"12000", "12310", "18.50", "1.199"};
-        QTest::newRow("miles per gallon") << fill << "Mile" << "" << "" << QStringList{"310", "15.42952", "20.09137"};
-        QTest::newRow("litres per 100 km") << fill << "Mile" << "1" << "1"
-                                           << QStringList{"310", "15.42952", "4.97726"};
-        QTest::newRow("km per litre") << fill << "Mile" << "1" << "0" << QStringList{"310", "15.42952", "20.09137"};
-        QTest::newRow("hours") << fill << "Hour" << "1" << "1" << QStringList{"310", "15.42952", "0.04977"};
-        QTest::newRow("end equals start") << QStringList{"12000", "12000", "18.50", "1.199"} << "Mile" << "" << ""
-                                          << QStringList{"---", "15.42952", "---"};
-        QTest::newRow("only end reading") << QStringList{"", "12310", "", ""} << "Mile" << "" << ""
-                                          << QStringList{"12310", "", "---"};
-        QTest::newRow("cost without price") << QStringList{"12000", "12310", "18.50", ""} << "Mile" << "" << ""
-                                            << QStringList{"310", "---", "---"};
-        QTest::newRow("rebate") << QStringList{"", "", "-5", "1.199"} << "Mile" << "" << ""
-                                << QStringList{"", "---", ""};
-        QTest::newRow("date and notes only") << QStringList{"", "", "", ""} << "Mile" << "" << ""
-                                             << QStringList{"", "", ""};
+        QTest::newRow("miles per gallon") << fill << "Mile"
+                                          << ""
+                                          << "" << QStringList{"310", "15.42952", "20.09137"};
+        QTest::newRow("litres per 100 km") << fill << "Mile"
+                                           << "1"
+                                           << "1" << QStringList{"310", "15.42952", "4.97726"};
+        QTest::newRow("km per litre") << fill << "Mile"
+                                      << "1"
+                                      << "0" << QStringList{"310", "15.42952", "20.09137"};
+        QTest::newRow("hours") << fill << "Hour"
+                               << "1"
+                               << "1" << QStringList{"310", "15.42952", "0.04977"};
+        QTest::newRow("end equals start") << QStringList{"12000", "12000", "18.50", "1.199"} << "Mile"
+                                          << ""
+                                          << "" << QStringList{"---", "15.42952", "---"};
+        QTest::newRow("only end reading") << QStringList{"", "12310", "", ""} << "Mile"
+                                          << ""
+                                          << "" << QStringList{"12310", "", "---"};
+        QTest::newRow("cost without price") << QStringList{"12000", "12310", "18.50", ""} << "Mile"
+                                            << ""
+                                            << "" << QStringList{"310", "---", "---"};
+        QTest::newRow("rebate") << QStringList{"", "", "-5", "1.199"} << "Mile"
+                                << ""
+                                << "" << QStringList{"", "---", ""};
+        QTest::newRow("date and notes only") << QStringList{"", "", "", ""} << "Mile"
+                                             << ""
+                                             << "" << QStringList{"", "", ""};
     }
     void fuelRow()
     {

@@ -62,22 +62,26 @@ private slots:
             QVERIFY(responder.messages().isEmpty());
             return;
         }
-        QCOMPARE(responder.texts(),
-                 QStringList{"Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
-                             "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
-                             "period (.) for decimal separator.  Contact Quillon Software for further details."});
+        QCOMPARE(
+            responder.texts(),
+            QStringList{
+                "Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
+                "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
+                "period (.) for decimal separator.  Contact Quillon Software for further details."});
         QCOMPARE(responder.messages()[0].style, 16);
-        QCOMPARE(responder.messages()[0].caption, QString("Odova - Windows Numerical Format Incompatibility"));
+        QCOMPARE(responder.messages()[0].caption,
+                 QString("Odova - Windows Numerical Format Incompatibility"));
     }
 
     void rootDirectoryRefused()
     {
         test::ScriptedResponder responder;
         QVERIFY(!CheckEnvironment(RegionalSettings::fromLocale(QLocale("en_US")), "/"));
-        QCOMPARE(responder.texts(),
-                 QStringList{"Sorry, but Odova may not be run in the 'root' directory (/).  Please create a new "
-                             "directory (Win3.1) or folder (Win95/98), move all the Odova files into it, and then "
-                             "run it from there"});
+        QCOMPARE(
+            responder.texts(),
+            QStringList{"Sorry, but Odova may not be run in the 'root' directory (/).  Please create a new "
+                        "directory (Win3.1) or folder (Win95/98), move all the Odova files into it, and then "
+                        "run it from there"});
         QCOMPARE(responder.messages()[0].style, 16);
         QCOMPARE(responder.messages()[0].caption, QString("Running from Root Directory Error"));
     }
@@ -121,7 +125,7 @@ private slots:
         const QByteArray settings = readFile(dataDir + "/ODOVA-DF.DAT");
         QCOMPARE(settings.count("\r\n"), 150);
         QCOMPARE(settings.count('\n'), 150);
-        QVERIFY(settings.startsWith("\"\"\r\n"));
+        QVERIFY(settings.startsWith("\"Fuel\"\r\n\"Maint.\"\r\n")); // default titles are set up
         QCOMPARE(settings.split('\n')[8], QByteArray("\"Alerts\"\r"));
         QCOMPARE(settings.split('\n')[36], QByteArray("\"999999\"\r"));
 

@@ -28,22 +28,52 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         const QString today = QDate::currentDate().toString("M/d/yyyy");
-        QTest::newRow("quote in notes becomes apostrophe") << 1 << 1 << 6 << "" << "say \"hi\"" << "say 'hi'";
-        QTest::newRow("x in date enters today") << 2 << 1 << 1 << "" << "x" << today;
-        QTest::newRow("X in alert date enters today") << 9 << 1 << 1 << "" << "X" << today;
-        QTest::newRow("x in notes is typed") << 1 << 1 << 6 << "" << "x" << "x";
-        QTest::newRow("date keys") << 1 << 1 << 1 << "" << "3#/5!/24" << "3/5/2024";
-        QTest::newRow("x in fuel start, row 1") << 1 << 1 << 2 << "" << "x" << "12000";
-        QTest::newRow("x in maint. reading without fuel reading") << 2 << 1 << 2 << "" << "x" << "";
-        QTest::newRow("x in maint. reading") << 2 << 1 << 2 << "12310" << "x" << "12310";
-        QTest::newRow("x in alert reading without fuel reading") << 9 << 1 << 2 << "0" << "x" << "";
-        QTest::newRow("x in alert reading") << 9 << 1 << 2 << "500.5" << "x" << "500.5";
-        QTest::newRow("minus swallowed in fuel price") << 1 << 1 << 5 << "" << "-1.199" << "1.199";
-        QTest::newRow("minus swallowed in fuel start") << 1 << 1 << 2 << "" << "-12000" << "12000";
-        QTest::newRow("minus taken in expense cost") << 4 << 1 << 3 << "" << "-5a" << "-5";
-        QTest::newRow("letters swallowed in maint. cost") << 3 << 1 << 5 << "" << "1 2,5$" << "125";
-        QTest::newRow("ditto in row 1 types apostrophe") << 1 << 1 << 6 << "" << "\"" << "'";
-        QTest::newRow("text columns unfiltered") << 2 << 1 << 4 << "" << "Joe's #1 (x)" << "Joe's #1 (x)";
+        QTest::newRow("quote in notes becomes apostrophe") << 1 << 1 << 6 << ""
+                                                           << "say \"hi\""
+                                                           << "say 'hi'";
+        QTest::newRow("x in date enters today") << 2 << 1 << 1 << ""
+                                                << "x" << today;
+        QTest::newRow("X in alert date enters today") << 9 << 1 << 1 << ""
+                                                      << "X" << today;
+        QTest::newRow("x in notes is typed") << 1 << 1 << 6 << ""
+                                             << "x"
+                                             << "x";
+        QTest::newRow("date keys") << 1 << 1 << 1 << ""
+                                   << "3#/5!/24"
+                                   << "3/5/2024";
+        QTest::newRow("x in fuel start, row 1") << 1 << 1 << 2 << ""
+                                                << "x"
+                                                << "12000";
+        QTest::newRow("x in maint. reading without fuel reading") << 2 << 1 << 2 << ""
+                                                                  << "x"
+                                                                  << "";
+        QTest::newRow("x in maint. reading") << 2 << 1 << 2 << "12310"
+                                             << "x"
+                                             << "12310";
+        QTest::newRow("x in alert reading without fuel reading") << 9 << 1 << 2 << "0"
+                                                                 << "x"
+                                                                 << "";
+        QTest::newRow("x in alert reading") << 9 << 1 << 2 << "500.5"
+                                            << "x"
+                                            << "500.5";
+        QTest::newRow("minus swallowed in fuel price") << 1 << 1 << 5 << ""
+                                                       << "-1.199"
+                                                       << "1.199";
+        QTest::newRow("minus swallowed in fuel start") << 1 << 1 << 2 << ""
+                                                       << "-12000"
+                                                       << "12000";
+        QTest::newRow("minus taken in expense cost") << 4 << 1 << 3 << ""
+                                                     << "-5a"
+                                                     << "-5";
+        QTest::newRow("letters swallowed in maint. cost") << 3 << 1 << 5 << ""
+                                                          << "1 2,5$"
+                                                          << "125";
+        QTest::newRow("ditto in row 1 types apostrophe") << 1 << 1 << 6 << ""
+                                                         << "\""
+                                                         << "'";
+        QTest::newRow("text columns unfiltered") << 2 << 1 << 4 << ""
+                                                 << "Joe's #1 (x)"
+                                                 << "Joe's #1 (x)";
     }
     void typedKeys()
     {
@@ -105,30 +135,71 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such day") << 1 << 1 << "" << "2/30/99" << "" << "Invalid date entry";
-        QTest::newRow("date kept as date") << 5 << 1 << "" << "3-5-24" << "3/5/2024" << "";
-        QTest::newRow("cost not a number") << 6 << 3 << "" << "12a" << "" << "Invalid number format";
-        QTest::newRow("fuel cost not a number") << 1 << 4 << "" << "12a" << "" << "Invalid number format";
-        QTest::newRow("negative start miles") << 1 << 2 << "" << "-5" << ""
-                                              << "Negative mileages or hours not allowed (nor possible, at least in "
-                                                 "any realistic way).";
-        QTest::newRow("negative end km") << 1 << 3 << "1" << "-5" << ""
+        QTest::newRow("no such day") << 1 << 1 << ""
+                                     << "2/30/99"
+                                     << ""
+                                     << "Invalid date entry";
+        QTest::newRow("date kept as date") << 5 << 1 << ""
+                                           << "3-5-24"
+                                           << "3/5/2024"
+                                           << "";
+        QTest::newRow("cost not a number") << 6 << 3 << ""
+                                           << "12a"
+                                           << ""
+                                           << "Invalid number format";
+        QTest::newRow("fuel cost not a number") << 1 << 4 << ""
+                                                << "12a"
+                                                << ""
+                                                << "Invalid number format";
+        QTest::newRow("negative start miles")
+            << 1 << 2 << ""
+            << "-5"
+            << ""
+            << "Negative mileages or hours not allowed (nor possible, at least in "
+               "any realistic way).";
+        QTest::newRow("negative end km") << 1 << 3 << "1"
+                                         << "-5"
+                                         << ""
                                          << "Negative Km or hours not allowed (nor possible, at least in any "
                                             "realistic way).";
-        QTest::newRow("rebate allowed") << 1 << 4 << "" << "-3.50" << "-3.50"
-                                        << "Negative costs ARE allowed, but Odova will assume that this row is a cost "
-                                           "adjustment (like a rebate) rather than an actual fill of fuel.";
-        QTest::newRow("negative price") << 1 << 5 << "" << "-1.2" << "" << "Negative $/Gal. not allowed";
-        QTest::newRow("negative metric price") << 1 << 5 << "1" << "-1.2" << "" << "Negative $/L. not allowed";
-        QTest::newRow("negative maint. reading") << 2 << 2 << "" << "-1" << ""
-                                                 << "Negative mileages or hours not allowed (nor possible, at least "
-                                                    "in any realistic way).";
-        QTest::newRow("negative repair cost silent") << 3 << 5 << "" << "-20" << "-20" << "";
-        QTest::newRow("negative alert reading") << 9 << 2 << "" << "-1" << ""
-                                                << "Negative mileages or hours not allowed (nor possible, at least "
-                                                   "in any realistic way).";
-        QTest::newRow("number with blanks") << 9 << 2 << "" << " 15000 " << " 15000 " << "";
-        QTest::newRow("text column as it is") << 9 << 3 << "" << "12a" << "12a" << "";
+        QTest::newRow("rebate allowed")
+            << 1 << 4 << ""
+            << "-3.50"
+            << "-3.50"
+            << "Negative costs ARE allowed, but Odova will assume that this row is a cost "
+               "adjustment (like a rebate) rather than an actual fill of fuel.";
+        QTest::newRow("negative price") << 1 << 5 << ""
+                                        << "-1.2"
+                                        << ""
+                                        << "Negative $/Gal. not allowed";
+        QTest::newRow("negative metric price") << 1 << 5 << "1"
+                                               << "-1.2"
+                                               << ""
+                                               << "Negative $/L. not allowed";
+        QTest::newRow("negative maint. reading")
+            << 2 << 2 << ""
+            << "-1"
+            << ""
+            << "Negative mileages or hours not allowed (nor possible, at least "
+               "in any realistic way).";
+        QTest::newRow("negative repair cost silent") << 3 << 5 << ""
+                                                     << "-20"
+                                                     << "-20"
+                                                     << "";
+        QTest::newRow("negative alert reading")
+            << 9 << 2 << ""
+            << "-1"
+            << ""
+            << "Negative mileages or hours not allowed (nor possible, at least "
+               "in any realistic way).";
+        QTest::newRow("number with blanks") << 9 << 2 << ""
+                                            << " 15000 "
+                                            << " 15000 "
+                                            << "";
+        QTest::newRow("text column as it is") << 9 << 3 << ""
+                                              << "12a"
+                                              << "12a"
+                                              << "";
     }
     void validation()
     {

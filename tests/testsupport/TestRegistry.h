@@ -22,6 +22,6 @@ struct TestRegistration {
 
 } // namespace odova::test
 
-#define ODOVA_TEST(Class)                                                                          \
-    static const odova::test::TestRegistration odovaTestRegistration_##Class(                       \
+#define ODOVA_TEST(Class)                                                                                    \
+    static const odova::test::TestRegistration odovaTestRegistration_##Class(                                \
         #Class, [] { return std::unique_ptr<QObject>(new Class); });

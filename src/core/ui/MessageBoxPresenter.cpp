@@ -23,7 +23,8 @@ QList<ButtonAnswer> buttonsOf(int style)
     case 2:
         return {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}};
     case 3:
-        return {{B::Yes, MessageService::Yes}, {B::No, MessageService::No}, {B::Cancel, MessageService::Cancel}};
+        return {
+            {B::Yes, MessageService::Yes}, {B::No, MessageService::No}, {B::Cancel, MessageService::Cancel}};
     case 4:
         return {{B::Yes, MessageService::Yes}, {B::No, MessageService::No}};
     case 5:

@@ -1,0 +1,222 @@
+#include "MainWindowFixture.h"
+
+#include "core/AlertColours.h"
+#include "core/MessageService.h"
+#include "main_window/CategoryGrid.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+QPushButton* button(test::MainWindowFixture& fixture, const QString& name)
+{
+    return fixture.window->findChild<QPushButton*>(name);
+}
+
+QColor backOf(QPushButton* button)
+{
+    return button->palette().color(QPalette::Button);
+}
+
+QByteArray fuelFile(int rows)
+{
+    QByteArray bytes = "\"\",\"\",\"\"\r\n";
+    for (int row = 1; row <= rows; ++row)
+        bytes += "\"1/" + QByteArray::number(row) + "/2024\",\"" +
+                 QByteArray::number(12000 + 310 * (row - 1)) + "\",\"" +
+                 QByteArray::number(12000 + 310 * row) + "\",\"18.50\",\"1.199\",\"\"\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// The main window: display states, derived columns as shown, category
+// switching, saving, the Alerts button and the bottom buttons.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void derivedColumnsAsShown_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("metric");
+        QTest::addColumn<QStringList>("titles"); // columns 7, 8, 9
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("miles") << "Mile"
+                               << "" << QStringList{"Miles", "Gal", "MPG"}
+                               << QStringList{"310.0", "15.43", "20.1"};
+        QTest::newRow("metric per 100")
+            << "Mile"
+            << "1" << QStringList{"Km", "Lit", "L/100Km"} << QStringList{"310.0", "15.43", "5.0"};
+        QTest::newRow("hours") << "Hour"
+                               << "" << QStringList{"Hours", "Gal", "GPH"}
+                               << QStringList{"310.0", "15.43", "0.0"};
+    }
+    void derivedColumnsAsShown()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, metric);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, shown);
+        test::MainWindowFixture fixture(
+            1, {{entry::VehicleType, type}, {entry::UnitSystem, metric}, {entry::MetricEfficiency, "1"}});
+        fixture.type(1, 2, "12000");
+        fixture.type(1, 3, "12310");
+        fixture.type(1, 4, "18.50");
+        fixture.type(1, 5, "1.199");
+        const QAbstractItemModel* model = fixture.window->grid()->model();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(model->headerData(6 + i, Qt::Horizontal).toString(), titles[i]);
+            QCOMPARE(fixture.shown(1, 7 + i), shown[i]);
+            QCOMPARE(model->data(model->index(0, 6 + i), Qt::BackgroundRole).value<QColor>(),
+                     QColor(255, 255, 224));
+        }
+        QCOMPARE(fixture.shown(1, 2), QString("12000.0"));
+        QCOMPARE(fixture.shown(1, 4), QString("18.50"));
+        QCOMPARE(fixture.shown(1, 5), QString("1.199"));
+        QCOMPARE(fixture.shown(1, 2, Qt::EditRole), QString("12000")); // edits start from the stored text
+    }
+
+    void displayStates()
+    {
+        test::MainWindowFixture fixture(0);
+        QCOMPARE(fixture.window->windowTitle(), QString("Odova: My Car"));
+        QVERIFY(!fixture.window->grid()->isVisible());
+        QVERIFY(button(fixture, "TopButton1")->isVisible());
+        QVERIFY(!button(fixture, "BButton0")->isVisible());
+        QVERIFY(fixture.window->findChild<QMenu*>("MAnalysis")->isEnabled());
+        QVERIFY(!fixture.window->findChild<QAction*>("MPrint")->isEnabled());
+
+        fixture.window->SelectCategory(2);
+        QCOMPARE(fixture.window->windowTitle(), QString("Odova: Maint. For My Car"));
+        QVERIFY(fixture.window->grid()->isVisible());
+        QVERIFY(fixture.window->findChild<QAction*>("MPrint")->isEnabled());
+        QVERIFY(button(fixture, "TopButton2")->isChecked());
+        QCOMPARE(fixture.state.settings.entry(entry::LastCategory), QString(" 2"));
+        // Maint. shows six columns and no Fill... or Recalculate.
+        QVERIFY(!fixture.window->grid()->isColumnHidden(5));
+        QVERIFY(fixture.window->grid()->isColumnHidden(6));
+        QCOMPARE(button(fixture, "BButton3")->text(), QString("Fill..."));
+        QVERIFY(!button(fixture, "BButton3")->isEnabled());
+        QVERIFY(!button(fixture, "BButton1")->isEnabled());
+        QVERIFY(button(fixture, "BButton4")->isEnabled());
+    }
+
+    void switchingWithUnsavedEdits()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.type(1, 6, "note");
+        QVERIFY(fixture.state.unsavedChanges);
+        fixture.responder.queue(MessageService::No);
+        button(fixture, "TopButton2")->click();
+        QCOMPARE(fixture.state.currentCategory, 1);
+        QCOMPARE(fixture.stored(6, 1), QString("note"));
+        QVERIFY(button(fixture, "TopButton1")->isChecked());
+        QVERIFY(!button(fixture, "TopButton2")->isChecked());
+
+        fixture.responder.queue(MessageService::Yes);
+        button(fixture, "TopButton2")->click();
+        QCOMPARE(fixture.state.currentCategory, 2);
+        QVERIFY(fixture.state.table.isRowBlank(1)); // the edits were given up
+        QVERIFY(!fixture.state.unsavedChanges);
+        QCOMPARE(fixture.responder.texts(),
+                 QStringList(2, "Data has changed, but has not been saved.  Continue anyway?"));
+
+        fixture.responder.clear();
+        button(fixture, "TopButton2")->click(); // the shown category: nothing, not even the question
+        QVERIFY(fixture.responder.messages().isEmpty());
+        QVERIFY(button(fixture, "TopButton2")->isChecked());
+    }
+
+    void saveWritesAlertSummary()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.type(1, 1, "3/1/2024");
+        fixture.type(1, 2, "12000");
+        fixture.type(1, 3, "12310", false); // still being edited when Save is pressed
+        button(fixture, "BButton0")->click();
+        QVERIFY(!fixture.state.unsavedChanges);
+        QCOMPARE(fixture.dir.read("CAR.V-1"),
+                 QByteArray("\"12310\",\"\",\"\"\r\n"
+                            "\"3/1/2024\",\"12000\",\"12310\",\"\",\"\",\"\"\r\n"));
+    }
+
+    void alertsButtonColours()
+    {
+        test::MainWindowFixture fixture(9, {{entry::AccentColour, "8388608"}}); // navy
+        QPushButton* alerts = button(fixture, "TopButton9");
+        QCOMPARE(backOf(alerts), QColor(0, 0, 128));
+        fixture.type(1, 1, QDate::currentDate().addDays(3).toString("M/d/yyyy"));
+        fixture.type(1, 3, "tyres");
+        fixture.state.settings.setEntry(entry::WarningDays, "7");
+        button(fixture, "BButton1")->click(); // Recalculate
+        QCOMPARE(fixture.state.settings.entry(entry::AlertState), QString("2"));
+        QCOMPARE(backOf(alerts), EarlyWarningColour());
+        const QAbstractItemModel* model = fixture.window->grid()->model();
+        QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(), EarlyWarningColour());
+
+        fixture.type(1, 1, QDate::currentDate().toString("M/d/yyyy"));
+        button(fixture, "BButton0")->click(); // Save
+        QCOMPARE(backOf(alerts), QColor(255, 0, 0));
+        QVERIFY(fixture.dir.read("CAR.V-9").startsWith(
+            "\"\",\"9999999\",\"" + QDate::currentDate().toString("M/d/yyyy").toLatin1() + "\""));
+        fixture.window->SelectCategory(1); // the alert colour stays on the deselected button
+        QCOMPARE(backOf(alerts), QColor(255, 0, 0));
+        QCOMPARE(backOf(button(fixture, "TopButton1")), QColor(0, 0, 128));
+    }
+
+    void opensOnFirstEmptyRow()
+    {
+        test::MainWindowFixture fixture(0);
+        fixture.dir.write("CAR.V-1", fuelFile(10));
+        fixture.window->SelectCategory(1);
+        QCOMPARE(fixture.window->grid()->currentIndex().row(), 10);
+        QCOMPARE(fixture.window->grid()->currentIndex().column(), 0);
+        fixture.window->SelectCategory(2);
+        QCOMPARE(fixture.window->grid()->currentIndex().row(), 0);
+    }
+
+    void pfcButtonShowsPendingFillups()
+    {
+        test::MainWindowFixture fixture(0);
+        QByteArray pfc;
+        for (int line = 1; line <= 10; ++line)
+            pfc += line == 3 ? "\"3/1/2024\",\" 20\",\" 1.5\"\r\n" : "\"\",\"\",\"\"\r\n";
+        fixture.dir.write("CAR.PFC", pfc);
+        fixture.window->SelectCategory(1);
+        QCOMPARE(button(fixture, "BButton3")->text(), QString("PFC..."));
+        QCOMPARE(backOf(button(fixture, "BButton3")), QColor(255, 0, 0));
+        QVERIFY(fixture.window->HasPartialFillups());
+    }
+
+    void columnWidthsSurviveSwitch()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.window->grid()->setColumnWidth(5, fixture.window->grid()->columnWidth(5) * 2);
+        fixture.window->SelectCategory(2);
+        QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
+        fixture.window->SelectCategory(1);
+        QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
+    }
+
+    void arrangedOnResize()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.window->resize(800, 400);
+        QTest::qWait(0);
+        QWidget* central = fixture.window->centralWidget();
+        QPushButton* first = button(fixture, "TopButton1");
+        QPushButton* alerts = button(fixture, "TopButton9");
+        QCOMPARE(first->geometry().left(), 1);
+        QCOMPARE(alerts->geometry().right(), central->width() - 2);
+        QCOMPARE(button(fixture, "BButton4")->geometry().right(), central->width() - 2);
+        QCOMPARE(fixture.window->grid()->geometry().width(), central->width());
+    }
+};
+ODOVA_TEST(TestMainWindow)
+#include "tst_MainWindow.moc"
