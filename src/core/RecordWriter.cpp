@@ -64,6 +64,11 @@ void RecordWriter::number(double value)
     m_contents += plainNumber(value);
 }
 
+void RecordWriter::empty()
+{
+    separate();
+}
+
 void RecordWriter::endRecord()
 {
     m_contents += QLatin1String("\r\n");

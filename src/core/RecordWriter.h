@@ -13,6 +13,8 @@ public:
     // apostrophe so that the items after it still read back in place.
     void text(const QString& value);
     void number(double value);
+    // An item never given a value: nothing between the commas.
+    void empty();
     void endRecord();
 
     const QString& contents() const { return m_contents; }

@@ -226,6 +226,7 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
     settings.m_shortDatePattern = locale.language() == QLocale::C
                                       ? QStringLiteral("M/d/yyyy")
                                       : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    settings.m_fieldOrder = fieldOrder(settings.m_shortDatePattern);
     for (int m = 1; m <= 12; ++m) {
         settings.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
         settings.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);
@@ -282,7 +283,7 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate toda
         if (tokens.size() == 3 && tokens[0].text.size() == 4)
             return makeDate(yearField(tokens[0].text), dayOrMonthField(tokens[1].text),
                             dayOrMonthField(tokens[2].text));
-        QString order = fieldOrder(m_shortDatePattern);
+        QString order = m_fieldOrder;
         if (tokens.size() == 2)
             order.remove(u'y');
         std::optional<int> year = today.year();

@@ -38,7 +38,8 @@ private:
     QChar m_decimalPoint = u'.';
     QChar m_groupSeparator = u',';
     QString m_shortDatePattern = QStringLiteral("M/d/yyyy");
-    QStringList m_longMonthNames; // the locale's own month names, 1..12 at 0..11
+    QString m_fieldOrder = QStringLiteral("Mdy"); // of day, month and year in the pattern
+    QStringList m_longMonthNames;                 // the locale's own month names, 1..12 at 0..11
     QStringList m_shortMonthNames;
 };
 

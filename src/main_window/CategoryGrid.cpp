@@ -1,8 +1,6 @@
 #include "main_window/CategoryGrid.h"
 
-#include "core/ui/GridKeyFilter.h"
-
-#include <QLineEdit>
+#include "core/ui/FilteringDelegate.h"
 
 namespace odova {
 
@@ -14,6 +12,12 @@ CategoryGrid::CategoryGrid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void CategoryGrid::setFilteringDelegate(FilteringDelegate* delegate)
+{
+    m_delegate = delegate;
+    setItemDelegate(delegate);
+}
+
 bool CategoryGrid::isEditing() const
 {
     return state() == QAbstractItemView::EditingState;
@@ -21,21 +25,13 @@ bool CategoryGrid::isEditing() const
 
 bool CategoryGrid::setEditorText(const QString& text)
 {
-    auto* editor = qobject_cast<QLineEdit*>(isEditing() && m_keyFilter ? m_keyFilter->editor() : nullptr);
-    if (!editor)
-        return false;
-    editor->setText(text);
-    return true;
+    return isEditing() && m_delegate && m_delegate->setEditorText(text);
 }
 
 void CategoryGrid::endEdit()
 {
-    QWidget* editor = isEditing() && m_keyFilter ? m_keyFilter->editor() : nullptr;
-    if (!editor)
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    m_keyFilter->editorClosed(editor);
+    if (isEditing() && m_delegate)
+        m_delegate->commitOpenEditor();
 }
 
 } // namespace odova

@@ -4,7 +4,7 @@
 
 namespace odova {
 
-class GridKeyFilter;
+class FilteringDelegate;
 
 // The main grid "Table1": a table view whose pending edit the window can
 // commit or fill in, as the editing shortcuts and Save need.
@@ -13,7 +13,7 @@ class CategoryGrid : public QTableView {
 public:
     explicit CategoryGrid(QWidget* parent = nullptr);
 
-    void setKeyFilter(GridKeyFilter* filter) { m_keyFilter = filter; }
+    void setFilteringDelegate(FilteringDelegate* delegate);
     bool isEditing() const;
     // Sets the text of the open editor; false when no cell is being edited.
     bool setEditorText(const QString& text);
@@ -21,7 +21,7 @@ public:
     void endEdit();
 
 private:
-    GridKeyFilter* m_keyFilter = nullptr;
+    FilteringDelegate* m_delegate = nullptr;
 };
 
 } // namespace odova

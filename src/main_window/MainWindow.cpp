@@ -4,8 +4,10 @@
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/UnboundGridModel.h"
+#include "core/ui/WindowPlacement.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/TableEditing.h"
 #include "main_window/WindowLayout.h"
@@ -20,10 +22,11 @@ namespace odova {
 
 namespace {
 
-// Design size and place of the window, in twips at 15 twips a pixel.
-constexpr int kTwipsPerPixel = 15;
-const QRect kDesignGeometry(456 / kTwipsPerPixel, 1632 / kTwipsPerPixel, 9156 / kTwipsPerPixel,
-                            5568 / kTwipsPerPixel);
+// Design size and place of the window, in twips.
+constexpr int kDesignLeft = 456;
+constexpr int kDesignTop = 1632;
+constexpr int kDesignWidth = 9156;
+constexpr int kDesignHeight = 5568;
 
 QAction* addMenuItem(QMenu* menu, const QString& caption, const QString& name,
                      const QKeySequence& shortcut = QKeySequence())
@@ -56,7 +59,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     grey.setColor(QPalette::Window, buttonGrey());
     setPalette(grey);
     setAutoFillBackground(true);
-    setGeometry(kDesignGeometry);
+    const double dpi = logicalDpiOf(*this);
+    setGeometry(twipsToPixels(kDesignLeft, dpi), twipsToPixels(kDesignTop, dpi),
+                twipsToPixels(kDesignWidth, dpi), twipsToPixels(kDesignHeight, dpi));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -103,8 +108,7 @@ void MainWindow::createGrid()
     m_grid->setModel(m_model);
     m_keyFilter = new GridKeyFilter(
         m_grid, [this](int code, bool editing) { return FilterKey(m_state, *this, code, editing); });
-    installFilteringDelegate(m_grid, m_keyFilter);
-    m_grid->setKeyFilter(m_keyFilter);
+    m_grid->setFilteringDelegate(new FilteringDelegate(m_keyFilter, m_grid));
 }
 
 void MainWindow::createButtons()

@@ -47,8 +47,9 @@ QString MainWindow::displayText(int row, int column)
             return text;
         return formatPattern(leadingNumber(text), format);
     } catch (...) {
-        const int answer = ReportError(QStringLiteral("Error inserting data into table"), OdovaError::current(), 1,
-                                       row, column, MessageService::OkCancelQuestion);
+        const int answer =
+            ReportError(QStringLiteral("Error inserting data into table"), OdovaError::current(), 1, row,
+                        column, MessageService::OkCancelQuestion);
         if (answer == MessageService::Cancel)
             m_state.displayStopped = true;
         return QString();
@@ -90,7 +91,8 @@ void MainWindow::ApplyColumnConfig()
             m_model->setHeader(column, m_state.titles.slot(title));
         if (format > 0)
             m_columnFormats[column - 1] = m_state.titles.slot(format);
-        m_grid->setColumnHidden(column - 1, column > config.value(category, column, ColumnConfig::VisibleColumns));
+        m_grid->setColumnHidden(column - 1,
+                                column > config.value(category, column, ColumnConfig::VisibleColumns));
     }
     m_model->refresh();
 }

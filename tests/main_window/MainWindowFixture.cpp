@@ -3,9 +3,7 @@
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
 #include "main_window/CategoryGrid.h"
-
-#include <QLineEdit>
-#include <QTest>
+#include "testsupport/GridTyping.h"
 
 namespace odova::test {
 
@@ -35,21 +33,7 @@ void MainWindowFixture::select(int row, int column)
 
 void MainWindowFixture::type(int row, int column, const QString& text, bool commit)
 {
-    CategoryGrid* grid = window->grid();
-    select(row, column);
-    auto editor = [grid]() -> QWidget* {
-        for (QLineEdit* line : grid->findChildren<QLineEdit*>())
-            if (line->isVisible())
-                return line;
-        return grid;
-    };
-    for (const QChar c : text)
-        QTest::keyClicks(editor(), QString(c));
-    if (commit && grid->isEditing()) {
-        QTest::keyClick(editor(), Qt::Key_Return);
-        // The grid commits an edit ended with Enter from its event loop.
-        QTRY_VERIFY(!grid->isEditing());
-    }
+    typeIntoGrid(window->grid(), row, column, text, commit);
 }
 
 QString MainWindowFixture::shown(int row, int column, int role) const

@@ -5,6 +5,8 @@
 #include "main_window/CategoryGrid.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +35,15 @@ QByteArray fuelFile(int rows)
                  QByteArray::number(12000 + 310 * row) + "\",\"18.50\",\"1.199\",\"\"\r\n";
     return bytes;
 }
+
+// Takes the URLs the help command opens, in place of the user's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 } // namespace
 
@@ -202,6 +213,26 @@ private slots:
         QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
         fixture.window->SelectCategory(1);
         QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
+    }
+
+    void helpCommand()
+    {
+        test::MainWindowFixture fixture(1);
+        const QString helpFile = QCoreApplication::applicationDirPath() + "/odova60.html";
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        fixture.type(1, 6, "pending", false);
+        fixture.window->findChild<QAction*>("MVHelp")->trigger();
+        QCOMPARE(fixture.stored(6, 1), QString("pending")); // the edit was committed first
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
+
+        QVERIFY(QFile::rename(helpFile, helpFile + ".away"));
+        fixture.window->OpenHelp();
+        QVERIFY(QFile::rename(helpFile + ".away", helpFile));
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(fixture.responder.texts(), QStringList{"Can't find Odova's help file: " + helpFile});
+        QCOMPARE(fixture.responder.messages()[0].caption, QString("Odova Vehicle Management"));
+        QCOMPARE(catcher.urls.size(), 1);
     }
 
     void arrangedOnResize()

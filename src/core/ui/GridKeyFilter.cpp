@@ -3,33 +3,8 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace odova {
-
-namespace {
-
-class FilteringDelegate : public QStyledItemDelegate {
-public:
-    FilteringDelegate(GridKeyFilter* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter)
-    {
-        connect(this, &QAbstractItemDelegate::closeEditor, filter,
-                [filter](QWidget* editor) { filter->editorClosed(editor); });
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        m_filter->watchEditor(editor);
-        return editor;
-    }
-
-private:
-    GridKeyFilter* m_filter;
-};
-
-} // namespace
 
 GridKeyFilter::GridKeyFilter(QAbstractItemView* view, Filter filter)
     : QObject(view), m_view(view), m_filter(std::move(filter))
@@ -41,18 +16,6 @@ void GridKeyFilter::watchEditor(QWidget* editor)
 {
     if (editor)
         editor->installEventFilter(this);
-    m_editor = editor;
-}
-
-QWidget* GridKeyFilter::editor() const
-{
-    return m_editor.data();
-}
-
-void GridKeyFilter::editorClosed(QWidget* editor)
-{
-    if (m_editor == editor)
-        m_editor = nullptr;
 }
 
 bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
@@ -81,11 +44,6 @@ bool GridKeyFilter::eventFilter(QObject* watched, QEvent* event)
         m_alreadyFiltered = nullptr;
     }
     return true;
-}
-
-void installFilteringDelegate(QAbstractItemView* view, GridKeyFilter* filter)
-{
-    view->setItemDelegate(new FilteringDelegate(filter, view));
 }
 
 } // namespace odova

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 #include <functional>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace odova {
 
@@ -23,20 +22,13 @@ public:
 
     // The grid's delegate calls this for every editor it creates.
     void watchEditor(QWidget* editor);
-    // The editor open now, if any.
-    QWidget* editor() const;
-    void editorClosed(QWidget* editor);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAbstractItemView* m_view;
-    QPointer<QWidget> m_editor;
     Filter m_filter;
     const QEvent* m_alreadyFiltered = nullptr;
 };
-
-// Installs a delegate on the view whose editors report to the filter.
-void installFilteringDelegate(QAbstractItemView* view, GridKeyFilter* filter);
 
 } // namespace odova

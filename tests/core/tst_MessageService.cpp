@@ -22,4 +22,4 @@ private slots:
     }
 };
 ODOVA_TEST(TestScriptedResponder)
-#include "tst_Smoke.moc"
+#include "tst_MessageService.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace odova {
+
+// The program's artwork, drawn in code so the program needs no image files.
+// Each picture is square, `side` pixels, on a transparent ground.
+QPixmap carPicture(int side);
+QPixmap fuelPumpPicture(int side);
+
+} // namespace odova

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace odova {
+
+// The program's version text, shown in the About window.
+inline constexpr const char* kVersionText = "6.0";
+// The upgrade number of this build within its version.
+inline constexpr int kUpgradeNumber = 1;
+
+} // namespace odova

@@ -1,0 +1,155 @@
+#include "vehicles/VehicleList.h"
+
+#include "core/Alerts.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/MessageService.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "vehicles/VehicleListRules.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace odova {
+
+namespace {
+
+struct WidthRange {
+    double low;
+    double high;
+    double fallback;
+};
+
+constexpr std::array<WidthRange, VehicleList::Columns> kWidthRanges{{
+    {4, 38, 20},
+    {3, 15, 10},
+    {3, 15, 10},
+    {3, 15, 7},
+    {3, 15, 10},
+}};
+
+// Writes one list record. An empty cell is written as nothing between the
+// commas: the list holds no difference between a cell never given a value
+// and one emptied again, so every empty cell counts as never given.
+void writeRecord(RecordWriter& writer, const QStringList& items)
+{
+    for (const QString& value : items) {
+        if (value.isEmpty())
+            writer.empty();
+        else
+            writer.text(value);
+    }
+    writer.endRecord();
+}
+
+// One decimal is finer than a pixel for any grid font.
+QString widthText(double width)
+{
+    return plainNumber(std::round(width * 10) / 10);
+}
+
+} // namespace
+
+const QString& VehicleList::cell(int row, int column) const
+{
+    return m_cells.at(std::size_t(row - 1)).at(std::size_t(column - 1));
+}
+
+void VehicleList::setCell(int row, int column, const QString& text)
+{
+    m_cells.at(std::size_t(row - 1)).at(std::size_t(column - 1)) = text;
+}
+
+void VehicleList::deleteRow(int row)
+{
+    for (int below = row; below < Rows; ++below)
+        m_cells.at(std::size_t(below - 1)) = m_cells.at(std::size_t(below));
+    m_cells.back() = {};
+}
+
+void VehicleList::clear()
+{
+    m_cells = {};
+}
+
+double limitedColumnWidth(int column, double width)
+{
+    const WidthRange& range = kWidthRanges.at(std::size_t(column - 1));
+    return width >= range.low && width <= range.high ? width : range.fallback;
+}
+
+RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths)
+{
+    RecordWriter writer;
+    QStringList widthItems;
+    for (const double width : widths)
+        widthItems << widthText(width);
+    writeRecord(writer, widthItems);
+    for (int row = 1; row <= VehicleList::Rows; ++row) {
+        const QString& date = list.cell(row, VehicleList::StartDate);
+        writeRecord(writer,
+                    {list.cell(row, VehicleList::Name), IsValidDate(date) ? date : QString(),
+                     list.cell(row, VehicleList::StartReading), storedType(list.cell(row, VehicleList::Type)),
+                     list.cell(row, VehicleList::FileName)});
+    }
+    return writer;
+}
+
+VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
+{
+    int location = 0;
+    int row = 0;
+    int column = 0;
+    try {
+        location = 1;
+        if (!FileExists(kVehicleListFile)) {
+            list.clear();
+            return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+        }
+        location = 2;
+        RecordReader reader = RecordReader::fromFile(kVehicleListFile);
+        VehicleColumnWidths read{};
+        for (column = 1; column <= VehicleList::Columns; ++column) {
+            if (reader.atEnd())
+                return VehicleListLoad::EndedEarly;
+            read.at(std::size_t(column - 1)) = leadingNumber(reader.nextText());
+        }
+        location = 3;
+        for (row = 1; row <= VehicleList::Rows; ++row) {
+            for (column = 1; column <= VehicleList::Columns; ++column) {
+                if (reader.atEnd())
+                    return VehicleListLoad::EndedEarly;
+                list.setCell(row, column, reader.nextText());
+            }
+        }
+        location = 4;
+        for (column = 1; column <= VehicleList::Columns; ++column)
+            widths.at(std::size_t(column - 1)) = limitedColumnWidth(column, read.at(std::size_t(column - 1)));
+        return VehicleListLoad::Loaded;
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading vehicle list"), OdovaError::current(), location, row,
+                    column, MessageService::Exclamation);
+        return VehicleListLoad::Failed;
+    }
+}
+
+bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
+{
+    int location = 0;
+    try {
+        location = 1;
+        for (int row = 1; row <= VehicleList::Rows; ++row)
+            list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
+        location = 2;
+        vehicleListRecords(list, widths).save(kVehicleListFile);
+        return true;
+    } catch (...) {
+        ReportError(QStringLiteral("Error saving vehicle list to disk"), OdovaError::current(), location);
+        return false;
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/RecordWriter.h"
+
+#include <QString>
+#include <array>
+
+namespace odova {
+
+inline const QString kVehicleListFile = QStringLiteral("ODOVA-VL.DAT");
+
+// Widths of the five grid columns in character widths (the grid font's
+// average character width), as the list file stores them.
+using VehicleColumnWidths = std::array<double, 5>;
+
+// The vehicle list in memory: 200 rows of five texts (name, start date,
+// start reading, type, file name), rows and columns numbered from 1. A row
+// without a vehicle has all cells empty.
+class VehicleList {
+public:
+    static constexpr int Rows = 200;
+    static constexpr int Columns = 5;
+
+    enum Column { Name = 1, StartDate = 2, StartReading = 3, Type = 4, FileName = 5 };
+
+    const QString& cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+
+    // Moves every row below the given one up by one; the last row is cleared.
+    void deleteRow(int row);
+    void clear();
+
+private:
+    std::array<std::array<QString, Columns>, Rows> m_cells;
+};
+
+// How LoadVehicleList ended.
+enum class VehicleListLoad {
+    Created,    // no file: one was written with the given widths and empty rows
+    Loaded,     // all 200 rows read; the widths read (limited) are to be applied
+    EndedEarly, // the file ended early: the rows read are kept, widths not applied
+    Failed,     // reported to the user
+};
+
+// Reads "ODOVA-VL.DAT" into the list and widths. When the file is missing it
+// is created from the list (emptied) and the widths given.
+VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths);
+// Writes the whole list; a "Km" type goes back to "Mile" in the list itself.
+// False after a reported failure.
+bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths);
+
+// The records of the list file, as SaveVehicleList writes them.
+RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths);
+// A width outside its column's range replaced by the column's default.
+double limitedColumnWidth(int column, double width);
+
+} // namespace odova

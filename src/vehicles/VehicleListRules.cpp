@@ -1,0 +1,247 @@
+#include "vehicles/VehicleListRules.h"
+
+#include "core/Alerts.h"
+#include "core/ErrorReport.h"
+#include "core/FormatPattern.h"
+#include "core/MessageService.h"
+#include "core/Numbers.h"
+#include "core/Regional.h"
+#include "vehicles/VehicleList.h"
+
+namespace odova {
+
+namespace {
+
+const QString kMile = QStringLiteral("Mile");
+const QString kKm = QStringLiteral("Km");
+const QString kHour = QStringLiteral("Hour");
+const QString kNoMarker = QStringLiteral(".");
+
+constexpr int kSpace = 32;
+constexpr int kQuote = 34;
+constexpr int kComma = 44;
+constexpr int kDelete = 127;
+
+bool within(int code, int low, int high)
+{
+    return code >= low && code <= high;
+}
+
+int startDateKey(int code)
+{
+    const bool refused = within(code, 33, 44) || within(code, 58, 64) || within(code, 91, 96) || code > 122;
+    return refused ? 0 : code;
+}
+
+int startReadingKey(int code)
+{
+    return within(code, '0', '9') || code == '.' ? code : 0;
+}
+
+// Only what the operating system takes in a file name, letters in capitals;
+// never a point, blank, wildcard or path separator.
+int fileNameKey(int code)
+{
+    if (within(code, 'a', 'z'))
+        return code - 'a' + 'A';
+    const bool passes = within(code, 35, 41) || within(code, '0', '9') || within(code, 64, 90) ||
+                        within(code, 94, 96) || code == 33 || code == 45 || code == 123 || code == 125 ||
+                        code == 126;
+    return passes ? code : 0;
+}
+
+const QString& distanceUnit(bool metric)
+{
+    return metric ? kKm : kMile;
+}
+
+void tell(const QString& text)
+{
+    MessageService::show(text, MessageService::OkOnly, programTitle());
+}
+
+bool confirmed(const QString& question)
+{
+    return MessageService::show(question, MessageService::YesNoQuestion, programTitle()) !=
+           MessageService::No;
+}
+
+void validateStartDate(QString& text)
+{
+    const auto date = RegionalSettings::current().parseDate(text);
+    if (!date) {
+        tell(QStringLiteral("Invalid date entry"));
+        text.clear();
+        return;
+    }
+    text = RegionalSettings::current().dateText(*date);
+}
+
+void validateStartReading(QString& text, bool metric)
+{
+    if (!isNumber(text)) {
+        tell(QStringLiteral("Invalid number format"));
+        text.clear();
+        return;
+    }
+    if (leadingNumber(text) < 0) {
+        tell(metric ? QStringLiteral("Negative Km or hours not allow (nor possible).")
+                    : QStringLiteral("Negative mileages or hours not allow (nor possible)."));
+        text.clear();
+    }
+}
+
+void validateFileName(const VehicleList& list, int row, QString& text, QString& marker)
+{
+    if (isReservedFileName(text)) {
+        tell(QStringLiteral("Invalid file name (used by operating system for other purposes)."));
+        text.clear();
+        return;
+    }
+    // An emptied marker (after an earlier question) stands for no name, too.
+    const bool hadName = marker != kNoMarker && !marker.isEmpty();
+    const QString previous = hadName ? marker : QString();
+    if (hadName && marker != text &&
+        !confirmed(
+            QStringLiteral("Note: Changing the filename for a vehicle which has previously had data "
+                           "entered for it, will dissassociate the vehicle from that data.  Continue?"))) {
+        text = previous;
+        marker.clear();
+        return;
+    }
+    const QString entered = text;
+    for (int other = 1; other <= VehicleList::Rows; ++other) {
+        if (other == row || list.cell(other, VehicleList::FileName) != entered)
+            continue;
+        if (!confirmed(duplicateFileNameQuestion(entered, list.cell(other, VehicleList::Name))))
+            text = previous;
+        marker.clear();
+    }
+}
+
+} // namespace
+
+VehicleKey filterVehicleKey(int code, int column, bool editing)
+{
+    // Delete arrives with a character on some platforms; like every control
+    // key it belongs to the grid's own handling.
+    if (code < kSpace || code == kDelete)
+        return {code};
+    if (code == kQuote)
+        return {kComma};
+    if (code == kSpace && column != VehicleList::Type && !editing)
+        return {0, VehicleKey::OpenEditor};
+    switch (column) {
+    case VehicleList::StartDate:
+        return {startDateKey(code)};
+    case VehicleList::StartReading:
+        return {startReadingKey(code)};
+    case VehicleList::Type:
+        // The cycle sets the cell itself; the grid does not see the key.
+        return {0, VehicleKey::AdvanceType};
+    case VehicleList::FileName:
+        return {fileNameKey(code)};
+    default:
+        return {code};
+    }
+}
+
+QStringList vehicleColumnHeaders(bool metric)
+{
+    return {QStringLiteral("Name"), QStringLiteral("Start Date"),
+            metric ? QStringLiteral("Start Km|Hr") : QStringLiteral("Start Mi|Hr"), QStringLiteral("Type"),
+            QStringLiteral("File Name")};
+}
+
+QString storedType(const QString& type)
+{
+    return type == kKm ? kMile : type;
+}
+
+QString heldType(const QString& type, bool metric)
+{
+    if (metric && type == kMile)
+        return kKm;
+    if (!metric && type == kKm)
+        return kMile;
+    return type;
+}
+
+QString nextType(const QString& type, bool metric)
+{
+    if (type == distanceUnit(metric))
+        return kHour;
+    if (type.isEmpty())
+        return distanceUnit(metric);
+    return {};
+}
+
+QString vehicleCellText(VehicleList& list, int row, int column, bool metric)
+{
+    const QString& text = list.cell(row, column);
+    switch (column) {
+    case VehicleList::StartDate:
+        return IsValidDate(text)
+                   ? RegionalSettings::current().dateText(*RegionalSettings::current().parseDate(text))
+                   : QString();
+    case VehicleList::StartReading:
+        return isNumber(text) ? formatPattern(leadingNumber(text), QStringLiteral("######0.0")) : QString();
+    case VehicleList::Type: {
+        const QString held = heldType(text, metric);
+        if (held != text)
+            list.setCell(row, column, held);
+        return held == distanceUnit(metric) || held == kHour ? held : QString();
+    }
+    default:
+        return text;
+    }
+}
+
+QString FileNameMarker(const VehicleList& list, int row, int column)
+{
+    const QString& fileName = list.cell(row, VehicleList::FileName);
+    if (column == VehicleList::FileName && !fileName.isEmpty() &&
+        !list.cell(row, VehicleList::Name).isEmpty())
+        return fileName;
+    return kNoMarker;
+}
+
+bool isReservedFileName(const QString& text)
+{
+    static const QStringList reserved{
+        QStringLiteral("CLOCK$"), QStringLiteral("CON"),  QStringLiteral("AUX"),  QStringLiteral("COM1"),
+        QStringLiteral("COM2"),   QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("LPT1"),
+        QStringLiteral("LPT2"),   QStringLiteral("LPT3"), QStringLiteral("NUL"),  QStringLiteral("PRN"),
+    };
+    return reserved.contains(text.toUpper());
+}
+
+QString duplicateFileNameQuestion(const QString& fileName, const QString& otherName)
+{
+    return QStringLiteral("Note: The filename \"") + fileName +
+           QStringLiteral("\" is currently being used by another vehicle (") + otherName +
+           QStringLiteral(
+               ").  Using the same filename will cause both vehicles to use the same data.  Continue?");
+}
+
+void ValidateVehicleCell(const VehicleList& list, int row, int column, QString& text, QString& fileNameMarker,
+                         bool metric)
+{
+    if (text.isEmpty())
+        return;
+    switch (column) {
+    case VehicleList::StartDate:
+        validateStartDate(text);
+        break;
+    case VehicleList::StartReading:
+        validateStartReading(text, metric);
+        break;
+    case VehicleList::FileName:
+        validateFileName(list, row, text, fileNameMarker);
+        break;
+    default:
+        break; // names and types are taken as they are
+    }
+}
+
+} // namespace odova
