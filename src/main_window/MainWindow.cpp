@@ -152,8 +152,8 @@ void MainWindow::createMenus()
     addSeparator(file, QStringLiteral("MSep1"));
     addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"),
                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_printAction = addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
-                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    addLaterMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
+                     QKeySequence(Qt::CTRL | Qt::Key_P));
     addSeparator(file, QStringLiteral("MSep3"));
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("MExit")), &QAction::triggered, this,
             &MainWindow::ExitCommand);
@@ -187,7 +187,8 @@ void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, boo
         }
         m_analyzeMenu->setEnabled(analyze);
         m_analyzeMenu->menuAction()->setEnabled(analyze);
-        m_printAction->setEnabled(print);
+        // "Print..." stays disabled in every state until printing is built.
+        Q_UNUSED(print);
         if (m_bottomBar->isVisibleTo(this) != bottom) {
             m_bottomBar->setVisible(bottom);
             for (QPushButton* button : m_bottomButtons)

@@ -95,7 +95,6 @@ private:
     std::array<QPushButton*, 9> m_topButtons{};
     std::array<QPushButton*, 5> m_bottomButtons{};
     QMenu* m_analyzeMenu = nullptr;
-    QAction* m_printAction = nullptr;
     QString m_columnFormats[9];
     int m_markerStyle = 0;
     bool m_exiting = false;
