@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <array>
 
-class QAction;
 class QFrame;
 class QMenu;
 class QPushButton;
@@ -85,6 +84,8 @@ private:
     void storeEditedCell(int row, int column, const QString& text);
     std::optional<ColourPair> cellColours(int row, int column);
     int gridCharacterWidth() const;
+    int columnPixels(int units) const;
+    int columnUnits(int pixels) const;
 
     AppState& m_state;
     CategoryGrid* m_grid = nullptr;

@@ -273,6 +273,7 @@ void MainWindow::applyGridSettings()
     font.setPointSizeF(size >= 2 && size <= 30 ? size : 9.6);
     font.setBold(!settings.isOn(entry::GridFontWeight));
     m_grid->setFont(font);
+    m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 }
 
 } // namespace odova

@@ -23,6 +23,8 @@ namespace odova {
 
 namespace {
 
+constexpr int kCellPadding = 8;
+
 bool showsAlerts(int category)
 {
     return category == category::Fuel || category == category::Alerts;
@@ -70,9 +72,22 @@ std::optional<ColourPair> MainWindow::cellColours(int row, int column)
     return AlertCellColours(m_state, row, column);
 }
 
+// Column widths are kept in characters of the grid's font: a digit's width
+// each, plus the cell's padding, so a width of 10 shows a ten-digit date.
 int MainWindow::gridCharacterWidth() const
 {
-    return std::max(1, QFontMetrics(m_grid->font()).averageCharWidth());
+    return std::max(1, QFontMetrics(m_grid->font()).horizontalAdvance(QLatin1Char('0')));
+}
+
+int MainWindow::columnPixels(int units) const
+{
+    return units * gridCharacterWidth() + kCellPadding;
+}
+
+int MainWindow::columnUnits(int pixels) const
+{
+    const double units = double(pixels - kCellPadding) / gridCharacterWidth();
+    return int(std::clamp<qint64>(roundHalfEven(units), 1, 150));
 }
 
 void MainWindow::ApplyColumnConfig()
@@ -86,7 +101,7 @@ void MainWindow::ApplyColumnConfig()
         const int title = config.value(category, column, ColumnConfig::TitleSlot);
         const int format = config.value(category, column, ColumnConfig::FormatSlot);
         if (width > 0)
-            m_grid->setColumnWidth(column - 1, width * gridCharacterWidth());
+            m_grid->setColumnWidth(column - 1, columnPixels(width));
         if (title > 0)
             m_model->setHeader(column, m_state.titles.slot(title));
         if (format > 0)
@@ -105,9 +120,8 @@ void MainWindow::StoreScreenWidths()
     for (int column = 1; column <= ColumnConfig::Columns; ++column) {
         if (m_grid->isColumnHidden(column - 1))
             continue;
-        const double units = double(m_grid->columnWidth(column - 1)) / gridCharacterWidth();
         m_state.columns.set(category, column, ColumnConfig::ScreenWidth,
-                            int(std::clamp<qint64>(roundHalfEven(units), 1, 150)));
+                            columnUnits(m_grid->columnWidth(column - 1)));
     }
 }
 

@@ -208,11 +208,13 @@ private slots:
     void columnWidthsSurviveSwitch()
     {
         test::MainWindowFixture fixture(1);
-        fixture.window->grid()->setColumnWidth(5, fixture.window->grid()->columnWidth(5) * 2);
+        CategoryGrid* grid = fixture.window->grid();
+        const int digit = QFontMetrics(grid->font()).horizontalAdvance('0');
+        grid->setColumnWidth(5, grid->columnWidth(5) + 4 * digit); // notes: 16 characters wide, dragged to 20
         fixture.window->SelectCategory(2);
-        QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
+        QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 20);
         fixture.window->SelectCategory(1);
-        QCOMPARE(fixture.state.columns.value(1, 6, ColumnConfig::ScreenWidth), 32);
+        QCOMPARE(grid->columnWidth(5), 20 * digit + (grid->columnWidth(0) - 10 * digit));
     }
 
     void helpCommand()
