@@ -1,13 +1,11 @@
 // Loading and saving a full Fuel table against the bare file work beneath
 // it: reading the same bytes, and writing them durably (write, fsync, rename).
+#include "FuelFixture.h"
 #include "RatioReporter.h"
 
-#include "core/AppState.h"
 #include "core/DataFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,39 +14,7 @@ using namespace odova;
 
 namespace {
 
-constexpr int kRows = 2000;
-
-// A data directory holding CAR.V-1 with a full Fuel table, current while alive.
-struct FuelFixture {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    AppState state;
-
-    FuelFixture()
-    {
-        QDir::setCurrent(dir.path());
-        state.settings.setEntry(entry::BaseName, "CAR");
-        state.currentCategory = 1;
-        for (int row = 1; row <= kRows; ++row) {
-            state.table.setCell(
-                1, row, CellValue::fromText(QString("%1/%2/2024").arg(row % 12 + 1).arg(row % 28 + 1)));
-            state.table.setCell(2, row, CellValue::fromText(QString::number(10000 + row * 310)));
-            state.table.setCell(3, row, CellValue::fromText(QString::number(10310 + row * 310)));
-            state.table.setCell(4, row, CellValue::fromText("38.45"));
-            state.table.setCell(5, row, CellValue::fromText("3.199"));
-            state.table.setCell(6, row, CellValue::fromText("Shell, Main St. - full tank"));
-        }
-        SaveCategory(state);
-    }
-    ~FuelFixture() { QDir::setCurrent(previous); }
-
-    QByteArray bytes() const
-    {
-        QFile file("CAR.V-1");
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-};
+using bench::FuelFixture;
 
 void LoadFuelTable(benchmark::State& bench)
 {

@@ -1,24 +1,22 @@
 // The main window showing a full Fuel table against a bare table view
 // showing the same text: the time to the first paint, and one repaint.
+#include "FuelFixture.h"
 #include "RatioReporter.h"
 
-#include "core/AppState.h"
-#include "core/DataFiles.h"
-#include "core/SettingsFiles.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 
 using namespace odova;
 
 namespace {
 
-constexpr int kRows = 2000;
+using bench::FuelFixture;
+using bench::fuelRowTexts;
+using bench::kFuelRows;
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -41,46 +39,9 @@ void waitForPaint(QWidget* viewport)
     viewport->removeEventFilter(&counter);
 }
 
-QStringList rowTexts(int row)
-{
-    return {QString("%1/%2/2024").arg(row % 12 + 1).arg(row % 28 + 1),
-            QString::number(10000 + row * 310),
-            QString::number(10310 + row * 310),
-            "38.45",
-            "3.199",
-            "Shell, Main St. - full tank",
-            "310.0",
-            "12.02",
-            "25.8"};
-}
-
-// A data directory with vehicle CAR and its full Fuel file; current while alive.
-struct VehicleFixture {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    AppState state;
-
-    VehicleFixture()
-    {
-        QDir::setCurrent(dir.path());
-        state.settings.setEntry(entry::BaseName, "CAR");
-        state.settings.setEntry(entry::VehicleName, "Bench car");
-        state.settings.setEntry(entry::VehicleType, "Mile");
-        state.currentCategory = 1;
-        for (int row = 1; row <= kRows; ++row) {
-            const QStringList texts = rowTexts(row);
-            for (int column = 1; column <= 6; ++column)
-                state.table.setCell(column, row, CellValue::fromText(texts[column - 1]));
-        }
-        SaveCategory(state);
-        LoadColumnWidths(state);
-    }
-    ~VehicleFixture() { QDir::setCurrent(previous); }
-};
-
 void MainWindowFirstPaint(benchmark::State& bench)
 {
-    VehicleFixture fixture;
+    FuelFixture fixture;
     for (auto _ : bench) {
         MainWindow window(fixture.state);
         window.show();
@@ -91,9 +52,9 @@ void MainWindowFirstPaint(benchmark::State& bench)
 
 QStandardItemModel* bareModel(QObject* parent)
 {
-    auto* model = new QStandardItemModel(kRows, 9, parent);
-    for (int row = 0; row < kRows; ++row) {
-        const QStringList texts = rowTexts(row + 1);
+    auto* model = new QStandardItemModel(kFuelRows, 9, parent);
+    for (int row = 0; row < kFuelRows; ++row) {
+        const QStringList texts = fuelRowTexts(row + 1);
         for (int column = 0; column < 9; ++column)
             model->setItem(row, column, new QStandardItem(texts[column]));
     }
@@ -113,7 +74,7 @@ void BareTableFirstPaint(benchmark::State& bench)
 
 void MainWindowRepaint(benchmark::State& bench)
 {
-    VehicleFixture fixture;
+    FuelFixture fixture;
     MainWindow window(fixture.state);
     window.show();
     window.SetWindow();
