@@ -22,7 +22,6 @@ struct AppState {
     bool unsavedChanges = false;
     bool vehicleSelected = false;
     bool statisticsRunning = false;
-    bool printConfirmed = false;
     // Per-cell alert colours; switched off after a reported error until the
     // shown category changes.
     bool alertHighlighting = true;

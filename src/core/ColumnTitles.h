@@ -20,12 +20,6 @@ private:
     std::array<QString, Count> m_slots;
 };
 
-// Title slots other parts name directly.
-namespace titleSlot {
-constexpr int UnitName = 21;    // "Mile", "Km", "Hour"
-constexpr int DistanceName = 9; // "Miles", "Km", "Hours"
-} // namespace titleSlot
-
 // The currency symbol: entry 79 when it is exactly one character, else "$".
 QString currencySymbol(const Settings& settings);
 
