@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <functional>
 
 namespace odova {
 
@@ -45,6 +46,16 @@ bool checkNotRoot(const QString& dataDirectory)
                            "move all the Odova files into it, and then run it from there"),
         MessageService::Critical, QStringLiteral("Running from Root Directory Error"));
     return false;
+}
+
+// One step of the start: a failure is reported and the start goes on.
+void runStartStep(qint64 location, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        ReportError(QStringLiteral("Error starting Odova"), OdovaError::current(), location);
+    }
 }
 
 } // namespace
@@ -95,28 +106,22 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
                              MessageService::Critical, programTitle());
         return false;
     }
-    int location = 0;
-    try {
-        location = 2;
-        DetectFirstStartOrUpgrade(*m_state);
-        location = 3;
-        LoadSettings(*m_state);
-        location = 4;
+    runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
+    runStartStep(3, [this] { LoadSettings(*m_state); });
+    runStartStep(4, [this] {
         m_window = std::make_unique<MainWindow>(*m_state);
         m_window->show();
         letWindowRepaint();
-        location = 5;
-        LoadColumnWidths(*m_state);
-        location = 6;
+    });
+    if (!m_window)
+        return false;
+    runStartStep(5, [this] { LoadColumnWidths(*m_state); });
+    runStartStep(6, [this] {
         if (!m_state->settings.isOn(entry::HideAboutAtStart))
             m_window->OpenAbout();
-        location = 7;
-        m_window->SetDefaultWindow();
-        location = 8;
-        m_window->SetWindow();
-    } catch (...) {
-        ReportError(QStringLiteral("Error starting Odova"), OdovaError::current(), location);
-    }
+    });
+    runStartStep(7, [this] { m_window->SetDefaultWindow(); });
+    runStartStep(8, [this] { m_window->SetWindow(); });
     return m_window != nullptr;
 }
 
