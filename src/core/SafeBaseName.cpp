@@ -4,8 +4,6 @@
 
 namespace odova {
 
-namespace {
-
 bool isFileNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -13,8 +11,6 @@ bool isFileNameCharacter(QChar c)
         return true;
     return QStringView(u"!#$%&'()-@^_`{}~").contains(c);
 }
-
-} // namespace
 
 bool isSafeBaseName(const QString& baseName)
 {

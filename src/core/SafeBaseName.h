@@ -4,9 +4,12 @@
 
 namespace odova {
 
-// True when a vehicle's base name can become a file name: 1 to 8 characters,
-// each one the vehicle list lets into a file name (letters, digits and
-// ! # $ % & ' ( ) - @ ^ _ ` { } ~), so no path separator and no point.
+// The characters a file name may hold: letters, digits and
+// ! # $ % & ' ( ) - @ ^ _ ` { } ~ (so no path separator, point or blank).
+bool isFileNameCharacter(QChar c);
+
+// True when a vehicle's base name can become a file name: 1 to 8 file-name
+// characters.
 bool isSafeBaseName(const QString& baseName);
 
 // The data file of one category of a vehicle: base name + ".V-" + digit.

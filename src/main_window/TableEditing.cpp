@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
+#include "core/KeyRules.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
@@ -64,14 +65,6 @@ int numberKey(int category, int column, int code)
     return code;
 }
 
-// Keys a date column takes: control keys, blank, "-", ".", "/", digits, letters.
-int dateKey(int code)
-{
-    if ((code >= 33 && code <= 44) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) || code > 122)
-        return 0;
-    return code;
-}
-
 // The shortcuts that act only while moving between cells; true when the key
 // was used up.
 bool movingShortcut(AppState& state, GridActions& grid, int code)
@@ -110,7 +103,7 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
     const int column = grid.currentColumn();
     if (column == 1) {
         if (!isX(code))
-            return dateKey(code);
+            return filterDateKey(code);
         grid.putCellText(RegionalSettings::current().dateText(today), true);
         state.unsavedChanges = true;
         return 0;

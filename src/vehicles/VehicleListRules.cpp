@@ -3,9 +3,11 @@
 #include "core/Alerts.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
+#include "core/KeyRules.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
+#include "core/SafeBaseName.h"
 #include "vehicles/VehicleList.h"
 
 namespace odova {
@@ -27,12 +29,6 @@ bool within(int code, int low, int high)
     return code >= low && code <= high;
 }
 
-int startDateKey(int code)
-{
-    const bool refused = within(code, 33, 44) || within(code, 58, 64) || within(code, 91, 96) || code > 122;
-    return refused ? 0 : code;
-}
-
 int startReadingKey(int code)
 {
     return within(code, '0', '9') || code == '.' ? code : 0;
@@ -44,10 +40,7 @@ int fileNameKey(int code)
 {
     if (within(code, 'a', 'z'))
         return code - 'a' + 'A';
-    const bool passes = within(code, 35, 41) || within(code, '0', '9') || within(code, 64, 90) ||
-                        within(code, 94, 96) || code == 33 || code == 45 || code == 123 || code == 125 ||
-                        code == 126;
-    return passes ? code : 0;
+    return isFileNameCharacter(QChar(code)) ? code : 0;
 }
 
 const QString& distanceUnit(bool metric)
@@ -133,7 +126,7 @@ VehicleKey filterVehicleKey(int code, int column, bool editing)
         return {0, VehicleKey::OpenEditor};
     switch (column) {
     case VehicleList::StartDate:
-        return {startDateKey(code)};
+        return {filterDateKey(code)};
     case VehicleList::StartReading:
         return {startReadingKey(code)};
     case VehicleList::Type:
