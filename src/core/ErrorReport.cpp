@@ -71,10 +71,14 @@ int ReportError(const QString& message, const OdovaError& error, qint64 location
     return ReportError(message, error.text(), error.number(), location, value1, value2, style, extra);
 }
 
+void tellUser(const QString& text)
+{
+    MessageService::show(text, MessageService::OkOnly, programTitle());
+}
+
 void ReportProgramError(const QString& text)
 {
-    MessageService::show(QStringLiteral("Odova program error:  ") + text, MessageService::OkOnly,
-                         programTitle());
+    tellUser(QStringLiteral("Odova program error:  ") + text);
 }
 
 } // namespace odova

@@ -24,6 +24,9 @@ int ReportError(const QString& message, const QString& errorText, int errorNumbe
 int ReportError(const QString& message, const OdovaError& error, qint64 location, int value1 = 0,
                 int value2 = 0, int style = 0, const QString& extra = QString());
 
+// A plain message with an OK button and the program title as caption.
+void tellUser(const QString& text);
+
 // "Odova program error:  " followed by the text, with the program title.
 void ReportProgramError(const QString& text);
 

@@ -62,8 +62,7 @@ void MainWindow::OpenHelp()
         }
         const QString helpFile = QDir::toNativeSeparators(helpFilePath());
         if (!FileExists(helpFile)) {
-            MessageService::show(QStringLiteral("Can't find Odova's help file: ") + helpFile,
-                                 MessageService::OkOnly, programTitle());
+            tellUser(QStringLiteral("Can't find Odova's help file: ") + helpFile);
             return;
         }
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))

@@ -83,9 +83,7 @@ bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirec
         if (!checkNumberFormat(regional))
             return false;
     } catch (...) {
-        MessageService::show(QStringLiteral("Error checking numeric format at startup: ") +
-                                 OdovaError::current().text(),
-                             MessageService::OkOnly, programTitle());
+        tellUser(QStringLiteral("Error checking numeric format at startup: ") + OdovaError::current().text());
     }
     return checkNotRoot(dataDirectory);
 }

@@ -136,16 +136,11 @@ QString negativeReadingMessage(const Settings& settings)
                      "Negative mileages or hours not allowed (nor possible, at least in any realistic way).");
 }
 
-void tell(const QString& text)
-{
-    MessageService::show(text, MessageService::OkOnly, programTitle());
-}
-
 // The number checks of one cell; false when the value is refused.
 bool numberAccepted(const AppState& state, int column, const QString& text)
 {
     if (!isNumber(text)) {
-        tell(QStringLiteral("Invalid number format"));
+        tellUser(QStringLiteral("Invalid number format"));
         return false;
     }
     const double value = leadingNumber(text);
@@ -156,21 +151,21 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
     const bool reading = (category == category::Fuel && (column == 2 || column == 3)) ||
                          (column == 2 && category != category::Fuel && !isExpenseCategory(category));
     if (reading) {
-        tell(negativeReadingMessage(settings));
+        tellUser(negativeReadingMessage(settings));
         return false;
     }
     if (category == category::Fuel && column == 4) {
-        tell(QStringLiteral(
-                 "Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
-                 "(like a rebate) rather than an actual fill of ") +
-             categoryTitle(settings, category::Fuel).toLower() + QLatin1Char('.'));
+        tellUser(QStringLiteral(
+                     "Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
+                     "(like a rebate) rather than an actual fill of ") +
+                 categoryTitle(settings, category::Fuel).toLower() + QLatin1Char('.'));
         return true;
     }
     if (category == category::Fuel && column == 5) {
         const QString unit =
             settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
-        tell(QStringLiteral("Negative ") + settings.entry(entry::CurrencySymbol) + unit +
-             QStringLiteral(" not allowed"));
+        tellUser(QStringLiteral("Negative ") + settings.entry(entry::CurrencySymbol) + unit +
+                 QStringLiteral(" not allowed"));
         return false;
     }
     return true;
@@ -201,7 +196,7 @@ CellValue ValidateCell(const AppState& state, int row, int column, const QString
         if (column == 1) {
             const auto date = RegionalSettings::current().parseDate(text);
             if (!date) {
-                tell(QStringLiteral("Invalid date entry"));
+                tellUser(QStringLiteral("Invalid date entry"));
                 return CellValue();
             }
             return CellValue::fromDate(*date);

@@ -203,7 +203,7 @@ void International::refreshGrid()
 
 void International::showFailure(const QString& what)
 {
-    MessageService::show(what + OdovaError::current().text(), MessageService::OkOnly, programTitle());
+    tellUser(what + OdovaError::current().text());
 }
 
 } // namespace odova

@@ -175,8 +175,7 @@ void ChooseVehicle::resizeEvent(QResizeEvent* event)
         m_state.settings.setEntry(entry::VehicleListHeight,
                                   QString::number(pixelsToTwips(height(), logicalDpiOf(*this))));
     } catch (...) {
-        MessageService::show(QStringLiteral("Error resizing Vehicle List: ") + OdovaError::current().text(),
-                             MessageService::OkOnly, programTitle());
+        tellUser(QStringLiteral("Error resizing Vehicle List: ") + OdovaError::current().text());
     }
 }
 
@@ -390,7 +389,7 @@ void ChooseVehicle::selectVehicle()
         row = currentRow();
         location = 2;
         if (row == 0 || !isSelectable(m_list, row)) {
-            MessageService::show(selectionRefusedText(), MessageService::OkOnly, programTitle());
+            tellUser(selectionRefusedText());
             return;
         }
         location = 3;

@@ -48,11 +48,6 @@ const QString& distanceUnit(bool metric)
     return metric ? kKm : kMile;
 }
 
-void tell(const QString& text)
-{
-    MessageService::show(text, MessageService::OkOnly, programTitle());
-}
-
 bool confirmed(const QString& question)
 {
     return MessageService::show(question, MessageService::YesNoQuestion, programTitle()) !=
@@ -63,7 +58,7 @@ void validateStartDate(QString& text)
 {
     const auto date = RegionalSettings::current().parseDate(text);
     if (!date) {
-        tell(QStringLiteral("Invalid date entry"));
+        tellUser(QStringLiteral("Invalid date entry"));
         text.clear();
         return;
     }
@@ -73,13 +68,13 @@ void validateStartDate(QString& text)
 void validateStartReading(QString& text, bool metric)
 {
     if (!isNumber(text)) {
-        tell(QStringLiteral("Invalid number format"));
+        tellUser(QStringLiteral("Invalid number format"));
         text.clear();
         return;
     }
     if (leadingNumber(text) < 0) {
-        tell(metric ? QStringLiteral("Negative Km or hours not allow (nor possible).")
-                    : QStringLiteral("Negative mileages or hours not allow (nor possible)."));
+        tellUser(metric ? QStringLiteral("Negative Km or hours not allow (nor possible).")
+                        : QStringLiteral("Negative mileages or hours not allow (nor possible)."));
         text.clear();
     }
 }
@@ -87,7 +82,7 @@ void validateStartReading(QString& text, bool metric)
 void validateFileName(const VehicleList& list, int row, QString& text, QString& marker)
 {
     if (isReservedFileName(text)) {
-        tell(QStringLiteral("Invalid file name (used by operating system for other purposes)."));
+        tellUser(QStringLiteral("Invalid file name (used by operating system for other purposes)."));
         text.clear();
         return;
     }
