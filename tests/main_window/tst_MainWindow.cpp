@@ -241,8 +241,8 @@ private slots:
     {
         test::MainWindowFixture fixture(1);
         fixture.window->resize(800, 400);
-        QTest::qWait(0);
         QWidget* central = fixture.window->centralWidget();
+        QTRY_COMPARE(central->width(), 800);
         QPushButton* first = button(fixture, "TopButton1");
         QPushButton* alerts = button(fixture, "TopButton9");
         QCOMPARE(first->geometry().left(), 1);
