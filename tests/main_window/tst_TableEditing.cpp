@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(responder.messages()[0].caption, kTitle);
     }
 
+    void repeatedCommitShowsMessageOnce()
+    {
+        test::MainWindowFixture fixture(1);
+        QAbstractItemModel* model = fixture.window->grid()->model();
+        const QModelIndex date = model->index(0, 0);
+        const auto previous = MessageService::responder();
+        int shown = 0;
+        MessageService::setResponder([&](const QString&, int, const QString&) {
+            ++shown;
+            model->setData(date, "2/30/99", Qt::EditRole); // the editor lost the focus to the message
+            return 1;
+        });
+        model->setData(date, "2/30/99", Qt::EditRole);
+        MessageService::setResponder(previous);
+        QCOMPARE(shown, 1);
+        QCOMPARE(fixture.stored(1, 1), QString());
+    }
+
     void committedDateIsHeldAsDate()
     {
         test::MainWindowFixture fixture(1);

@@ -1,5 +1,7 @@
 #include "core/ui/UnboundGridModel.h"
 
+#include <QScopedValueRollback>
+
 namespace odova {
 
 UnboundGridModel::UnboundGridModel(Source source, QObject* parent)
@@ -108,8 +110,12 @@ Qt::ItemFlags UnboundGridModel::flags(const QModelIndex& index) const
 
 bool UnboundGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    // A message shown while a cell is checked takes the focus from the
+    // editor, and the grid commits the same edit again: that second commit
+    // is ignored so the user sees each message once.
+    if (!index.isValid() || role != Qt::EditRole || m_committing)
         return false;
+    const QScopedValueRollback<bool> committing(m_committing, true);
     const int row = index.row() + 1;
     const int column = index.column() + 1;
     QString text = value.toString();

@@ -52,6 +52,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     QStringList m_headers;
+    bool m_committing = false;
 };
 
 } // namespace odova
