@@ -97,6 +97,8 @@ void MainWindow::createGrid()
     source.editText = [this](int row, int column) { return editText(row, column); };
     source.store = [this](int row, int column, const QString& text) { storeEditedCell(row, column, text); };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
+    // The derived Fuel columns are computed, never typed.
+    source.editable = [](int, int column) { return column <= CategoryTable::StoredColumns; };
     source.columnBackground = [](int column) -> std::optional<QColor> {
         // The derived Fuel columns are light yellow.
         if (column >= 7)

@@ -5,6 +5,7 @@
 #include "main_window/CategoryGrid.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QAbstractItemModelTester>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
@@ -91,6 +92,18 @@ private slots:
         QCOMPARE(fixture.shown(1, 4), QString("18.50"));
         QCOMPARE(fixture.shown(1, 5), QString("1.199"));
         QCOMPARE(fixture.shown(1, 2, Qt::EditRole), QString("12000")); // edits start from the stored text
+        QVERIFY(!(model->flags(model->index(0, 6)) & Qt::ItemIsEditable));
+        QVERIFY(model->flags(model->index(0, 5)) & Qt::ItemIsEditable);
+    }
+
+    void gridModelKeepsTheModelRules()
+    {
+        test::MainWindowFixture fixture(1);
+        QAbstractItemModelTester tester(fixture.window->grid()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fixture.type(1, 2, "12000");
+        fixture.window->SelectCategory(9);
+        fixture.window->SetDefaultWindow(); // reshapes the grid to its row capacity
     }
 
     void displayStates()
