@@ -7,11 +7,7 @@ namespace odova {
 
 namespace {
 
-QString& caption()
-{
-    static QString text = QStringLiteral("Odova Error");
-    return text;
-}
+const QString kErrorCaption = QStringLiteral("Odova Error");
 
 // The one step of ReportError that can fail: showing the box.
 constexpr qint64 kShowStep = 1;
@@ -29,16 +25,6 @@ QString programTitle()
     return QStringLiteral("Odova Vehicle Management");
 }
 
-QString errorReportCaption()
-{
-    return caption();
-}
-
-void setErrorReportCaption(const QString& text)
-{
-    caption() = text;
-}
-
 QString errorReportText(const QString& message, const QString& errorText, int errorNumber, qint64 location,
                         int value1, int value2, const QString& extra)
 {
@@ -54,7 +40,7 @@ int ReportError(const QString& message, const QString& errorText, int errorNumbe
     try {
         return MessageService::show(
             errorReportText(message, errorText, errorNumber, location, value1, value2, extra), style,
-            caption());
+            kErrorCaption);
     } catch (...) {
         const OdovaError failure = OdovaError::current();
         MessageService::show(QStringLiteral("Error with error handler: ") + failure.text() +

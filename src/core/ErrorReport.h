@@ -6,17 +6,15 @@ namespace odova {
 
 class OdovaError;
 
-// Captions of the program's message boxes.
-QString programTitle();       // "Odova Vehicle Management"
-QString errorReportCaption(); // "Odova Error", or what the program set
-void setErrorReportCaption(const QString& caption);
+// The caption of message boxes without one of their own.
+QString programTitle(); // "Odova Vehicle Management"
 
 // The text of an error report: message, ":  ", the error text, then
 // " (Error #number-location-value1-value2)", a blank and the extra text.
 QString errorReportText(const QString& message, const QString& errorText, int errorNumber, qint64 location,
                         int value1, int value2, const QString& extra);
 
-// Shows one failure in the program's error layout and returns the answer
+// Shows one failure in the program's error layout, captioned "Odova Error", and returns the answer
 // (1 OK, 2 Cancel, 6 Yes, 7 No). Should showing it fail, a plain fallback
 // box names that failure instead and 0 is returned.
 int ReportError(const QString& message, const QString& errorText, int errorNumber, qint64 location,
