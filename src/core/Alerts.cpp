@@ -18,13 +18,6 @@ namespace {
 constexpr int kRowsScanned = 2000;
 constexpr int kBlankRunEndsTable = 3;
 
-std::optional<QDate> validDate(const CellValue& value)
-{
-    if (!IsValidDate(value))
-        return std::nullopt;
-    return value.toDate();
-}
-
 // Early-warning allowance of the current vehicle: hours or distance.
 int readingAllowance(const Settings& settings)
 {
@@ -39,22 +32,36 @@ int warningDays(const Settings& settings)
 
 } // namespace
 
-bool IsValidDate(const CellValue& value)
+std::optional<QDate> validDate(const CellValue& value)
 {
     switch (value.kind()) {
     case CellValue::Date:
-        return value.toDate()->isValid() && leadingNumber(value.toText()) != 0;
+        if (value.toDate()->isValid() && leadingNumber(value.toText()) != 0)
+            return value.toDate();
+        return std::nullopt;
     case CellValue::Number:
-        return false;
+        return std::nullopt;
     case CellValue::Text:
         break;
     }
-    return IsValidDate(value.toText());
+    return validDate(value.toText());
+}
+
+std::optional<QDate> validDate(const QString& text, QDate today)
+{
+    if (leadingNumber(text) == 0)
+        return std::nullopt;
+    return RegionalSettings::current().parseDate(text, today);
+}
+
+bool IsValidDate(const CellValue& value)
+{
+    return validDate(value).has_value();
 }
 
 bool IsValidDate(const QString& text)
 {
-    return RegionalSettings::current().parseDate(text).has_value() && leadingNumber(text) != 0;
+    return validDate(text).has_value();
 }
 
 void LoadAlertSummary(AppState& state)
@@ -175,10 +182,7 @@ ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
     try {
         location = 1;
         QString alertState = QStringLiteral("0");
-        const std::optional<QDate> dueDate =
-            IsValidDate(settings.entry(entry::EarliestDueDate))
-                ? RegionalSettings::current().parseDate(settings.entry(entry::EarliestDueDate), today)
-                : std::nullopt;
+        const std::optional<QDate> dueDate = validDate(settings.entry(entry::EarliestDueDate), today);
         const double highest = settings.number(entry::HighestReading);
         const double dueReading = settings.number(entry::LowestDueReading);
         location = 2;

@@ -15,6 +15,9 @@ class CellValue;
 // empty text, "0" and text that is no date are not valid dates.
 bool IsValidDate(const CellValue& value);
 bool IsValidDate(const QString& text);
+// The date a value holds when it is a valid date in that sense, read once.
+std::optional<QDate> validDate(const CellValue& value);
+std::optional<QDate> validDate(const QString& text, QDate today = QDate::currentDate());
 
 // The earliest-due-date sentinel: day number 2,900,000, later than any date.
 inline const char* kNoDueDate = "2900000";

@@ -55,10 +55,8 @@ std::optional<QString> CellText(const AppState& state, int row, int column)
     if (column >= 2 && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
     if (column == 1) {
-        const CellValue& cell = table.cell(1, row);
-        if (!IsValidDate(cell))
-            return QString();
-        return RegionalSettings::current().dateText(*cell.toDate());
+        const auto date = validDate(table.cell(1, row));
+        return date ? RegionalSettings::current().dateText(*date) : QString();
     }
     if (state.currentCategory != category::Fuel)
         return std::nullopt;

@@ -169,9 +169,9 @@ QString vehicleCellText(VehicleList& list, int row, int column, bool metric)
     const QString& text = list.cell(row, column);
     switch (column) {
     case VehicleList::StartDate:
-        return IsValidDate(text)
-                   ? RegionalSettings::current().dateText(*RegionalSettings::current().parseDate(text))
-                   : QString();
+        if (const auto date = validDate(text))
+            return RegionalSettings::current().dateText(*date);
+        return QString();
     case VehicleList::StartReading:
         return isNumber(text) ? formatPattern(leadingNumber(text), QStringLiteral("######0.0")) : QString();
     case VehicleList::Type: {

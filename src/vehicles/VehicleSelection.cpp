@@ -17,9 +17,8 @@ void setVehicleEntries(Settings& settings, int first, const VehicleList& list, i
     settings.setEntry(first, list.cell(row, VehicleList::FileName));
     settings.setEntry(first + 1, list.cell(row, VehicleList::Name));
     settings.setEntry(first + 2, list.cell(row, VehicleList::StartReading));
-    settings.setEntry(first + 3, IsValidDate(date) ? RegionalSettings::current().dateText(
-                                                         *RegionalSettings::current().parseDate(date))
-                                                   : date);
+    const auto valid = validDate(date);
+    settings.setEntry(first + 3, valid ? RegionalSettings::current().dateText(*valid) : date);
     settings.setEntry(first + 4, storedType(list.cell(row, VehicleList::Type)));
 }
 
