@@ -60,9 +60,6 @@ QString MainWindow::displayText(int row, int column)
 
 void MainWindow::storeEditedCell(int row, int column, const QString& text)
 {
-    // A cell left without a change is not checked or stored again.
-    if (text == editText(row, column))
-        return;
     StoreCell(m_state, row, column, ValidateCell(m_state, row, column, text));
     m_state.unsavedChanges = true;
 }

@@ -243,6 +243,16 @@ private slots:
         QCOMPARE(fixture.stored(1, 1), QString());
     }
 
+    void unchangedEditIsNotCheckedAgain()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.state.table.setCell(4, 1, CellValue::fromText("-3.50")); // a rebate: committing it warns
+        QAbstractItemModel* model = fixture.window->grid()->model();
+        QVERIFY(!model->setData(model->index(0, 3), "-3.50", Qt::EditRole));
+        QVERIFY(fixture.responder.messages().isEmpty());
+        QVERIFY(!fixture.state.unsavedChanges);
+    }
+
     void committedDateIsHeldAsDate()
     {
         test::MainWindowFixture fixture(1);

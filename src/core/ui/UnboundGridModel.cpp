@@ -115,10 +115,13 @@ bool UnboundGridModel::setData(const QModelIndex& index, const QVariant& value, 
     // is ignored so the user sees each message once.
     if (!index.isValid() || role != Qt::EditRole || m_committing)
         return false;
+    QString text = value.toString();
+    // An edit left without a change is neither checked nor stored again.
+    if (text == data(index, Qt::EditRole).toString())
+        return false;
     const QScopedValueRollback<bool> committing(m_committing, true);
     const int row = index.row() + 1;
     const int column = index.column() + 1;
-    QString text = value.toString();
     if (m_source.validate)
         m_source.validate(row, column, text);
     if (m_source.store)
