@@ -32,19 +32,21 @@ int warningDays(const Settings& settings)
 
 } // namespace
 
-std::optional<QDate> validDate(const CellValue& value)
+std::optional<QDate> validDate(const CellValue& value, QDate today)
 {
     switch (value.kind()) {
-    case CellValue::Date:
-        if (value.toDate()->isValid() && leadingNumber(value.toText()) != 0)
-            return value.toDate();
+    case CellValue::Date: {
+        const std::optional<QDate> date = value.toDate(today);
+        if (date->isValid() && leadingNumber(value.toText()) != 0)
+            return date;
         return std::nullopt;
+    }
     case CellValue::Number:
         return std::nullopt;
     case CellValue::Text:
         break;
     }
-    return validDate(value.toText());
+    return validDate(value.toText(), today);
 }
 
 std::optional<QDate> validDate(const QString& text, QDate today)
@@ -54,14 +56,14 @@ std::optional<QDate> validDate(const QString& text, QDate today)
     return RegionalSettings::current().parseDate(text, today);
 }
 
-bool IsValidDate(const CellValue& value)
+bool IsValidDate(const CellValue& value, QDate today)
 {
-    return validDate(value).has_value();
+    return validDate(value, today).has_value();
 }
 
-bool IsValidDate(const QString& text)
+bool IsValidDate(const QString& text, QDate today)
 {
-    return validDate(text).has_value();
+    return validDate(text, today).has_value();
 }
 
 void LoadAlertSummary(AppState& state)
@@ -123,7 +125,7 @@ void FindHighestReading(AppState& state)
     }
 }
 
-void FindAlertLows(AppState& state)
+void FindAlertLows(AppState& state, QDate today)
 {
     if (state.currentCategory != category::Alerts) {
         ReportProgramError(
@@ -148,7 +150,7 @@ void FindAlertLows(AppState& state)
             }
             blankRun = 0;
             const CellValue& due = state.table.cell(1, row);
-            if (const auto date = validDate(due); date && dayNumber(*date) < earliestDay) {
+            if (const auto date = validDate(due, today); date && dayNumber(*date) < earliestDay) {
                 earliestDay = dayNumber(*date);
                 earliestText = due.toText();
             }
@@ -223,7 +225,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
         int alertState = 0;
         if (column == 1) {
             location = 2;
-            if (const auto date = validDate(cell)) {
+            if (const auto date = validDate(cell, today)) {
                 if (*date <= today.addDays(warningDays(settings)))
                     alertState = 2;
                 if (*date <= today)

@@ -12,12 +12,13 @@ struct AppState;
 class CellValue;
 
 // True when the value converts to a date and its leading number is not 0:
-// empty text, "0" and text that is no date are not valid dates.
-bool IsValidDate(const CellValue& value);
-bool IsValidDate(const QString& text);
+// empty text, "0" and text that is no date are not valid dates. Today (for
+// dates typed without a year) is read once by the caller's operation.
+bool IsValidDate(const CellValue& value, QDate today);
+bool IsValidDate(const QString& text, QDate today);
 // The date a value holds when it is a valid date in that sense, read once.
-std::optional<QDate> validDate(const CellValue& value);
-std::optional<QDate> validDate(const QString& text, QDate today = QDate::currentDate());
+std::optional<QDate> validDate(const CellValue& value, QDate today);
+std::optional<QDate> validDate(const QString& text, QDate today);
 
 // The earliest-due-date sentinel: day number 2,900,000, later than any date.
 inline const char* kNoDueDate = "2900000";
@@ -30,16 +31,15 @@ void LoadAlertSummary(AppState& state);
 void FindHighestReading(AppState& state);
 // Entries 37 and 38: the lowest positive due reading and the earliest due
 // date of the loaded Alerts table.
-void FindAlertLows(AppState& state);
+void FindAlertLows(AppState& state, QDate today);
 
 // Entry 39 from entries 36 to 38 and 69 to 71: "0" none, "1" due, "2" early
 // warning. Returns the colours of the "Alerts" category button, which the
 // main window applies; selected tells whether that button is the shown one.
-ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today = QDate::currentDate());
+ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today);
 
 // The colours of an Alerts table cell (columns 1 and 2) by its own due date
 // and reading; nothing when the cell keeps the grid's colours.
-std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
-                                           QDate today = QDate::currentDate());
+std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column, QDate today);
 
 } // namespace odova

@@ -19,6 +19,10 @@ public:
     const CellValue& cell(int column, int row) const;
     void setCell(int column, int row, CellValue value);
     void clear();
+    // Empties every cell a load did not write when it wrote the stored
+    // columns row by row up to (row, column): the stored cells after that one
+    // and every scratch cell. Only the rows that may hold a value are visited.
+    void clearAfter(int row, int column);
 
     // A row is blank when its cells in columns 1 to lastColumn are all empty.
     bool isRowBlank(int row, int lastColumn = StoredColumns) const;
@@ -31,6 +35,8 @@ private:
     static int index(int column, int row);
     std::vector<CellValue> m_cells;
     int m_rowCount = 0;
+    // Every row after this one is empty.
+    int m_usedRows = 0;
 };
 
 } // namespace odova

@@ -54,7 +54,7 @@ double CellValue::toNumber() const
     return leadingNumber(m_text);
 }
 
-std::optional<QDate> CellValue::toDate() const
+std::optional<QDate> CellValue::toDate(QDate today) const
 {
     switch (m_kind) {
     case Date:
@@ -64,7 +64,7 @@ std::optional<QDate> CellValue::toDate() const
     case Text:
         break;
     }
-    return RegionalSettings::current().parseDate(m_text);
+    return RegionalSettings::current().parseDate(m_text, today);
 }
 
 } // namespace odova

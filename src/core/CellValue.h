@@ -27,8 +27,9 @@ public:
     QString toText() const;
     // Text read with the leading-number conversion; a date as its day number.
     double toNumber() const;
-    // The date the cell holds or its text reads as; nothing when it is no date.
-    std::optional<QDate> toDate() const;
+    // The date the cell holds or its text reads as (two-field dates in the
+    // year of today); nothing when it is no date.
+    std::optional<QDate> toDate(QDate today) const;
 
     bool operator==(const CellValue& other) const = default;
 

@@ -1,6 +1,5 @@
 #include "core/DataFiles.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -11,6 +10,8 @@
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
 
+#include <QScopeGuard>
+
 namespace odova {
 
 namespace {
@@ -20,20 +21,17 @@ constexpr int kLastRowWritten = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
 // An item becomes text when quoted and a number when unquoted and numeric.
-CellValue cellFromItem(const RecordItem& item)
+CellValue cellFromItem(RecordItem item)
 {
     if (!item.quoted && isNumber(item.text))
         return CellValue::fromNumber(leadingNumber(item.text));
-    return CellValue::fromText(item.text);
+    return CellValue::fromText(std::move(item.text));
 }
 
-void writeCell(RecordWriter& writer, const CellValue& cell, int column)
+// Numbers go out as number items; text and date cells (as their date text)
+// as text items, so date text in column 1 is written unchanged.
+void writeCell(RecordWriter& writer, const CellValue& cell)
 {
-    // A date cell goes out as date text; date text in column 1 is unchanged.
-    if (column == 1 && IsValidDate(cell)) {
-        writer.text(cell.toText());
-        return;
-    }
     if (cell.kind() == CellValue::Number)
         writer.number(cell.toNumber());
     else
@@ -69,14 +67,20 @@ void LoadCategory(AppState& state, int category)
             for (int item = 0; item < kHeaderItems; ++item)
                 reader.next();
             location = 4;
-            state.table.clear();
-            int rowsRead = 0;
+            CategoryTable& table = state.table;
+            // The rows read overwrite the table; whatever they did not
+            // write is emptied after, also when a short file ends the load.
+            int lastRow = 0;
+            int lastColumn = CategoryTable::StoredColumns;
+            const auto clearRest = qScopeGuard([&] { table.clearAfter(lastRow, lastColumn); });
             for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
-                for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
-                    state.table.setCell(column, row, cellFromItem(reader.next()));
-                rowsRead = row;
+                for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+                    table.setCell(column, row, cellFromItem(reader.next()));
+                    lastRow = row;
+                    lastColumn = column;
+                }
             }
-            state.table.setRowCount(rowsRead);
+            table.setRowCount(lastRow);
         }
         state.currentCategory = category;
     } catch (...) {
@@ -109,7 +113,7 @@ void SaveCategory(AppState& state)
             }
             blankRun = 0;
             for (column = 1; column <= CategoryTable::StoredColumns; ++column)
-                writeCell(writer, state.table.cell(column, row), column);
+                writeCell(writer, state.table.cell(column, row));
             writer.endRecord();
         }
         location = 4;

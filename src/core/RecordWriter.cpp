@@ -4,9 +4,12 @@
 #include "core/OdovaError.h"
 #include "core/TextCodec.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace odova {
 
@@ -35,6 +38,22 @@ OdovaError::Number openFailure(int error)
 OdovaError::Number writeFailure(int error)
 {
     return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
+}
+
+// A rename reaches the disk only with its directory: syncing the directory
+// makes a save that is reported done survive a power loss. A file system
+// that cannot sync directories (EINVAL) gives no more than it has.
+void syncDirectoryOf(const QString& path)
+{
+    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw OdovaError(writeFailure(errno));
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && error != EINVAL)
+        throw OdovaError(writeFailure(error));
 }
 
 } // namespace
@@ -80,7 +99,9 @@ void RecordWriter::save(const QString& path) const
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target only once everything is written and synced; on any failure
     // the temporary file is removed and the target stays as it was. Failures
-    // are told apart by errno, read right after the call that failed.
+    // are told apart by errno, read right after the call that failed. A
+    // directory that cannot be synced after the rename fails the save: the
+    // new file is in place, but not known to be on disk.
     if (path.isEmpty())
         throw OdovaError(OdovaError::BadFileName);
     if (QFileInfo(path).isDir())
@@ -106,6 +127,7 @@ void RecordWriter::save(const QString& path) const
             throw OdovaError(openFailure(error));
         throw OdovaError(writeFailure(error));
     }
+    syncDirectoryOf(path);
 }
 
 } // namespace odova

@@ -20,8 +20,9 @@ public:
     const QString& contents() const { return m_contents; }
 
     // Writes the records to a temporary file, flushes it to disk and renames
-    // it over the target, so a failed save leaves the previous file whole.
-    // Throws OdovaError when the file cannot be written.
+    // it over the target, so a failed save leaves the previous file whole;
+    // then syncs the directory, so the rename is on disk too. Throws
+    // OdovaError when the file cannot be written or synced.
     void save(const QString& path) const;
 
 private:

@@ -29,8 +29,9 @@ public:
     bool numberFormatSupported() const;
 
     // Reads a date the way users type it (see Regional.cpp); nothing when the
-    // text is not a date. Two-field dates fall in the year of today.
-    std::optional<QDate> parseDate(const QString& text, QDate today = QDate::currentDate()) const;
+    // text is not a date. Two-field dates fall in the year of today, which
+    // the caller reads once for its whole operation.
+    std::optional<QDate> parseDate(const QString& text, QDate today) const;
     // A date in the short date form.
     QString dateText(QDate date) const;
 

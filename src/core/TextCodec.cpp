@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <optional>
 
 namespace odova {
 
@@ -19,57 +20,30 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 constexpr char16_t kBomChar = 0xFEFF;
 
-bool isContinuation(unsigned char byte)
+// The text the bytes hold as UTF-8, a leading byte order mark dropped;
+// nothing when they are not UTF-8. Qt's converter is strict: overlong forms,
+// surrogates, values above U+10FFFF and a sequence cut off at the end are
+// errors.
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
 {
-    return (byte & 0xC0) == 0x80;
+    if (bytes.startsWith(kUtf8Bom))
+        bytes = bytes.sliced(kUtf8Bom.size());
+    // QString::fromUtf8 would drop a second byte order mark as well; the
+    // decoder told to keep it drops none.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
 }
 
-// Strict UTF-8 check: no overlong forms, no surrogates, nothing above
-// U+10FFFF, no sequence cut off at the end.
-bool isValidUtf8(const QByteArray& bytes)
+bool isAscii(QStringView text)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        // Allowed range of the second byte; it is where overlong forms,
-        // surrogates and values above U+10FFFF are excluded.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (size - i < length)
-            return false;
-        if (data[i + 1] < low || data[i + 1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if (!isContinuation(data[i + k]))
-                return false;
-        }
-        i += length;
-    }
-    return true;
+    char16_t seen = 0;
+    for (const QChar ch : text)
+        seen |= ch.unicode();
+    return seen < 0x80;
 }
 
 QString decodeCp1252(const QByteArray& bytes)
@@ -104,36 +78,24 @@ bool encodeCp1252(const QString& text, QByteArray& bytes)
     return true;
 }
 
-bool hasHighByte(const QByteArray& bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString decodeFileText(const QByteArray& bytes)
 {
-    if (!isValidUtf8(bytes))
-        return decodeCp1252(bytes);
-    QByteArrayView view(bytes);
-    if (view.startsWith(kUtf8Bom))
-        view = view.sliced(kUtf8Bom.size());
-    // QString::fromUtf8 would drop a second byte order mark as well; the
-    // decoder told to keep it drops none.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(view);
+    if (std::optional<QString> text = decodeUtf8(bytes))
+        return *std::move(text);
+    return decodeCp1252(bytes);
 }
 
 QByteArray encodeFileText(const QString& text)
 {
+    // Plain ASCII, most of what data files hold, is the same in both encodings.
+    if (isAscii(text))
+        return text.toLatin1();
     // Windows-1252 bytes that happen to form valid UTF-8 (such as "Ã©", C3 A9)
     // would be read back as UTF-8 and change, so such text is written in UTF-8.
     QByteArray cp1252;
-    if (encodeCp1252(text, cp1252) && !(hasHighByte(cp1252) && isValidUtf8(cp1252)))
+    if (encodeCp1252(text, cp1252) && !decodeUtf8(cp1252))
         return cp1252;
     QByteArray utf8 = text.toUtf8();
     // The reader drops one leading byte order mark; text that starts with the

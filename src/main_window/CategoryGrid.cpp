@@ -2,6 +2,8 @@
 
 #include "core/ui/FilteringDelegate.h"
 
+#include <QScopedValueRollback>
+
 namespace odova {
 
 CategoryGrid::CategoryGrid(QWidget* parent) : QTableView(parent)
@@ -32,6 +34,17 @@ void CategoryGrid::endEdit()
 {
     if (isEditing() && m_delegate)
         m_delegate->commitOpenEditor();
+}
+
+QDate CategoryGrid::today() const
+{
+    return m_passDate ? *m_passDate : QDate::currentDate();
+}
+
+void CategoryGrid::paintEvent(QPaintEvent* event)
+{
+    const QScopedValueRollback<std::optional<QDate>> pass(m_passDate, QDate::currentDate());
+    QTableView::paintEvent(event);
 }
 
 } // namespace odova

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QTableView>
+#include <optional>
 
 namespace odova {
 
@@ -20,8 +22,16 @@ public:
     // Ends a pending edit: the cell is validated and stored.
     void endEdit();
 
+    // Today's date for the cell being asked for: read once per paint pass,
+    // so every cell of the pass sees the same day; outside a pass, read now.
+    QDate today() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     FilteringDelegate* m_delegate = nullptr;
+    std::optional<QDate> m_passDate;
 };
 
 } // namespace odova

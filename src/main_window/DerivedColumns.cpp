@@ -49,13 +49,13 @@ QString efficiencyText(const Settings& settings, const CategoryTable& table, int
 
 } // namespace
 
-std::optional<QString> CellText(const AppState& state, int row, int column)
+std::optional<QString> CellText(const AppState& state, int row, int column, QDate today)
 {
     const CategoryTable& table = state.table;
     if (column >= 2 && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
     if (column == 1) {
-        const auto date = validDate(table.cell(1, row));
+        const auto date = validDate(table.cell(1, row), today);
         return date ? RegionalSettings::current().dateText(*date) : QString();
     }
     if (state.currentCategory != category::Fuel)

@@ -18,8 +18,11 @@ public:
     // (committing it when endEdit), otherwise straight through validation
     // into the cell.
     virtual void putCellText(const QString& text, bool endEdit) = 0;
-    // Opens the editor on the current cell without typing anything.
+    // Opens the editor on the current cell without typing anything; an
+    // editor already open stays as it is.
     virtual void startEditing() = 0;
+    // Empties the current cell in the table, whatever the grid shows in it.
+    virtual void clearCell() = 0;
 };
 
 } // namespace odova

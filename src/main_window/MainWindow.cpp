@@ -6,6 +6,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "core/ui/WindowPlacement.h"
 #include "main_window/CategoryGrid.h"
@@ -49,15 +50,31 @@ void addSeparator(QMenu* menu, const QString& name)
     menu->addSeparator()->setObjectName(name);
 }
 
+// The buttons take the focus from the keyboard only, so a click leaves it in
+// the grid; Return presses the focused one, as Space does.
+void setUpPanelButton(QPushButton* button)
+{
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
+    setPanelColours(*button, {Qt::black, buttonGrey()});
+}
+
+// The window's grey with the disabled texts dark enough to read on it.
+QPalette windowPalette(QPalette palette)
+{
+    palette.setColor(QPalette::Window, buttonGrey());
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    return palette;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Odova"));
     setWindowTitle(programTitle());
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, buttonGrey());
-    setPalette(grey);
+    setPalette(windowPalette(palette()));
     setAutoFillBackground(true);
     const double dpi = logicalDpiOf(*this);
     setGeometry(twipsToPixels(kDesignLeft, dpi), twipsToPixels(kDesignTop, dpi),
@@ -120,25 +137,27 @@ void MainWindow::createButtons()
         auto* button = new QPushButton(categoryTitle(m_state.settings, i + 1), central);
         button->setObjectName(QStringLiteral("TopButton%1").arg(i + 1));
         button->setCheckable(true);
-        button->setAutoFillBackground(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        setButtonColours(button, {Qt::black, buttonGrey()});
+        setUpPanelButton(button);
         // A click only shows the category; the look follows the category shown.
         connect(button, &QPushButton::clicked, this, [this, i, button] {
             button->setChecked(m_state.currentCategory == i + 1);
             SelectCategory(i + 1);
         });
+        // The titles are the user's, so the categories take Ctrl+1 to Ctrl+9.
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this), &QShortcut::activated,
+                button, [button] {
+                    if (button->isVisible())
+                        button->click();
+                });
         m_topButtons[i] = button;
     }
-    const QStringList captions{QStringLiteral("Save"), QStringLiteral("Recalculate"),
-                               QStringLiteral("Sort..."), QStringLiteral("Fill..."),
-                               QStringLiteral("Delete Row")};
+    const QStringList captions{QStringLiteral("&Save"), QStringLiteral("&Recalculate"),
+                               QStringLiteral("S&ort..."), QStringLiteral("F&ill..."),
+                               QStringLiteral("&Delete Row")};
     for (int i = 0; i < int(m_bottomButtons.size()); ++i) {
         auto* button = new QPushButton(captions[i], central);
         button->setObjectName(QStringLiteral("BButton%1").arg(i));
-        button->setAutoFillBackground(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        setButtonColours(button, {Qt::black, buttonGrey()});
+        setUpPanelButton(button);
         connect(button, &QPushButton::clicked, this, [this, i] { BottomButtonClick(i); });
         m_bottomButtons[i] = button;
     }
@@ -226,20 +245,6 @@ void MainWindow::arrange()
     } catch (...) {
         ReportError(QStringLiteral("Error resizing window"), OdovaError::current(), 1);
     }
-}
-
-void MainWindow::setButtonColours(QPushButton* button, const ColourPair& colours)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colours.back);
-    palette.setColor(QPalette::Window, colours.back);
-    palette.setColor(QPalette::ButtonText, colours.text);
-    button->setPalette(palette);
-}
-
-ColourPair MainWindow::buttonColours(const QPushButton* button) const
-{
-    return {button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button)};
 }
 
 } // namespace odova

@@ -4,6 +4,7 @@
 #include "core/ui/MainWindowLink.h"
 #include "main_window/GridActions.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <array>
 
@@ -64,17 +65,16 @@ private:
     void setMarkerStyle(int style) override;
     void putCellText(const QString& text, bool endEdit) override;
     void startEditing() override;
+    void clearCell() override;
 
     void createGrid();
     void createButtons();
     void createMenus();
     void arrange();
     void applyGridSettings();
-    void restoreLastVehicle();
+    void restoreLastVehicle(QDate today);
     void chooseStartCategory();
-    void updateAlertsButton();
-    void setButtonColours(QPushButton* button, const ColourPair& colours);
-    ColourPair buttonColours(const QPushButton* button) const;
+    void updateAlertsButton(QDate today);
     void moveToStartRow();
     bool confirmAndSaveForExit();
 

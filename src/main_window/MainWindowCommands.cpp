@@ -11,6 +11,7 @@
 #include "core/OdovaError.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/HelpFile.h"
@@ -30,8 +31,8 @@ MainWindowLink MainWindow::link()
     MainWindowLink link;
     link.window = this;
     link.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    link.alertsButtonColours = [this] { return buttonColours(m_topButtons[category::Alerts - 1]); };
-    link.updateAlertsButton = [this] { updateAlertsButton(); };
+    link.alertsButtonColours = [this] { return panelColours(*m_topButtons[category::Alerts - 1]); };
+    link.updateAlertsButton = [this] { updateAlertsButton(QDate::currentDate()); };
     link.refreshGridTitles = [this] { ApplyColumnConfig(); };
     return link;
 }
@@ -65,12 +66,14 @@ void MainWindow::OpenHelp()
             tellUser(QStringLiteral("Can't find Odova's help file: ") + helpFile);
             return;
         }
+        // F1 opens the file the same way, so the path is the user's way out.
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
-            throw OdovaError(OdovaError::FileAccess,
-                             QStringLiteral("No program to show the help file was found"));
+            ReportError(QStringLiteral("Error selecting Odova's Help file"),
+                        OdovaError(OdovaError::FileAccess,
+                                   QStringLiteral("No program to show the help file was found")),
+                        1, 0, 0, 0, QStringLiteral("Open this file in a web browser: ") + helpFile);
     } catch (...) {
-        ReportError(QStringLiteral("Error selecting Odova's Help file"), OdovaError::current(), 1, 0, 0, 0,
-                    QStringLiteral("Try pressing `F1' instead."));
+        ReportError(QStringLiteral("Error selecting Odova's Help file"), OdovaError::current(), 1);
     }
 }
 

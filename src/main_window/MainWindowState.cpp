@@ -15,6 +15,8 @@
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/SafeBaseName.h"
+#include "core/ui/GridRows.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "main_window/CategoryGrid.h"
 
@@ -38,8 +40,9 @@ void MainWindow::SetDefaultWindow()
 {
     int location = 0;
     try {
+        const QDate today = QDate::currentDate();
         location = 1;
-        restoreLastVehicle();
+        restoreLastVehicle(today);
         location = 2;
         applyGridSettings();
         location = 3;
@@ -53,7 +56,7 @@ void MainWindow::SetDefaultWindow()
         location = 6;
         if (!m_state.settings.entry(entry::BaseName).isEmpty()) {
             LoadAlertSummary(m_state);
-            updateAlertsButton();
+            updateAlertsButton(today);
         }
         location = 7;
         if (m_state.settings.number(entry::StartVehicle) == 2)
@@ -65,7 +68,7 @@ void MainWindow::SetDefaultWindow()
     }
 }
 
-void MainWindow::restoreLastVehicle()
+void MainWindow::restoreLastVehicle(QDate today)
 {
     Settings& settings = m_state.settings;
     if (settings.number(entry::StartVehicle) != 1) {
@@ -80,7 +83,7 @@ void MainWindow::restoreLastVehicle()
     const double start = settings.number(entry::StartReading);
     if (start < 0 || start > kMaxStartReading)
         settings.setEntry(entry::StartReading, settings.entry(entry::StartReading).left(12));
-    if (!IsValidDate(settings.entry(entry::StartDate)))
+    if (!IsValidDate(settings.entry(entry::StartDate), today))
         settings.setEntry(entry::StartDate, QString());
     const QString& type = settings.entry(entry::VehicleType);
     if (type != QLatin1String("Mile") && type != QLatin1String("Hour"))
@@ -123,6 +126,8 @@ void MainWindow::SetWindow()
             moveToStartRow();
             m_model->refresh();
             ApplyColumnConfig();
+            // Typing goes to the table shown, whatever was clicked to show it.
+            m_grid->setFocus(Qt::OtherFocusReason);
         } else if (vehicle) {
             location = 4;
             WindowFeatures(QStringLiteral("Odova: ") + settings.entry(entry::VehicleName), false, true, true,
@@ -181,32 +186,32 @@ void MainWindow::ShowSelectedButton(int category)
             if (!button->isChecked())
                 continue;
             button->setChecked(false);
-            const QColor back = buttonColours(button).back;
+            const QColor back = panelColours(*button).back;
             if (back == dueColour())
-                setButtonColours(button, dueColours());
+                setPanelColours(*button, dueColours());
             else if (back == EarlyWarningColour())
-                setButtonColours(button, warningColours());
+                setPanelColours(*button, warningColours());
             else
-                setButtonColours(button, {Qt::black, buttonGrey()});
+                setPanelColours(*button, {Qt::black, buttonGrey()});
             break;
         }
         QPushButton* selected = m_topButtons[category - 1];
         selected->setChecked(true);
         const bool alertShown =
-            category == category::Alerts && showsAlertColour(buttonColours(selected).back);
+            category == category::Alerts && showsAlertColour(panelColours(*selected).back);
         if (!alertShown)
-            setButtonColours(selected,
-                             {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
+            setPanelColours(*selected,
+                            {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
         letWindowRepaint();
     } catch (...) {
         ReportError(QStringLiteral("Error setting button position"), OdovaError::current(), 1, category);
     }
 }
 
-void MainWindow::updateAlertsButton()
+void MainWindow::updateAlertsButton(QDate today)
 {
     QPushButton* alerts = m_topButtons[category::Alerts - 1];
-    setButtonColours(alerts, SetAlerts(m_state, alerts->isChecked()));
+    setPanelColours(*alerts, SetAlerts(m_state, alerts->isChecked(), today));
 }
 
 void MainWindow::SetBottomButtons()
@@ -224,12 +229,12 @@ void MainWindow::SetBottomButtons()
         QPushButton* fill = m_bottomButtons[3];
         fill->setEnabled(false);
         if (current == category::Fuel) {
-            fill->setText(QStringLiteral("PFC..."));
-            setButtonColours(fill, HasPartialFillups() ? ColourPair{Qt::white, dueColour()}
+            fill->setText(QStringLiteral("&PFC..."));
+            setPanelColours(*fill, HasPartialFillups() ? ColourPair{Qt::white, dueColour()}
                                                        : ColourPair{Qt::black, buttonGrey()});
         } else {
-            fill->setText(QStringLiteral("Fill..."));
-            setButtonColours(fill, {Qt::black, buttonGrey()});
+            fill->setText(QStringLiteral("F&ill..."));
+            setPanelColours(*fill, {Qt::black, buttonGrey()});
         }
     } catch (...) {
         ReportError(QStringLiteral("Error setting bottom buttons"), OdovaError::current(), location, current);
@@ -273,7 +278,7 @@ void MainWindow::applyGridSettings()
     font.setPointSizeF(size >= 2 && size <= 30 ? size : 9.6);
     font.setBold(!settings.isOn(entry::GridFontWeight));
     m_grid->setFont(font);
-    m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    fitRowsToFont(*m_grid);
 }
 
 } // namespace odova

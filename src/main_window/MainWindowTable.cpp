@@ -34,7 +34,7 @@ bool showsAlerts(int category)
 
 QString MainWindow::editText(int row, int column)
 {
-    return CellText(m_state, row, column).value_or(QString());
+    return CellText(m_state, row, column, m_grid->today()).value_or(QString());
 }
 
 QString MainWindow::displayText(int row, int column)
@@ -66,7 +66,7 @@ void MainWindow::storeEditedCell(int row, int column, const QString& text)
 
 std::optional<ColourPair> MainWindow::cellColours(int row, int column)
 {
-    return AlertCellColours(m_state, row, column);
+    return AlertCellColours(m_state, row, column, m_grid->today());
 }
 
 // Column widths are kept in characters of the grid's font: a digit's width
@@ -131,12 +131,13 @@ void MainWindow::SaveTable()
         m_grid->endEdit();
         m_model->refresh();
         location = 2;
+        const QDate today = QDate::currentDate();
         if (m_state.currentCategory == category::Fuel)
             FindHighestReading(m_state);
         else if (m_state.currentCategory == category::Alerts)
-            FindAlertLows(m_state);
+            FindAlertLows(m_state, today);
         if (showsAlerts(m_state.currentCategory))
-            updateAlertsButton();
+            updateAlertsButton(today);
         location = 3;
         SaveCategory(m_state);
     } catch (...) {
@@ -152,11 +153,12 @@ void MainWindow::RecalculateButton()
     try {
         m_grid->endEdit();
         m_model->refresh();
+        const QDate today = QDate::currentDate();
         if (category == category::Fuel)
             FindHighestReading(m_state);
         else
-            FindAlertLows(m_state);
-        updateAlertsButton();
+            FindAlertLows(m_state, today);
+        updateAlertsButton(today);
     } catch (...) {
         ReportError(QStringLiteral("Error with Recalculate button"), OdovaError::current(), 1, category);
     }
@@ -245,7 +247,17 @@ void MainWindow::putCellText(const QString& text, bool endEdit)
 
 void MainWindow::startEditing()
 {
-    m_grid->edit(m_grid->currentIndex());
+    if (!m_grid->isEditing())
+        m_grid->edit(m_grid->currentIndex());
+}
+
+void MainWindow::clearCell()
+{
+    const int row = currentRow();
+    if (row < 1)
+        return;
+    StoreCell(m_state, row, currentColumn(), CellValue());
+    m_model->refreshRow(row);
 }
 
 } // namespace odova

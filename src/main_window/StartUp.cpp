@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
+#include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
@@ -104,6 +105,8 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
                              MessageService::Critical, programTitle());
         return false;
     }
+    // Copies left by saves that were killed before their rename.
+    runStartStep(1, RemoveLeftoverSaveFiles);
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
     runStartStep(4, [this] {

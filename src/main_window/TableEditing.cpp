@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/ColumnTitles.h"
 #include "core/ErrorReport.h"
 #include "core/KeyRules.h"
 #include "core/MessageService.h"
@@ -76,7 +77,9 @@ bool movingShortcut(AppState& state, GridActions& grid, int code)
         if (MessageService::show(QStringLiteral("Delete highlighted cell contents?"),
                                  MessageService::YesNoExclamation,
                                  QStringLiteral("Warning")) == MessageService::Yes) {
-            grid.putCellText(QString(), false);
+            // The stored cell is emptied even when it shows something else
+            // (a date cell holding text that is no date shows empty).
+            grid.clearCell();
             state.unsavedChanges = true;
         }
         grid.setMarkerStyle(0);
@@ -109,6 +112,8 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
         return 0;
     }
     if (category == category::Fuel && column == 2 && isX(code)) {
+        // The reading is offered in an open edit, which the user may change.
+        grid.startEditing();
         grid.putCellText(row == 1 ? state.settings.entry(entry::StartReading)
                                   : state.table.cell(3, row - 1).toText(),
                          false);
@@ -164,7 +169,7 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
     if (category == category::Fuel && column == 5) {
         const QString unit =
             settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
-        tellUser(QStringLiteral("Negative ") + settings.entry(entry::CurrencySymbol) + unit +
+        tellUser(QStringLiteral("Negative ") + currencySymbol(settings) + unit +
                  QStringLiteral(" not allowed"));
         return false;
     }
@@ -194,7 +199,7 @@ CellValue ValidateCell(const AppState& state, int row, int column, const QString
         if (text.isEmpty())
             return CellValue();
         if (column == 1) {
-            const auto date = RegionalSettings::current().parseDate(text);
+            const auto date = RegionalSettings::current().parseDate(text, QDate::currentDate());
             if (!date) {
                 tellUser(QStringLiteral("Invalid date entry"));
                 return CellValue();

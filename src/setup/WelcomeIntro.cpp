@@ -40,7 +40,6 @@ QPushButton* button(const char* name, const QString& caption)
 {
     auto* result = new QPushButton(caption);
     result->setObjectName(QLatin1String(name));
-    result->setAutoDefault(false);
     return result;
 }
 

@@ -8,6 +8,8 @@
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
+#include "core/ui/GridRows.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "core/ui/WindowPlacement.h"
 #include "vehicles/VehicleListLayout.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <cmath>
 #include <functional>
@@ -35,7 +38,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
+    // Return presses the focused button; in the grid it selects the vehicle.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -75,7 +79,7 @@ void ChooseVehicle::buildWidgets()
     m_namePanel = new QLabel(this);
     m_namePanel->setObjectName(QStringLiteral("NamePanel"));
     m_namePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_alertLight = makeButton(this, "ALight", QStringLiteral("Alerts"));
+    m_alertLight = makeButton(this, "ALight", QStringLiteral("&Alerts"));
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("VehicleGrid"));
@@ -99,10 +103,10 @@ void ChooseVehicle::buildWidgets()
     connect(m_grid, &QTableView::clicked, this, &ChooseVehicle::cellClicked);
     connect(m_grid, &QTableView::doubleClicked, this, &ChooseVehicle::cellDoubleClicked);
 
-    m_saveButton = makeButton(this, "SaveButton", QStringLiteral("Save"));
-    m_selectButton = makeButton(this, "SelectVehicleButton", QStringLiteral("Select"));
-    m_deleteRowButton = makeButton(this, "DeleteRowButton", QStringLiteral("Delete Row"));
-    m_closeButton = makeButton(this, "CloseButton", QStringLiteral("Close"));
+    m_saveButton = makeButton(this, "SaveButton", QStringLiteral("&Save"));
+    m_selectButton = makeButton(this, "SelectVehicleButton", QStringLiteral("S&elect"));
+    m_deleteRowButton = makeButton(this, "DeleteRowButton", QStringLiteral("&Delete Row"));
+    m_closeButton = makeButton(this, "CloseButton", QStringLiteral("&Close"));
     connect(m_saveButton, &QPushButton::clicked, this, &ChooseVehicle::save);
     connect(m_selectButton, &QPushButton::clicked, this, &ChooseVehicle::selectVehicle);
     connect(m_deleteRowButton, &QPushButton::clicked, this, &ChooseVehicle::deleteRow);
@@ -137,6 +141,7 @@ void ChooseVehicle::configureGrid()
     }
     m_model->setShape(VehicleList::Rows, VehicleList::Columns);
     m_model->setHeaders(vehicleColumnHeaders(metric()));
+    fitRowsToFont(*m_grid);
     if (settings.isOn(entry::FixedColumnWidths))
         m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Until the file's widths are read, and should they never be.
@@ -150,6 +155,10 @@ void ChooseVehicle::loadList()
     if (result == VehicleListLoad::Loaded || result == VehicleListLoad::Created)
         applyGridWidths(widths);
     redrawGrid();
+    // Typing lands in the current vehicle's name, or in the first row's.
+    const int row = std::max(1, m_list.rowOfFileName(m_state.settings.entry(entry::BaseName)));
+    m_grid->setCurrentIndex(m_model->index(row - 1, 0));
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void ChooseVehicle::layoutChildren()
@@ -192,11 +201,7 @@ int ChooseVehicle::currentRow() const
 
 void ChooseVehicle::setLightColours(const ColourPair& colours)
 {
-    QPalette palette = m_alertLight->palette();
-    palette.setColor(QPalette::Button, colours.back);
-    palette.setColor(QPalette::Window, colours.back);
-    palette.setColor(QPalette::ButtonText, colours.text);
-    m_alertLight->setPalette(palette);
+    setPanelColours(*m_alertLight, colours);
 }
 
 void ChooseVehicle::redrawGrid()
@@ -239,11 +244,18 @@ void ChooseVehicle::applyGridWidths(const VehicleColumnWidths& widths)
         m_grid->setColumnWidth(column, int(std::lround(widths.at(std::size_t(column)) * characterWidth())));
 }
 
+// The columns share the grid's inner width: the grid less its frame, its
+// row numbers and its vertical scroll bar (the list always has more rows
+// than fit), so the first view shows all five. Whole pixels each, rounded
+// down, so that together they never need a horizontal scroll bar.
 VehicleColumnWidths ChooseVehicle::defaultWidths() const
 {
+    const int inner = m_grid->width() - 2 * m_grid->frameWidth() -
+                      m_grid->verticalHeader()->sizeHint().width() -
+                      m_grid->verticalScrollBar()->sizeHint().width();
     VehicleColumnWidths widths{};
     for (std::size_t column = 0; column < widths.size(); ++column)
-        widths.at(column) = kDefaultWidthShares.at(column) * width() / characterWidth();
+        widths.at(column) = std::floor(kDefaultWidthShares.at(column) * inner) / characterWidth();
     return widths;
 }
 
@@ -413,7 +425,7 @@ void ChooseVehicle::setAlertsAfterSelection()
         if (m_link.updateAlertsButton)
             m_link.updateAlertsButton();
         else
-            SetAlerts(m_state, false);
+            SetAlerts(m_state, false, QDate::currentDate());
         setLightColours(alertLightColours(m_state.settings.entry(entry::AlertState)));
     } catch (...) {
         ReportError(QStringLiteral("Error setting alerts from Vehicle List"), OdovaError::current(), 1);

@@ -35,7 +35,7 @@ void EvaluateListAlerts(AppState& state, const VehicleList& list, VehicleAlertSt
     // SetAlerts gives the rule; its answer for the current vehicle is kept.
     const QString currentState = settings.entry(entry::AlertState);
     for (int row = 1; row <= VehicleList::Rows; ++row) {
-        setCurrentVehicleFromRow(settings, list, row);
+        setCurrentVehicleFromRow(settings, list, row, today);
         if (!isSafeBaseName(settings.entry(entry::BaseName)))
             continue;
         LoadAlertSummary(state);

@@ -63,6 +63,16 @@ void VehicleList::setCell(int row, int column, const QString& text)
     m_cells.at(std::size_t(row - 1)).at(std::size_t(column - 1)) = text;
 }
 
+int VehicleList::rowOfFileName(const QString& fileName) const
+{
+    if (fileName.isEmpty())
+        return 0;
+    for (int row = 1; row <= Rows; ++row)
+        if (cell(row, FileName) == fileName)
+            return row;
+    return 0;
+}
+
 void VehicleList::deleteRow(int row)
 {
     for (int below = row; below < Rows; ++below)
@@ -88,10 +98,11 @@ RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidt
     for (const double width : widths)
         widthItems << widthText(width);
     writeRecord(writer, widthItems);
+    const QDate today = QDate::currentDate();
     for (int row = 1; row <= VehicleList::Rows; ++row) {
         const QString& date = list.cell(row, VehicleList::StartDate);
         writeRecord(writer,
-                    {list.cell(row, VehicleList::Name), IsValidDate(date) ? date : QString(),
+                    {list.cell(row, VehicleList::Name), IsValidDate(date, today) ? date : QString(),
                      list.cell(row, VehicleList::StartReading), storedType(list.cell(row, VehicleList::Type)),
                      list.cell(row, VehicleList::FileName)});
     }

@@ -26,6 +26,10 @@ public:
     const QString& cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 
+    // The first row whose file name is the given one; 0 when none is (or
+    // the name is empty).
+    int rowOfFileName(const QString& fileName) const;
+
     // Moves every row below the given one up by one; the last row is cleared.
     void deleteRow(int row);
     void clear();

@@ -56,7 +56,7 @@ bool confirmed(const QString& question)
 
 void validateStartDate(QString& text)
 {
-    const auto date = RegionalSettings::current().parseDate(text);
+    const auto date = RegionalSettings::current().parseDate(text, QDate::currentDate());
     if (!date) {
         tellUser(QStringLiteral("Invalid date entry"));
         text.clear();
@@ -97,11 +97,13 @@ void validateFileName(const VehicleList& list, int row, QString& text, QString& 
         marker.clear();
         return;
     }
-    const QString entered = text;
-    for (int other = 1; other <= VehicleList::Rows; ++other) {
-        if (other == row || list.cell(other, VehicleList::FileName) != entered)
+    // Each row is compared with the name now in the cell, so after a No the
+    // rest of the rows are compared with the name it restored. Every No
+    // restores the name the cell had before the edit.
+    for (int other = 1; other <= VehicleList::Rows && !text.isEmpty(); ++other) {
+        if (other == row || list.cell(other, VehicleList::FileName) != text)
             continue;
-        if (!confirmed(duplicateFileNameQuestion(entered, list.cell(other, VehicleList::Name))))
+        if (!confirmed(duplicateFileNameQuestion(text, list.cell(other, VehicleList::Name))))
             text = previous;
         marker.clear();
     }
@@ -169,7 +171,7 @@ QString vehicleCellText(VehicleList& list, int row, int column, bool metric)
     const QString& text = list.cell(row, column);
     switch (column) {
     case VehicleList::StartDate:
-        if (const auto date = validDate(text))
+        if (const auto date = validDate(text, QDate::currentDate()))
             return RegionalSettings::current().dateText(*date);
         return QString();
     case VehicleList::StartReading:

@@ -11,13 +11,13 @@ namespace odova {
 namespace {
 
 // The entries of one vehicle, from its first (the file name) on.
-void setVehicleEntries(Settings& settings, int first, const VehicleList& list, int row)
+void setVehicleEntries(Settings& settings, int first, const VehicleList& list, int row, QDate today)
 {
     const QString& date = list.cell(row, VehicleList::StartDate);
     settings.setEntry(first, list.cell(row, VehicleList::FileName));
     settings.setEntry(first + 1, list.cell(row, VehicleList::Name));
     settings.setEntry(first + 2, list.cell(row, VehicleList::StartReading));
-    const auto valid = validDate(date);
+    const auto valid = validDate(date, today);
     settings.setEntry(first + 3, valid ? RegionalSettings::current().dateText(*valid) : date);
     settings.setEntry(first + 4, storedType(list.cell(row, VehicleList::Type)));
 }
@@ -40,15 +40,15 @@ QString selectionRefusedText()
 
 void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row)
 {
-    setVehicleEntries(settings, entry::LastBaseName, list, row);
+    setVehicleEntries(settings, entry::LastBaseName, list, row, QDate::currentDate());
     restoreCurrentVehicle(settings);
     for (int summary = entry::HighestReading; summary <= entry::EarliestDueDate; ++summary)
         settings.setEntry(summary, QString());
 }
 
-void setCurrentVehicleFromRow(Settings& settings, const VehicleList& list, int row)
+void setCurrentVehicleFromRow(Settings& settings, const VehicleList& list, int row, QDate today)
 {
-    setVehicleEntries(settings, entry::BaseName, list, row);
+    setVehicleEntries(settings, entry::BaseName, list, row, today);
 }
 
 void restoreCurrentVehicle(Settings& settings)

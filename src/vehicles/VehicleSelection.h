@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace odova {
@@ -18,7 +19,7 @@ void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row);
 
 // Entries 16 to 20 from a row, for looking at that vehicle's alerts, and
 // back from the selected vehicle afterwards.
-void setCurrentVehicleFromRow(Settings& settings, const VehicleList& list, int row);
+void setCurrentVehicleFromRow(Settings& settings, const VehicleList& list, int row, QDate today);
 void restoreCurrentVehicle(Settings& settings);
 
 } // namespace odova

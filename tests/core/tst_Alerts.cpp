@@ -44,7 +44,23 @@ private slots:
     {
         QFETCH(CellValue, value);
         QFETCH(bool, valid);
-        QCOMPARE(IsValidDate(value), valid);
+        QCOMPARE(IsValidDate(value, kToday), valid);
+    }
+
+    // A date typed without a year falls in the year of the day given.
+    void validDateWithoutYearTakesTodaysYear_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("date"); // invalid: no date
+        QTest::newRow("leap year") << QDate(2024, 6, 15) << QDate(2024, 2, 29);
+        QTest::newRow("no leap day") << QDate(2026, 6, 15) << QDate();
+    }
+    void validDateWithoutYearTakesTodaysYear()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, date);
+        QCOMPARE(validDate(CellValue::fromText("2/29"), today).value_or(QDate()), date);
+        QCOMPARE(IsValidDate(QStringLiteral("2-29"), today), date.isValid());
     }
 
     void alertState_data()
@@ -178,7 +194,7 @@ private slots:
         app.table.setCell(2, 1, CellValue::fromText("0"));
         app.table.setCell(2, 2, CellValue::fromText("-50"));
         app.table.setCell(3, 2, CellValue::fromText("tyres"));
-        FindAlertLows(app);
+        FindAlertLows(app, kToday);
         QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("2900000"));
         QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("9999999"));
 
@@ -187,12 +203,12 @@ private slots:
         app.table.setCell(2, 4, CellValue::fromText("15000"));
         app.table.setCell(2, 5, CellValue::fromNumber(14000.5));
         app.table.setCell(2, 6, CellValue::fromText("12000 miles")); // not numeric as a whole
-        FindAlertLows(app);
+        FindAlertLows(app, kToday);
         QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
         QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("14000.5"));
 
         app.currentCategory = 1;
-        FindAlertLows(app);
+        FindAlertLows(app, kToday);
         QCOMPARE(responder.texts(),
                  QStringList{"Odova program error:  Category 9 not loaded prior to checking for "
                              "alert low mile|hour and low date"});
@@ -206,7 +222,7 @@ private slots:
             app.table.setCell(3, row, CellValue::fromText("check"));
         app.table.setCell(2, 1999, CellValue::fromText("600"));
         app.table.setCell(2, 2000, CellValue::fromText("500"));
-        FindAlertLows(app);
+        FindAlertLows(app, kToday);
         QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("600"));
     }
 

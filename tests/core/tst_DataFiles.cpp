@@ -170,6 +170,45 @@ private slots:
         QCOMPARE(state.table.cell(2, 1).toNumber(), 100.0); // rows read so far stay
     }
 
+    // A load writes over the previous table: every cell it does not read is
+    // empty after, the scratch columns and rows typed beyond the rows loaded
+    // included.
+    void loadLeavesNothingOfAPreviousTable_data()
+    {
+        const QByteArray header = "\"\",\"\",\"\"\r\n";
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("cellsRead"); // stored cells, row by row
+        QTest::newRow("two rows") << header + fuelRecord(1) + fuelRecord(2) << 12;
+        QTest::newRow("short last record") << header + fuelRecord(1) + "\"1/1/2024\",5,\"x\",\"y\",\"\"\r\n"
+                                           << 11;
+        QTest::newRow("empty file") << QByteArray("") << 0;
+        QTest::newRow("no file") << QByteArray() << 0;
+    }
+    void loadLeavesNothingOfAPreviousTable()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, cellsRead);
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        if (!contents.isNull())
+            dir.write("CAR1.V-1", contents);
+        AppState state = vehicleState();
+        for (int row : {1, 2, 3, 4, 1999, 2000})
+            for (int column = 1; column <= CategoryTable::Columns; ++column)
+                state.table.setCell(column, row, CellValue::fromText("old"));
+        state.table.setRowCount(4);
+        LoadCategory(state, 1);
+        for (int row = 1; row <= CategoryTable::Rows; ++row) {
+            for (int column = 1; column <= CategoryTable::Columns; ++column) {
+                const CellValue& cell = state.table.cell(column, row);
+                const bool read = column <= CategoryTable::StoredColumns &&
+                                  (row - 1) * CategoryTable::StoredColumns + column <= cellsRead;
+                QVERIFY2(read ? cell.toText() != "old" : cell.isEmpty(),
+                         qPrintable(QString("row %1, column %2").arg(row).arg(column)));
+            }
+        }
+    }
+
     void failedSaveKeepsPreviousFile()
     {
         test::TempDataDir dir;

@@ -9,6 +9,12 @@
 
 using namespace odova;
 
+namespace {
+
+const QDate kToday(2026, 6, 15);
+
+} // namespace
+
 // The Fuel table's derived distance, quantity and efficiency, and the
 // pixel arithmetic of the main window's layout.
 class TestDerivedColumns : public QObject {
@@ -69,7 +75,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             state.table.setCell(i + 2, 1, CellValue::fromText(cells[i]));
         for (int i = 0; i < 3; ++i) {
-            const QString text = *CellText(state, 1, 7 + i);
+            const QString text = *CellText(state, 1, 7 + i, kToday);
             if (isNumber(derived[i]))
                 QVERIFY2(isNumber(text) && qAbs(leadingNumber(text) - leadingNumber(derived[i])) < 1e-4,
                          qPrintable(text));
@@ -86,11 +92,14 @@ private slots:
         state.table.setCell(1, 2, CellValue::fromText("3/5/24"));
         state.table.setCell(1, 3, CellValue::fromDate(QDate(2024, 12, 1)));
         state.table.setCell(2, 1, CellValue::fromNumber(12000));
-        QCOMPARE(*CellText(state, 1, 1), QString()); // no date: shown empty, still held
-        QCOMPARE(*CellText(state, 2, 1), QString("3/5/2024"));
-        QCOMPARE(*CellText(state, 3, 1), QString("12/1/2024"));
-        QCOMPARE(*CellText(state, 1, 2), QString("12000"));
-        QVERIFY(!CellText(state, 1, 7)); // derived columns are the Fuel table's only
+        state.table.setCell(1, 4, CellValue::fromText("2/29"));
+        QCOMPARE(*CellText(state, 1, 1, kToday), QString()); // no date: shown empty, still held
+        QCOMPARE(*CellText(state, 2, 1, kToday), QString("3/5/2024"));
+        QCOMPARE(*CellText(state, 3, 1, kToday), QString("12/1/2024"));
+        QCOMPARE(*CellText(state, 1, 2, kToday), QString("12000"));
+        QCOMPARE(*CellText(state, 4, 1, QDate(2024, 6, 15)), QString("2/29/2024")); // year of the day given
+        QCOMPARE(*CellText(state, 4, 1, kToday), QString()); // 2026 has no 29 February
+        QVERIFY(!CellText(state, 1, 7, kToday)); // derived columns are the Fuel table's only
     }
 
     void layoutOf800PixelWindow()

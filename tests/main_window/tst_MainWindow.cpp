@@ -27,6 +27,31 @@ QColor backOf(QPushButton* button)
     return button->palette().color(QPalette::Button);
 }
 
+// The button as drawn: inside its bevel most pixels are exactly the back
+// colour, and the rest (the text and its smoothed edges) blend it with the
+// text colour only, so a channel where the two agree keeps its value. A
+// style's gradient over the face would break both.
+void verifyFace(QPushButton* button, const ColourPair& colours)
+{
+    const QImage image = button->grab().toImage();
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    const QColor back = colours.back;
+    const QColor text = colours.text;
+    const auto kept = [](int pixel, int b, int t) { return b != t || std::abs(pixel - b) <= 2; };
+    int exact = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            exact += pixel == back;
+            QVERIFY2(kept(pixel.red(), back.red(), text.red()) &&
+                         kept(pixel.green(), back.green(), text.green()) &&
+                         kept(pixel.blue(), back.blue(), text.blue()),
+                     qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(pixel.name())));
+        }
+    }
+    QVERIFY(exact * 2 > inside.width() * inside.height());
+}
+
 QByteArray fuelFile(int rows)
 {
     QByteArray bytes = "\"\",\"\",\"\"\r\n";
@@ -125,7 +150,7 @@ private slots:
         // Maint. shows six columns and no Fill... or Recalculate.
         QVERIFY(!fixture.window->grid()->isColumnHidden(5));
         QVERIFY(fixture.window->grid()->isColumnHidden(6));
-        QCOMPARE(button(fixture, "BButton3")->text(), QString("Fill..."));
+        QCOMPARE(button(fixture, "BButton3")->text(), QString("F&ill..."));
         QVERIFY(!button(fixture, "BButton3")->isEnabled());
         QVERIFY(!button(fixture, "BButton1")->isEnabled());
         QVERIFY(button(fixture, "BButton4")->isEnabled());
@@ -181,12 +206,14 @@ private slots:
         button(fixture, "BButton1")->click(); // Recalculate
         QCOMPARE(fixture.state.settings.entry(entry::AlertState), QString("2"));
         QCOMPARE(backOf(alerts), EarlyWarningColour());
+        verifyFace(alerts, warningColours());
         const QAbstractItemModel* model = fixture.window->grid()->model();
         QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(), EarlyWarningColour());
 
         fixture.type(1, 1, QDate::currentDate().toString("M/d/yyyy"));
         button(fixture, "BButton0")->click(); // Save
         QCOMPARE(backOf(alerts), QColor(255, 0, 0));
+        verifyFace(alerts, dueColours());
         QVERIFY(fixture.dir.read("CAR.V-9").startsWith(
             "\"\",\"9999999\",\"" + QDate::currentDate().toString("M/d/yyyy").toLatin1() + "\""));
         fixture.window->SelectCategory(1); // the alert colour stays on the deselected button
@@ -213,7 +240,7 @@ private slots:
             pfc += line == 3 ? "\"3/1/2024\",\" 20\",\" 1.5\"\r\n" : "\"\",\"\",\"\"\r\n";
         fixture.dir.write("CAR.PFC", pfc);
         fixture.window->SelectCategory(1);
-        QCOMPARE(button(fixture, "BButton3")->text(), QString("PFC..."));
+        QCOMPARE(button(fixture, "BButton3")->text(), QString("&PFC..."));
         QCOMPARE(backOf(button(fixture, "BButton3")), QColor(255, 0, 0));
         QVERIFY(fixture.window->HasPartialFillups());
     }
@@ -248,6 +275,19 @@ private slots:
         QCOMPARE(fixture.responder.texts(), QStringList{"Can't find Odova's help file: " + helpFile});
         QCOMPARE(fixture.responder.messages()[0].caption, QString("Odova Vehicle Management"));
         QCOMPARE(catcher.urls.size(), 1);
+    }
+
+    // With no program to show it (as on the offscreen platform) the report
+    // names the file, so the user can open it some other way.
+    void helpWithoutViewerNamesTheFile()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.window->OpenHelp();
+        const QString helpFile = QCoreApplication::applicationDirPath() + "/odova60.html";
+        QCOMPARE(fixture.responder.messages().size(), 1);
+        QVERIFY2(fixture.responder.texts()[0].endsWith("Open this file in a web browser: " + helpFile),
+                 qPrintable(fixture.responder.texts()[0]));
+        QCOMPARE(fixture.responder.messages()[0].caption, QString("Odova Error"));
     }
 
     void arrangedOnResize()

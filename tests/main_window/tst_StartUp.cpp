@@ -6,6 +6,7 @@
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
+#include "testsupport/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,14 @@ QByteArray readFile(const QString& path)
 QAction* action(QWidget* window, const char* name)
 {
     return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void writeFiles(const QTemporaryDir& dir, const QStringList& names)
+{
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("\"Fuel\"\r\n") > 0);
+    }
 }
 
 } // namespace
@@ -185,6 +194,40 @@ private slots:
         QCOMPARE(program.state().settings.entry(1), QString("Gas"));
         QCOMPARE(program.state().settings.entry(79), QString("$"));
         QCOMPARE(program.state().titles.slot(7), QString("$/Gal"));
+        program.window()->close();
+    }
+
+    // Copies left by saves killed before their rename go at start, and
+    // nothing else does.
+    void startRemovesLeftoverSaveCopies()
+    {
+        QTemporaryDir dir;
+        writeFiles(dir, {"CAR.V-1", "CAR.V-1.cGBJvU", "ODOVA-DF.DAT.AbCdEf", "CAR.V-1.bak"});
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"CAR.V-1", "CAR.V-1.bak"}));
+        QVERIFY(responder.messages().isEmpty());
+        program.window()->close();
+    }
+
+    void leftoverThatStaysIsReportedAndStartGoesOn()
+    {
+        QTemporaryDir dir;
+        writeFiles(dir, {"CAR.V-1.cGBJvU"});
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        {
+            test::ReadOnlyDirectory readOnly(dir.path());
+            QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        }
+        QCOMPARE(
+            responder.texts().value(0),
+            QString("Error starting Odova:  Path/File access error (CAR.V-1.cGBJvU) (Error #75-1-0-0) "));
+        QCOMPARE(modals.opened(), (QStringList{"WelcomeIntro", "About"}));
+        QVERIFY(program.window()->isVisible());
         program.window()->close();
     }
 

@@ -6,6 +6,7 @@
 #include "main_window/TableEditing.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace odova;
@@ -92,12 +93,53 @@ private slots:
         QVERIFY(fixture.responder.messages().isEmpty());
     }
 
-    void xInFuelStartCopiesPreviousEnd()
+    // The reading "x" offers stays in an open edit until the user commits it.
+    void xInFuelStartLeavesTheEditOpen_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("row 1: the vehicle's start") << 1 << "12000";
+        QTest::newRow("row 5: the end above") << 5 << "12310";
+    }
+    void xInFuelStartLeavesTheEditOpen()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, offered);
         test::MainWindowFixture fixture(1);
         fixture.state.table.setCell(3, 4, CellValue::fromText("12310"));
-        fixture.type(5, 2, "x");
-        QCOMPARE(fixture.stored(2, 5), QString("12310"));
+        fixture.type(row, 2, "x", false);
+        CategoryGrid* grid = fixture.window->grid();
+        QVERIFY(grid->isEditing());
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->text(), offered);
+        QCOMPARE(fixture.stored(2, row), QString());
+        QTest::keyClicks(editor, "5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->isEditing());
+        QCOMPARE(fixture.stored(2, row), offered + "5");
+    }
+
+    // The stored text goes even when the cell shows something else.
+    void asteriskEmptiesTextThatShowsEmpty()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.state.table.setCell(1, 1, CellValue::fromText("n/a"));
+        QCOMPARE(fixture.shown(1, 1), QString());
+        fixture.responder.queue(MessageService::Yes);
+        fixture.type(1, 1, "*", false);
+        QCOMPARE(fixture.stored(1, 1), QString());
+        QVERIFY(fixture.state.unsavedChanges);
+    }
+
+    // Before settings are first saved the currency symbol is empty; the
+    // message uses the one the column titles show.
+    void negativePriceOnFirstStartNamesDollar()
+    {
+        test::MainWindowFixture fixture(1, {{entry::CurrencySymbol, ""}});
+        QAbstractItemModel* model = fixture.window->grid()->model();
+        model->setData(model->index(0, 4), "-1.2", Qt::EditRole); // "-" cannot be typed there
+        QCOMPARE(fixture.responder.texts(), QStringList{"Negative $/Gal. not allowed"});
     }
 
     void dittoCopiesCellAbove()

@@ -65,6 +65,27 @@ private slots:
         QVERIFY(responder.messages().isEmpty());
         QVERIFY(welcome.isVisible());
     }
+
+    // Return presses the focused button, as Space does.
+    void returnPressesTheFocusedButton()
+    {
+        AppState state;
+        WelcomeIntro welcome(state);
+        QStringList opened;
+        setModalRunner([&opened](QDialog& dialog) {
+            opened << dialog.objectName();
+            return 0;
+        });
+        welcome.show();
+        welcome.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&welcome));
+        welcome.findChild<QPushButton*>("ISetupButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(welcome.windowHandle(), Qt::Key_Return);
+        QCOMPARE(opened, QStringList{"International"});
+        welcome.findChild<QPushButton*>("ContinueButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(welcome.windowHandle(), Qt::Key_Return);
+        QCOMPARE(welcome.result(), int(QDialog::Accepted));
+    }
 };
 
 ODOVA_TEST(TestWelcomeIntro)

@@ -11,12 +11,14 @@
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/VehicleListLayout.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -42,7 +44,7 @@ MainWindowLink recordingLink(AppState& state, LinkCalls& calls)
     link.alertsButtonColours = [&calls] { return calls.alertsButton; };
     link.updateAlertsButton = [&state, &calls] {
         ++calls.alertUpdates;
-        calls.alertsButton = SetAlerts(state, false);
+        calls.alertsButton = SetAlerts(state, false, QDate::currentDate());
     };
     return link;
 }
@@ -171,11 +173,11 @@ private slots:
         ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
         QCOMPARE(window.objectName(), QString("ChooseVehicle"));
         QCOMPARE(window.windowTitle(), QString("Vehicle List"));
-        const QList<QPair<const char*, QString>> buttons{{"SaveButton", "Save"},
-                                                         {"SelectVehicleButton", "Select"},
-                                                         {"DeleteRowButton", "Delete Row"},
-                                                         {"CloseButton", "Close"},
-                                                         {"ALight", "Alerts"}};
+        const QList<QPair<const char*, QString>> buttons{{"SaveButton", "&Save"},
+                                                         {"SelectVehicleButton", "S&elect"},
+                                                         {"DeleteRowButton", "&Delete Row"},
+                                                         {"CloseButton", "&Close"},
+                                                         {"ALight", "&Alerts"}};
         for (const auto& [name, caption] : buttons) {
             QVERIFY2(button(window, name), name);
             QCOMPARE(button(window, name)->text(), caption);
@@ -283,13 +285,71 @@ private slots:
         QCOMPARE(lines.size(), 201);
         QCOMPARE(lines[1], QByteArray(",,,,\r"));
         QCOMPARE(lines[200], QByteArray(",,,,\r"));
-        // The widths are shares of the window: 0.4, 0.2, 0.2, 0.1, 0.1.
+        // The widths are shares of the grid's inner width: 0.4, 0.2, 0.2,
+        // 0.1, 0.1, so the first view shows all five columns whole.
         QTableView* grid = gridOf(window);
         QVERIFY(qAbs(grid->columnWidth(0) - 2 * grid->columnWidth(1)) <= 1);
         QVERIFY(qAbs(grid->columnWidth(1) - 2 * grid->columnWidth(3)) <= 1);
-        QVERIFY(qAbs(grid->columnWidth(0) - 0.4 * window.width()) <= 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int inner = grid->viewport()->width();
+        const int used = grid->horizontalHeader()->length();
+        QVERIFY2(used <= inner && used >= inner - 5, qPrintable(QString("%1 of %2").arg(used).arg(inner)));
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        QCOMPARE(grid->rowHeight(0), grid->fontMetrics().height() + 6);
         QVERIFY(!window.hasUnsavedChanges());
         QVERIFY(m_responder->messages().isEmpty());
+    }
+
+    // The window opens ready for typing: a current cell in column 1 of the
+    // current vehicle's row (else row 1) and the focus in the grid.
+    void opensReadyForTyping_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("row");
+        QTest::newRow("no current vehicle") << "" << 0;
+        QTest::newRow("the current vehicle") << "HONDA" << 1;
+    }
+    void opensReadyForTyping()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, row);
+        m_dir->write(kVehicleListFile, test::vehicleListFile({{"Ford", "", "", "Mile", "FORD"},
+                                                              {"Honda", "", "", "Mile", "HONDA"}}));
+        m_state->settings.setEntry(entry::BaseName, current);
+        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableView* grid = gridOf(window);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(row, 0));
+    }
+
+    // Without a mouse: the first typed name lands in Name, Tab moves on in
+    // the grid, Ctrl+Tab leaves it, and Return presses the focused button.
+    void keyboardOnly()
+    {
+        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWindow* keys = window.windowHandle();
+        for (const char key : QByteArray("Ford"))
+            QTest::keyClick(keys, key);
+        QTest::keyClick(keys, Qt::Key_Tab);
+        for (const char key : QByteArray("1/5/95"))
+            QTest::keyClick(keys, key);
+        QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(window.vehicleList().cell(1, VehicleList::Name), QString("Ford"));
+        QCOMPARE(window.vehicleList().cell(1, VehicleList::StartDate), QString("1/5/1995"));
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        for (int step = 0; step < 10 && QApplication::focusWidget() != button(window, "SaveButton"); ++step)
+            QTest::keyClick(keys, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(window, "SaveButton"));
+        QTest::keyClick(keys, Qt::Key_Return);
+        QVERIFY(!window.hasUnsavedChanges());
+        QVERIFY(m_dir->read(kVehicleListFile).contains("\"Ford\",\"1/5/1995\""));
     }
 
     void storedWidthsApplied()
@@ -497,6 +557,7 @@ private slots:
         m_dir->write(kVehicleListFile, test::vehicleListFile(numberedVehicles(5)));
         ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
         QTableView* grid = gridOf(window);
+        grid->setCurrentIndex(QModelIndex()); // the window opens on row 1
         window.deleteRow();
         QVERIFY(m_responder->messages().isEmpty());
         goTo(grid, 2, 1);

@@ -320,21 +320,44 @@ private slots:
         }
     }
 
-    // Every other vehicle with the name is asked about, whatever the answers.
-    void everyDuplicateAsked()
+    // Every other vehicle with the name in the cell is asked about; after a
+    // No the rows that follow are compared with the restored name, and a
+    // second No keeps that name rather than emptying the cell.
+    void duplicatesFollowTheNameInTheCell_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QStringList>("questions");
+        const int yes = MessageService::Yes;
+        const int no = MessageService::No;
+        const QString ford = duplicateQuestion("FORD", "Ford");
+        const QString fordII = duplicateQuestion("FORD", "Ford II");
+        QTest::newRow("Yes to both") << 3 << QList<int>{yes, yes} << "FORD" << QStringList{ford, fordII};
+        QTest::newRow("No to the first, no name before") << 3 << QList<int>{no} << "" << QStringList{ford};
+        QTest::newRow("No, then the restored name is shared too")
+            << 2 << QList<int>{yes, no, no} << "HONDA"
+            << QStringList{kChangeQuestion, ford, duplicateQuestion("HONDA", "Honda II")};
+    }
+    void duplicatesFollowTheNameInTheCell()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, accepted);
+        QFETCH(QStringList, questions);
         test::ScriptedResponder responder;
-        responder.queue(MessageService::No);
-        responder.queue(MessageService::Yes);
+        for (const int answer : answers)
+            responder.queue(answer);
         VehicleList list = sampleList();
         list.setCell(150, VehicleList::Name, "Ford II");
         list.setCell(150, VehicleList::FileName, "FORD");
+        list.setCell(160, VehicleList::Name, "Honda II");
+        list.setCell(160, VehicleList::FileName, "HONDA");
         QString text = "FORD";
-        QString marker = ".";
-        ValidateVehicleCell(list, 3, VehicleList::FileName, text, marker, false);
-        QCOMPARE(responder.texts(),
-                 (QStringList{duplicateQuestion("FORD", "Ford"), duplicateQuestion("FORD", "Ford II")}));
-        QCOMPARE(text, QString());
+        QString marker = FileNameMarker(list, row, VehicleList::FileName);
+        ValidateVehicleCell(list, row, VehicleList::FileName, text, marker, false);
+        QCOMPARE(responder.texts(), questions);
+        QCOMPARE(text, accepted);
     }
 
     void headers()

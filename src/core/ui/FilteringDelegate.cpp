@@ -26,6 +26,15 @@ QWidget* FilteringDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return editor;
 }
 
+bool FilteringDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    // The delegate would take Ctrl+Tab as Tab, a move to the next cell; the
+    // key filter takes the focus out of the grid instead.
+    if (GridKeyFilter::leavesGrid(*event))
+        return m_filter->eventFilter(editor, event);
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
 bool FilteringDelegate::setEditorText(const QString& text)
 {
     auto* line = qobject_cast<QLineEdit*>(hasOpenEditor() ? m_editor.data() : nullptr);

@@ -33,6 +33,9 @@ public:
     // Validates and stores the cell being edited, if any, and closes its editor.
     void commitOpenEditor();
 
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
 private:
     GridKeyFilter* m_filter;
     EditorSetup m_setup;

@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace odova {
@@ -50,6 +51,25 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+} // namespace
+
+void widenForCaption(QMessageBox& box)
+{
+    // QMessageBox sizes itself by its text alone; a short text would cut the
+    // caption in the title bar. Room is kept for the title bar's buttons.
+    constexpr int kTitleBarButtons = 120;
+    const int captionWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(
+        new QSpacerItem(captionWidth + kTitleBarButtons, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+namespace {
+
 int showMessageBox(const QString& text, int style, const QString& caption)
 {
     QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
@@ -57,6 +77,7 @@ int showMessageBox(const QString& text, int style, const QString& caption)
     for (const ButtonAnswer& b : buttons)
         box.addButton(b.button);
     box.setDefaultButton(buttons.first().button);
+    widenForCaption(box);
     const auto clicked = QMessageBox::StandardButton(box.exec());
     for (const ButtonAnswer& b : buttons)
         if (b.button == clicked)

@@ -1,8 +1,13 @@
 #pragma once
 
+class QMessageBox;
+
 namespace odova {
 
 // Installs the real message box as the program's message service.
 void installMessageBoxPresenter();
+
+// Makes a message box at least as wide as its caption needs.
+void widenForCaption(QMessageBox& box);
 
 } // namespace odova

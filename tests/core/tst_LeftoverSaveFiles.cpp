@@ -1,0 +1,109 @@
+#include "core/LeftoverSaveFiles.h"
+#include "core/OdovaError.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+#include "testsupport/Unprivileged.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+QStringList entries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+
+} // namespace
+
+// What an interrupted save leaves behind, and that nothing else is removed.
+class TestLeftoverSaveFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void recognisesLeftovers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+
+        QTest::newRow("category file") << "CAR.V-1.cGBJvU" << true;
+        QTest::newRow("alerts file, digits") << "CAR.V-9.a1B2c3" << true;
+        QTest::newRow("partial fill-ups") << "TRUCK_2.PFC.QwErTy" << true;
+        QTest::newRow("eight-character base") << "ABCDEFGH.V-5.abcdef" << true;
+        QTest::newRow("base with marks") << "A-B_{1}.V-3.xxxxxx" << true;
+        QTest::newRow("settings") << "ODOVA-DF.DAT.AbCdEf" << true;
+        QTest::newRow("column widths") << "ODOVA-CW.DAT.AbCdEf" << true;
+        QTest::newRow("vehicle list") << "ODOVA-VL.DAT.AbCdEf" << true;
+        QTest::newRow("graph defaults") << "ODOVAGDF.DAT.AbCdEf" << true;
+
+        QTest::newRow("the data file itself") << "CAR.V-1" << false;
+        QTest::newRow("five characters") << "CAR.V-1.cGBJv" << false;
+        QTest::newRow("seven characters") << "CAR.V-1.cGBJvUx" << false;
+        QTest::newRow("blank in the suffix") << "CAR.V-1.cGB vU" << false;
+        QTest::newRow("point in the suffix") << "CAR.V-1.cGB.vU" << false;
+        QTest::newRow("category 0") << "CAR.V-0.cGBJvU" << false;
+        QTest::newRow("category 10") << "CAR.V-10.cGBJvU" << false;
+        QTest::newRow("lower-case ending") << "CAR.v-1.cGBJvU" << false;
+        QTest::newRow("lower-case fill-ups ending") << "CAR.pfc.cGBJvU" << false;
+        QTest::newRow("nine-character base") << "ABCDEFGHI.V-1.abcdef" << false;
+        QTest::newRow("no base") << ".V-1.abcdef" << false;
+        QTest::newRow("blank in the base") << "MY CAR.V-1.abcdef" << false;
+        QTest::newRow("point in the base") << "A.B.V-1.abcdef" << false;
+        QTest::newRow("lower-case settings") << "odova-df.dat.AbCdEf" << false;
+        QTest::newRow("an earlier version's settings") << "ODOVA_DF.DAT.AbCdEf" << false;
+        QTest::newRow("another program's file") << "notes.txt.AbCdEf" << false;
+        QTest::newRow("a backup") << "CAR.V-1.bak" << false;
+        QTest::newRow("no point before the suffix") << "CAR.V-1-cGBJvU" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void recognisesLeftovers()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        QCOMPARE(isLeftoverSaveFile(name), leftover);
+    }
+
+    // Only leftover files go: a folder or a link of such a name stays, and
+    // so does everything else.
+    void removesOnlyLeftovers()
+    {
+        test::TempDataDir dir;
+        const QStringList kept{"CAR.V-1",         "CAR.V-1.bak",      "ODOVA-DF.DAT",
+                               "link.V-1.abcdef", "notes.txt.AbCdEf", "OLD.V-2.abcdef"};
+        for (const char* name : {"CAR.V-1", "CAR.V-1.bak", "ODOVA-DF.DAT", "notes.txt.AbCdEf"})
+            dir.write(name, "kept\r\n");
+        for (const char* name : {"CAR.V-1.cGBJvU", "CAR.V-1.XyZzyX", "ODOVA-DF.DAT.AbCdEf", "VAN.PFC.q1w2e3"})
+            dir.write(name, "\"leftover\"\r\n");
+        QVERIFY(QDir(dir.path()).mkdir("OLD.V-2.abcdef"));
+        QVERIFY(QFile::link(dir.filePath("CAR.V-1"), dir.filePath("link.V-1.abcdef")));
+
+        RemoveLeftoverSaveFiles();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(entries(dir.path()), expected);
+        QCOMPARE(dir.read("CAR.V-1"), QByteArray("kept\r\n"));
+    }
+
+    // A leftover that cannot be removed is reported by name and stays.
+    void reportsWhatCannotBeRemoved()
+    {
+        test::TempDataDir dir;
+        dir.write("CAR.V-1.cGBJvU", "\"leftover\"\r\n");
+        QString text;
+        {
+            test::ReadOnlyDirectory readOnly(dir.path());
+            try {
+                RemoveLeftoverSaveFiles();
+            } catch (const OdovaError& error) {
+                QCOMPARE(error.number(), int(OdovaError::FileAccess));
+                text = error.text();
+            }
+        }
+        QCOMPARE(text, QString("Path/File access error (CAR.V-1.cGBJvU)"));
+        QVERIFY(dir.exists("CAR.V-1.cGBJvU"));
+    }
+};
+ODOVA_TEST(TestLeftoverSaveFiles)
+#include "tst_LeftoverSaveFiles.moc"
