@@ -10,15 +10,16 @@ namespace odova::bench {
 
 constexpr int kFuelRows = 2000;
 
-// The texts of one Fuel row: the six stored cells, then the three derived.
-QStringList fuelRowTexts(int row);
-
-// A data directory holding the full Fuel table of vehicle CAR in CAR.V-1,
-// the current directory while alive; the state has the table loaded.
+// A data directory holding a Fuel table of 2000 rows for vehicle CAR in
+// CAR.V-1, the current directory while alive; the state has the table
+// loaded. Its settings file makes the program start with that vehicle's
+// Fuel table.
 struct FuelFixture {
     FuelFixture();
     ~FuelFixture();
     QByteArray bytes() const;
+    // The command line that starts the main program in this directory.
+    QStringList startArguments() const;
 
     QTemporaryDir dir;
     QString previous;

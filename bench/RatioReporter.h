@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-// Console output plus, at the end, the ratio of each benchmark to the
-// baseline it is measured against (both from the same run).
+// Console output plus, at the end, the ratio of each benchmark's median
+// time per iteration over its repetitions to its baseline's median, both
+// from the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // name of the measured benchmark, name of its baseline
@@ -20,7 +21,8 @@ public:
 
 private:
     std::vector<Pair> m_pairs;
-    std::map<std::string, double> m_secondsPerIteration;
+    // Real seconds per iteration of each repetition, by benchmark name.
+    std::map<std::string, std::vector<double>> m_secondsPerIteration;
 };
 
 // Registers a pair to be reported; call before the benchmarks run.

@@ -1,5 +1,6 @@
-// Loading and saving a full Fuel table against the bare file work beneath
-// it: reading the same bytes, and writing them durably (write, fsync, rename).
+// Loading and saving a full Fuel table against the bare work beneath it:
+// reading the same bytes, decoding them and splitting them into one string
+// per item; and writing the same bytes durably (write, fsync, rename).
 #include "FuelFixture.h"
 #include "RatioReporter.h"
 
@@ -16,6 +17,40 @@ namespace {
 
 using bench::FuelFixture;
 
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The items of well-formed records: a quoted item up to its closing quote,
+// any other up to the next comma or line end.
+QStringList splitItems(const QString& text)
+{
+    QStringList items;
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        qsizetype end = pos;
+        if (text[pos] == u'"') {
+            end = text.indexOf(u'"', pos + 1);
+            items.append(text.mid(pos + 1, end - pos - 1));
+            ++end;
+        } else {
+            while (end < size && text[end] != u',' && !isLineEnd(text[end]))
+                ++end;
+            items.append(text.mid(pos, end - pos));
+        }
+        if (end < size && text[end] == u',') {
+            pos = end + 1;
+            continue;
+        }
+        while (end < size && isLineEnd(text[end]))
+            ++end;
+        pos = end;
+    }
+    return items;
+}
+
 void LoadFuelTable(benchmark::State& bench)
 {
     FuelFixture fixture;
@@ -25,14 +60,26 @@ void LoadFuelTable(benchmark::State& bench)
     }
 }
 
-void ReadFuelBytes(benchmark::State& bench)
+// The floor under a load: the file read, decoded and split into its items.
+QStringList readAndSplit(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return splitItems(QString::fromUtf8(file.readAll()));
+}
+
+void ReadAndSplitFuelFile(benchmark::State& bench)
 {
     FuelFixture fixture;
+    const qsizetype expected = 3 + qsizetype(bench::kFuelRows) * CategoryTable::StoredColumns;
     for (auto _ : bench) {
-        QFile file("CAR.V-1");
-        file.open(QIODevice::ReadOnly);
-        QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(bytes.data());
+        const QStringList items = readAndSplit("CAR.V-1");
+        if (items.size() != expected) {
+            bench.SkipWithError("wrong item count");
+            break;
+        }
+        benchmark::DoNotOptimize(items.constData());
     }
 }
 
@@ -46,6 +93,7 @@ void SaveFuelTable(benchmark::State& bench)
 void DurablyWriteFuelBytes(benchmark::State& bench)
 {
     FuelFixture fixture;
+    SaveCategory(fixture.state); // the bytes a save writes
     const QByteArray bytes = fixture.bytes();
     for (auto _ : bench) {
         const int fd = ::open("CAR.V-1.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -61,11 +109,11 @@ void DurablyWriteFuelBytes(benchmark::State& bench)
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("LoadFuelTable", LoadFuelTable)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ReadFuelBytes", ReadFuelBytes)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadAndSplitFuelFile", ReadAndSplitFuelFile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SaveFuelTable", SaveFuelTable)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DurablyWriteFuelBytes", DurablyWriteFuelBytes)
         ->Unit(benchmark::kMicrosecond);
-    addRatio("LoadFuelTable", "ReadFuelBytes");
+    addRatio("LoadFuelTable", "ReadAndSplitFuelFile");
     addRatio("SaveFuelTable", "DurablyWriteFuelBytes");
     return true;
 }();

@@ -1,22 +1,25 @@
-// The main window showing a full Fuel table against a bare table view
-// showing the same text: the time to the first paint, and one repaint.
+// The main window as the program starts, showing a full Fuel table, against
+// a bare table view over a plain model serving the same texts, with the same
+// columns, widths, font and rows visible: the time to the first paint, and
+// one repaint of the visible grid.
 #include "FuelFixture.h"
 #include "RatioReporter.h"
 
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
+#include "main_window/StartUp.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
-#include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTableView>
+#include <vector>
 
 using namespace odova;
 
 namespace {
 
 using bench::FuelFixture;
-using bench::fuelRowTexts;
-using bench::kFuelRows;
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -39,35 +42,117 @@ void waitForPaint(QWidget* viewport)
     viewport->removeEventFilter(&counter);
 }
 
+// What the started program's grid shows: its texts and its geometry.
+struct GridLook {
+    QSize size;
+    QFont font;
+    int rowHeight = 0;
+    std::vector<int> columnWidths; // 0: hidden
+    QStringList headers;
+    std::vector<QStringList> rows;
+};
+
+GridLook lookOf(const QTableView& grid)
+{
+    GridLook look;
+    const QAbstractItemModel* model = grid.model();
+    look.size = grid.size();
+    look.font = grid.font();
+    look.rowHeight = grid.verticalHeader()->defaultSectionSize();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        look.columnWidths.push_back(grid.isColumnHidden(column) ? 0 : grid.columnWidth(column));
+        look.headers << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+        look.rows.push_back(texts);
+    }
+    return look;
+}
+
+// A table model over ready texts: the least a model can do.
+class PlainModel : public QAbstractTableModel {
+public:
+    PlainModel(const GridLook& look, QObject* parent) : QAbstractTableModel(parent), m_look(look) {}
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_look.rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_look.headers.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return m_look.rows[std::size_t(index.row())][index.column()];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return orientation == Qt::Horizontal ? QVariant(m_look.headers[section]) : QVariant(section + 1);
+    }
+
+private:
+    const GridLook& m_look;
+};
+
+// A bare view shaped like the program's grid, shown.
+void showBareView(QTableView& view, const GridLook& look)
+{
+    view.setModel(new PlainModel(look, &view));
+    view.setFont(look.font);
+    view.verticalHeader()->setDefaultSectionSize(look.rowHeight);
+    for (int column = 0; column < int(look.columnWidths.size()); ++column) {
+        if (look.columnWidths[std::size_t(column)] == 0)
+            view.setColumnHidden(column, true);
+        else
+            view.setColumnWidth(column, look.columnWidths[std::size_t(column)]);
+    }
+    view.resize(look.size);
+    view.show();
+}
+
+bool startProgram(benchmark::State& bench, MainProgram& program, const FuelFixture& fixture)
+{
+    if (program.StartMainProgram(fixture.startArguments()) && program.window())
+        return true;
+    bench.SkipWithError("the program did not start");
+    return false;
+}
+
+GridLook startedLook(benchmark::State& bench, const FuelFixture& fixture)
+{
+    MainProgram program;
+    if (!startProgram(bench, program, fixture))
+        return {};
+    waitForPaint(program.window()->grid()->viewport());
+    return lookOf(*program.window()->grid());
+}
+
 void MainWindowFirstPaint(benchmark::State& bench)
 {
     FuelFixture fixture;
     for (auto _ : bench) {
-        MainWindow window(fixture.state);
-        window.show();
-        window.SetWindow();
-        waitForPaint(window.grid()->viewport());
+        MainProgram program;
+        if (!startProgram(bench, program, fixture))
+            break;
+        waitForPaint(program.window()->grid()->viewport());
     }
-}
-
-QStandardItemModel* bareModel(QObject* parent)
-{
-    auto* model = new QStandardItemModel(kFuelRows, 9, parent);
-    for (int row = 0; row < kFuelRows; ++row) {
-        const QStringList texts = fuelRowTexts(row + 1);
-        for (int column = 0; column < 9; ++column)
-            model->setItem(row, column, new QStandardItem(texts[column]));
-    }
-    return model;
 }
 
 void BareTableFirstPaint(benchmark::State& bench)
 {
+    FuelFixture fixture;
+    const GridLook look = startedLook(bench, fixture);
     for (auto _ : bench) {
         QTableView view;
-        view.setModel(bareModel(&view));
-        view.resize(610, 300);
-        view.show();
+        showBareView(view, look);
         waitForPaint(view.viewport());
     }
 }
@@ -75,20 +160,21 @@ void BareTableFirstPaint(benchmark::State& bench)
 void MainWindowRepaint(benchmark::State& bench)
 {
     FuelFixture fixture;
-    MainWindow window(fixture.state);
-    window.show();
-    window.SetWindow();
-    waitForPaint(window.grid()->viewport());
+    MainProgram program;
+    if (!startProgram(bench, program, fixture))
+        return;
+    QWidget* viewport = program.window()->grid()->viewport();
+    waitForPaint(viewport);
     for (auto _ : bench)
-        window.grid()->viewport()->repaint();
+        viewport->repaint();
 }
 
 void BareTableRepaint(benchmark::State& bench)
 {
+    FuelFixture fixture;
+    const GridLook look = startedLook(bench, fixture);
     QTableView view;
-    view.setModel(bareModel(&view));
-    view.resize(610, 300);
-    view.show();
+    showBareView(view, look);
     waitForPaint(view.viewport());
     for (auto _ : bench)
         view.viewport()->repaint();

@@ -105,6 +105,8 @@ void ChooseVehicle::buildWidgets()
 
     m_saveButton = makeButton(this, "SaveButton", QStringLiteral("&Save"));
     m_selectButton = makeButton(this, "SelectVehicleButton", QStringLiteral("S&elect"));
+    // Return in the grid selects the vehicle, so Select is drawn as the default.
+    m_selectButton->setDefault(true);
     m_deleteRowButton = makeButton(this, "DeleteRowButton", QStringLiteral("&Delete Row"));
     m_closeButton = makeButton(this, "CloseButton", QStringLiteral("&Close"));
     connect(m_saveButton, &QPushButton::clicked, this, &ChooseVehicle::save);
@@ -246,16 +248,25 @@ void ChooseVehicle::applyGridWidths(const VehicleColumnWidths& widths)
 
 // The columns share the grid's inner width: the grid less its frame, its
 // row numbers and its vertical scroll bar (the list always has more rows
-// than fit), so the first view shows all five. Whole pixels each, rounded
-// down, so that together they never need a horizontal scroll bar.
+// than fit), so the first view shows all five. A column too narrow for its
+// title gets the title's width, taken from the name column. Whole pixels
+// each, rounded down, so that together they never need a horizontal scroll bar.
 VehicleColumnWidths ChooseVehicle::defaultWidths() const
 {
-    const int inner = m_grid->width() - 2 * m_grid->frameWidth() -
-                      m_grid->verticalHeader()->sizeHint().width() -
+    const int inner = m_grid->width() - 2 * m_grid->frameWidth() - m_grid->verticalHeader()->sizeHint().width() -
                       m_grid->verticalScrollBar()->sizeHint().width();
+    std::array<double, VehicleList::Columns> pixels{};
+    for (std::size_t column = 0; column < pixels.size(); ++column) {
+        pixels.at(column) = std::floor(kDefaultWidthShares.at(column) * inner);
+        const double title = m_grid->horizontalHeader()->sectionSizeHint(int(column));
+        if (column > 0 && pixels.at(column) < title) {
+            pixels.at(0) -= title - pixels.at(column);
+            pixels.at(column) = title;
+        }
+    }
     VehicleColumnWidths widths{};
     for (std::size_t column = 0; column < widths.size(); ++column)
-        widths.at(column) = std::floor(kDefaultWidthShares.at(column) * inner) / characterWidth();
+        widths.at(column) = pixels.at(column) / characterWidth();
     return widths;
 }
 

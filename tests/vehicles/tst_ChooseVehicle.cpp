@@ -285,11 +285,14 @@ private slots:
         QCOMPARE(lines.size(), 201);
         QCOMPARE(lines[1], QByteArray(",,,,\r"));
         QCOMPARE(lines[200], QByteArray(",,,,\r"));
-        // The widths are shares of the grid's inner width: 0.4, 0.2, 0.2,
-        // 0.1, 0.1, so the first view shows all five columns whole.
+        // The widths are shares of the grid's inner width, 0.4, 0.2, 0.2,
+        // 0.1, 0.1, with room for every title, so the first view shows all
+        // five columns whole.
         QTableView* grid = gridOf(window);
-        QVERIFY(qAbs(grid->columnWidth(0) - 2 * grid->columnWidth(1)) <= 1);
-        QVERIFY(qAbs(grid->columnWidth(1) - 2 * grid->columnWidth(3)) <= 1);
+        QCOMPARE(grid->columnWidth(1), grid->columnWidth(2));
+        QVERIFY(grid->columnWidth(0) > grid->columnWidth(1));
+        for (int column = 0; column < 5; ++column)
+            QVERIFY(grid->columnWidth(column) >= grid->horizontalHeader()->sectionSizeHint(column));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const int inner = grid->viewport()->width();

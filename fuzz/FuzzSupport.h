@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/MessageService.h"
+#include "core/RecordReader.h"
+#include "core/Regional.h"
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace odova::fuzz {
+
+// Ends the run when a property does not hold; the fuzzer keeps the input.
+inline void require(bool holds, const char* property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property does not hold: %s\n", property);
+    std::abort();
+}
+
+// The loaders read their files from the current directory: the whole run
+// works in a temporary data directory (put TMPDIR on a RAM disk, saves
+// sync). Error reports are counted instead of shown; dates and numbers are
+// those of the en_US settings.
+class FuzzDataDir {
+public:
+    static FuzzDataDir& instance()
+    {
+        static FuzzDataDir dir;
+        return dir;
+    }
+
+    int takeReports()
+    {
+        const int reports = m_reports;
+        m_reports = 0;
+        return reports;
+    }
+
+private:
+    FuzzDataDir()
+    {
+        require(m_dir.isValid() && QDir::setCurrent(m_dir.path()), "a temporary data directory");
+        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
+        MessageService::setResponder([this](const QString&, int style, const QString&) {
+            ++m_reports;
+            return MessageService::defaultAnswer(style);
+        });
+    }
+
+    QTemporaryDir m_dir;
+    int m_reports = 0;
+};
+
+inline void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+            "the input is written to its file");
+}
+
+inline QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    require(file.open(QIODevice::ReadOnly), "a saved file can be read");
+    return file.readAll();
+}
+
+// Every item of a file, as the record reader gives them.
+inline QList<RecordItem> itemsOf(const QByteArray& bytes)
+{
+    RecordReader reader(decodeFileText(bytes));
+    QList<RecordItem> items;
+    while (!reader.atEnd())
+        items << reader.next();
+    return items;
+}
+
+// A text as a save writes it back: double quotes become apostrophes.
+inline QString asSaved(QString text)
+{
+    return text.replace(u'"', u'\'');
+}
+
+inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+} // namespace odova::fuzz
