@@ -1,26 +1,19 @@
 #include "RatioReporter.h"
 
-#include <algorithm>
 #include <cstdio>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-} // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-            m_secondsPerIteration[run.run_name.str()].push_back(run.real_accumulated_time /
-                                                                double(run.iterations));
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations <= 0)
+            continue;
+        // An aggregate's time is scaled so that this gives the time per
+        // iteration too. A single repetition has no aggregates.
+        const double seconds = run.real_accumulated_time / double(run.iterations);
+        if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1)
+            m_medianSeconds[run.run_name.str()] = seconds;
+    }
 }
 
 void RatioReporter::Finalize()
@@ -28,15 +21,11 @@ void RatioReporter::Finalize()
     ConsoleReporter::Finalize();
     std::printf("\nRatios (median of the measured / median of the baseline, real time):\n");
     for (const auto& [measured, baseline] : m_pairs) {
-        const auto m = m_secondsPerIteration.find(measured);
-        const auto b = m_secondsPerIteration.find(baseline);
-        if (m == m_secondsPerIteration.end() || b == m_secondsPerIteration.end())
+        const auto m = m_medianSeconds.find(measured);
+        const auto b = m_medianSeconds.find(baseline);
+        if (m == m_medianSeconds.end() || b == m_medianSeconds.end() || b->second <= 0)
             continue;
-        const double base = median(b->second);
-        if (base <= 0)
-            continue;
-        std::printf("  %-24s / %-28s = %6.2f  (%zu and %zu repetitions)\n", measured.c_str(),
-                    baseline.c_str(), median(m->second) / base, m->second.size(), b->second.size());
+        std::printf("  %-24s / %-24s = %6.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
     }
 }
 

@@ -21,8 +21,9 @@ public:
 
 private:
     std::vector<Pair> m_pairs;
-    // Real seconds per iteration of each repetition, by benchmark name.
-    std::map<std::string, std::vector<double>> m_secondsPerIteration;
+    // Real seconds per iteration, the median over the repetitions, by
+    // benchmark name.
+    std::map<std::string, double> m_medianSeconds;
 };
 
 // Registers a pair to be reported; call before the benchmarks run.

@@ -2,6 +2,7 @@
 // reading the same bytes, decoding them and splitting them into one string
 // per item; and writing the same bytes durably (write, fsync, rename).
 #include "FuelFixture.h"
+#include "ItemSplit.h"
 #include "RatioReporter.h"
 
 #include "core/DataFiles.h"
@@ -16,40 +17,7 @@ using namespace odova;
 namespace {
 
 using bench::FuelFixture;
-
-bool isLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
-// The items of well-formed records: a quoted item up to its closing quote,
-// any other up to the next comma or line end.
-QStringList splitItems(const QString& text)
-{
-    QStringList items;
-    const qsizetype size = text.size();
-    qsizetype pos = 0;
-    while (pos < size) {
-        qsizetype end = pos;
-        if (text[pos] == u'"') {
-            end = text.indexOf(u'"', pos + 1);
-            items.append(text.mid(pos + 1, end - pos - 1));
-            ++end;
-        } else {
-            while (end < size && text[end] != u',' && !isLineEnd(text[end]))
-                ++end;
-            items.append(text.mid(pos, end - pos));
-        }
-        if (end < size && text[end] == u',') {
-            pos = end + 1;
-            continue;
-        }
-        while (end < size && isLineEnd(text[end]))
-            ++end;
-        pos = end;
-    }
-    return items;
-}
+using bench::readAndSplit;
 
 void LoadFuelTable(benchmark::State& bench)
 {
@@ -60,21 +28,13 @@ void LoadFuelTable(benchmark::State& bench)
     }
 }
 
-// The floor under a load: the file read, decoded and split into its items.
-QStringList readAndSplit(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return splitItems(QString::fromUtf8(file.readAll()));
-}
-
 void ReadAndSplitFuelFile(benchmark::State& bench)
 {
     FuelFixture fixture;
     const qsizetype expected = 3 + qsizetype(bench::kFuelRows) * CategoryTable::StoredColumns;
+    QStringList items;
     for (auto _ : bench) {
-        const QStringList items = readAndSplit("CAR.V-1");
+        readAndSplit("CAR.V-1", items);
         if (items.size() != expected) {
             bench.SkipWithError("wrong item count");
             break;

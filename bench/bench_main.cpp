@@ -3,20 +3,28 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Medians need several repetitions: five unless the command line says.
-std::vector<char*> withDefaultRepetitions(int argc, char** argv)
+// Ratios compare medians over several repetitions, and the repetitions of
+// all benchmarks run interleaved in a random order, so that a change in the
+// machine's load during the run falls on measured and baseline alike. The
+// command line may set either otherwise.
+std::vector<char*> withDefaults(int argc, char** argv)
 {
     static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments(argv, argv + argc);
-    const bool given = std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
-        return std::strncmp(argument, "--benchmark_repetitions", 23) == 0;
-    });
-    if (!given)
-        arguments.push_back(repetitions);
+    for (char* option : {repetitions, interleaving}) {
+        const std::string_view flag(option, std::strchr(option, '=') - option);
+        const bool given = std::any_of(arguments.begin(), arguments.end(), [&](const char* argument) {
+            return std::string_view(argument).substr(0, flag.size()) == flag;
+        });
+        if (!given)
+            arguments.push_back(option);
+    }
     arguments.push_back(nullptr);
     return arguments;
 }
@@ -29,7 +37,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<char*> arguments = withDefaultRepetitions(argc, argv);
+    std::vector<char*> arguments = withDefaults(argc, argv);
     int count = int(arguments.size()) - 1;
     benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter(ratioPairs());

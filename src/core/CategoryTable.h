@@ -2,6 +2,7 @@
 
 #include "core/CellValue.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace odova {
@@ -16,8 +17,14 @@ public:
 
     CategoryTable();
 
-    const CellValue& cell(int column, int row) const;
-    void setCell(int column, int row, CellValue value);
+    const CellValue& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    void setCell(int column, int row, CellValue value)
+    {
+        const int at = index(column, row);
+        if (!value.isEmpty())
+            m_usedRows = std::max(m_usedRows, row);
+        m_cells[at] = std::move(value);
+    }
     void clear();
     // Empties every cell a load did not write when it wrote the stored
     // columns row by row up to (row, column): the stored cells after that one
@@ -32,7 +39,13 @@ public:
     void setRowCount(int count) { m_rowCount = count; }
 
 private:
-    static int index(int column, int row);
+    static int index(int column, int row)
+    {
+        if (column < 1 || column > Columns || row < 1 || row > Rows)
+            throwOutOfRange();
+        return (row - 1) * Columns + (column - 1);
+    }
+    [[noreturn]] static void throwOutOfRange();
     std::vector<CellValue> m_cells;
     int m_rowCount = 0;
     // Every row after this one is empty.

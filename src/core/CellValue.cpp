@@ -5,13 +5,6 @@
 
 namespace odova {
 
-CellValue CellValue::fromText(QString text)
-{
-    CellValue cell;
-    cell.m_text = std::move(text);
-    return cell;
-}
-
 CellValue CellValue::fromNumber(double number)
 {
     CellValue cell;

@@ -15,7 +15,12 @@ public:
     enum Kind { Text, Number, Date };
 
     CellValue() = default;
-    static CellValue fromText(QString text);
+    static CellValue fromText(QString text)
+    {
+        CellValue cell;
+        cell.m_text = std::move(text);
+        return cell;
+    }
     static CellValue fromNumber(double number);
     static CellValue fromDate(QDate date);
 
@@ -25,6 +30,8 @@ public:
     // The text the cell shows and writes: the text itself, a number as plain
     // number text, a date in the short date form.
     QString toText() const;
+    // The text of a text cell, without a copy; empty for a number or a date.
+    const QString& text() const { return m_text; }
     // Text read with the leading-number conversion; a date as its day number.
     double toNumber() const;
     // The date the cell holds or its text reads as (two-field dates in the

@@ -32,18 +32,25 @@ CellValue cellFromItem(RecordItem item)
 // as text items, so date text in column 1 is written unchanged.
 void writeCell(RecordWriter& writer, const CellValue& cell)
 {
-    if (cell.kind() == CellValue::Number)
+    switch (cell.kind()) {
+    case CellValue::Number:
         writer.number(cell.toNumber());
-    else
+        break;
+    case CellValue::Text:
+        writer.text(cell.text());
+        break;
+    case CellValue::Date:
         writer.text(cell.toText());
+        break;
+    }
 }
 
 } // namespace
 
-void LoadCategory(AppState& state, int category)
+bool LoadCategory(AppState& state, int category)
 {
     if (category < 1 || category > CategoryTable::Columns)
-        return;
+        return false;
     int location = 0;
     int row = 0;
     try {
@@ -54,7 +61,7 @@ void LoadCategory(AppState& state, int category)
                 state.moveGridToFirstRow();
             state.table.setRowCount(0);
             state.table.clear();
-            return;
+            return true;
         }
         Hourglass hourglass;
         location = 2;
@@ -83,8 +90,10 @@ void LoadCategory(AppState& state, int category)
             table.setRowCount(lastRow);
         }
         state.currentCategory = category;
+        return true;
     } catch (...) {
         ReportError(QStringLiteral("Error loading data"), OdovaError::current(), location, row, category);
+        return false;
     }
 }
 

@@ -3,11 +3,17 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 
+#include <utility>
+
 namespace odova {
 
 namespace {
 
-const QString kErrorCaption = QStringLiteral("Odova Error");
+QString& errorCaption()
+{
+    static QString caption = QStringLiteral("Odova Error");
+    return caption;
+}
 
 // The one step of ReportError that can fail: showing the box.
 constexpr qint64 kShowStep = 1;
@@ -19,6 +25,11 @@ QString signedNumber(qint64 number)
 }
 
 } // namespace
+
+QString setErrorCaption(const QString& caption)
+{
+    return std::exchange(errorCaption(), caption);
+}
 
 QString programTitle()
 {
@@ -40,7 +51,7 @@ int ReportError(const QString& message, const QString& errorText, int errorNumbe
     try {
         return MessageService::show(
             errorReportText(message, errorText, errorNumber, location, value1, value2, extra), style,
-            kErrorCaption);
+            errorCaption());
     } catch (...) {
         const OdovaError failure = OdovaError::current();
         MessageService::show(QStringLiteral("Error with error handler: ") + failure.text() +

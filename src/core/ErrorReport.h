@@ -14,7 +14,11 @@ QString programTitle(); // "Odova Vehicle Management"
 QString errorReportText(const QString& message, const QString& errorText, int errorNumber, qint64 location,
                         int value1, int value2, const QString& extra);
 
-// Shows one failure in the program's error layout, captioned "Odova Error", and returns the answer
+// The caption of error reports: "Odova Error" unless a program sets its own
+// ("Odova Graphs Error"). Returns the caption it replaces.
+QString setErrorCaption(const QString& caption);
+
+// Shows one failure in the program's error layout, under the error caption, and returns the answer
 // (1 OK, 2 Cancel, 6 Yes, 7 No). Should showing it fail, a plain fallback
 // box names that failure instead and 0 is returned.
 int ReportError(const QString& message, const QString& errorText, int errorNumber, qint64 location,

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Regional.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -69,6 +70,22 @@ NumberPattern parsePattern(const QString& pattern)
     return parsed;
 }
 
+// A grid formats every cell of a column with the column's pattern: parsing
+// it costs more than formatting with it, so the parsed patterns are kept
+// (a handful in practice; the store starts over past a few dozen).
+const NumberPattern& parsedPattern(const QString& pattern)
+{
+    constexpr qsizetype kKept = 64;
+    thread_local QHash<QString, NumberPattern> parsed;
+    auto found = parsed.constFind(pattern);
+    if (found == parsed.constEnd()) {
+        if (parsed.size() >= kKept)
+            parsed.clear();
+        found = parsed.insert(pattern, parsePattern(pattern));
+    }
+    return *found;
+}
+
 struct RoundedDigits {
     std::string integer;  // without leading zeros, empty for zero
     std::string fraction; // exactly the requested number of digits
@@ -133,7 +150,7 @@ RoundedDigits roundDecimal(double magnitude, int decimals)
 
 QString formatNumber(double value, const QString& pattern, const RegionalSettings& regional)
 {
-    const NumberPattern parsed = parsePattern(pattern);
+    const NumberPattern& parsed = parsedPattern(pattern);
     const double scaled = value * std::pow(100.0, parsed.percent);
     if (!std::isfinite(scaled))
         return plainNumber(value);

@@ -147,6 +147,11 @@ QString plainNumber(double value)
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    // Rounded to 15 digits, the largest doubles (from 1.797693134862315E+308)
+    // would read back beyond the double range, as infinity: they take the
+    // largest 15-digit text below it.
+    if (std::fabs(value) >= 1.797693134862315e308)
+        return value < 0 ? QStringLiteral("-1.79769313486231E+308") : QStringLiteral("1.79769313486231E+308");
 
     // 15 significant digits in scientific form, "d.dddddddddddddde[+-]x".
     std::array<char, 40> buffer{};

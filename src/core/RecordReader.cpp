@@ -62,8 +62,9 @@ bool RecordReader::atEnd() const
 {
     if (m_afterComma)
         return false;
+    const QChar* const text = m_text.constData();
     for (qsizetype pos = m_pos; pos < m_text.size(); ++pos) {
-        if (!isBlank(m_text[pos]) && !isLineEnd(m_text[pos]))
+        if (!isBlank(text[pos]) && !isLineEnd(text[pos]))
             return false;
     }
     return true;
@@ -71,45 +72,50 @@ bool RecordReader::atEnd() const
 
 RecordItem RecordReader::next()
 {
+    const QChar* const text = m_text.constData();
     const qsizetype size = m_text.size();
+    qsizetype pos = m_pos;
     // Between records, blanks and blank lines are skipped; directly after a
     // comma only blanks are, so a line end there closes an empty item.
-    while (m_pos < size && (isBlank(m_text[m_pos]) || (!m_afterComma && isLineEnd(m_text[m_pos]))))
-        ++m_pos;
-    if (m_pos == size && !m_afterComma)
+    while (pos < size && (isBlank(text[pos]) || (!m_afterComma && isLineEnd(text[pos]))))
+        ++pos;
+    if (pos == size && !m_afterComma)
         throw OdovaError(OdovaError::PastEndOfFile);
 
+    const auto endOfItem = [&](qsizetype from) {
+        while (from < size && text[from] != u',' && !isLineEnd(text[from]))
+            ++from;
+        return from;
+    };
     RecordItem item;
-    if (m_pos < size && m_text[m_pos] == u'"') {
-        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+    if (pos < size && text[pos] == u'"') {
+        const qsizetype close = QStringView(text, size).indexOf(u'"', pos + 1);
         const qsizetype end = close < 0 ? size : close;
-        item.text = m_text.mid(m_pos + 1, end - m_pos - 1);
+        item.text = QString(text + pos + 1, end - pos - 1);
         item.quoted = true;
-        m_pos = close < 0 ? size : close + 1;
         // Whatever follows the closing quote up to the item's end is ignored.
-        while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
+        pos = close < 0 ? size : endOfItem(close + 1);
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-        qsizetype end = m_pos;
-        while (end > start && isBlank(m_text[end - 1]))
+        const qsizetype start = pos;
+        pos = endOfItem(pos);
+        qsizetype end = pos;
+        while (end > start && isBlank(text[end - 1]))
             --end;
-        item.text = m_text.mid(start, end - start);
+        item.text = QString(text + start, end - start);
     }
 
     // Consume the comma or line end that closes the item.
     m_afterComma = false;
-    if (m_pos < size) {
-        if (m_text[m_pos] == u',') {
+    if (pos < size) {
+        if (text[pos] == u',') {
             m_afterComma = true;
-            ++m_pos;
+            ++pos;
         } else {
-            const bool crlf = m_text[m_pos] == u'\r' && m_pos + 1 < size && m_text[m_pos + 1] == u'\n';
-            m_pos += crlf ? 2 : 1;
+            const bool crlf = text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n';
+            pos += crlf ? 2 : 1;
         }
     }
+    m_pos = pos;
     return item;
 }
 

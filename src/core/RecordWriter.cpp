@@ -65,16 +65,23 @@ void RecordWriter::separate()
     m_recordStarted = true;
 }
 
-void RecordWriter::text(const QString& value)
+void RecordWriter::text(QStringView value)
 {
-    separate();
-    // Items are not escaped: a double quote would end the item early and
-    // shift every item after it, so it is stored as an apostrophe instead.
-    QString item = value;
-    item.replace(u'"', u'\'');
-    m_contents += u'"';
-    m_contents += item;
-    m_contents += u'"';
+    // The separator, the quotes and the text go in at once (the contents
+    // grow geometrically). Items are not escaped: a double quote would end
+    // the item early and shift every item after it, so it is stored as an
+    // apostrophe instead.
+    const qsizetype start = m_contents.size();
+    const bool separated = m_recordStarted;
+    m_recordStarted = true;
+    m_contents.resize(start + (separated ? 1 : 0) + value.size() + 2);
+    QChar* out = m_contents.data() + start;
+    if (separated)
+        *out++ = u',';
+    *out++ = u'"';
+    for (const QChar c : value)
+        *out++ = c == u'"' ? QChar(u'\'') : c;
+    *out = u'"';
 }
 
 void RecordWriter::number(double value)

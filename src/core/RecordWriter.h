@@ -11,7 +11,7 @@ class RecordWriter {
 public:
     // A double quote cannot be stored inside a text item: it becomes an
     // apostrophe so that the items after it still read back in place.
-    void text(const QString& value);
+    void text(QStringView value);
     void number(double value);
     // An item never given a value: nothing between the commas.
     void empty();

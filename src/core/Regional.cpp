@@ -66,6 +66,40 @@ QString fieldOrder(const QString& pattern)
     return order.size() == 3 ? order : QStringLiteral("Mdy");
 }
 
+// Invisible marks of writing direction (left-to-right, right-to-left,
+// Arabic letter mark), which some short date forms put around separators.
+bool isDirectionMark(QChar c)
+{
+    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+}
+
+bool isDateField(const PatternRun& run)
+{
+    return !run.quoted && (run.letter == u'd' || run.letter == u'M' || run.letter == u'y');
+}
+
+// The literal texts of a pattern between its fields, and the one after the
+// last field, without quotes and direction marks.
+void patternLiterals(const QString& pattern, QStringList& between, QString& ending)
+{
+    QString literal;
+    bool afterField = false;
+    for (const PatternRun& run : patternRuns(pattern)) {
+        if (!isDateField(run)) {
+            if (run.letter != u'\'' || !run.quoted)
+                literal += pattern.mid(run.start, run.length);
+            continue;
+        }
+        literal.removeIf(isDirectionMark);
+        if (afterField)
+            between << literal;
+        literal.clear();
+        afterField = true;
+    }
+    literal.removeIf(isDirectionMark);
+    ending = literal;
+}
+
 const std::array<const char*, 12> englishMonths = {"January",   "February", "March",    "April",
                                                    "May",       "June",     "July",     "August",
                                                    "September", "October",  "November", "December"};
@@ -123,8 +157,8 @@ struct DateToken {
 };
 
 // Splits a date into digit runs and letter runs with the separators between
-// them. Nothing when other characters appear or the text opens with a
-// separator.
+// them; direction marks are skipped. Nothing when other characters appear
+// or the text opens with a separator.
 std::optional<QList<DateToken>> dateTokens(const QString& text)
 {
     QList<DateToken> tokens;
@@ -141,8 +175,8 @@ std::optional<QList<DateToken>> dateTokens(const QString& text)
                 return std::nullopt;
             while (end < text.size() && isSeparatorChar(text[end]))
                 ++end;
-            tokens.last().separatorAfter = text.mid(i, end - i);
-        } else {
+            tokens.last().separatorAfter += text.mid(i, end - i);
+        } else if (!isDirectionMark(c)) {
             return std::nullopt;
         }
         i = end;
@@ -227,6 +261,7 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
                                       ? QStringLiteral("M/d/yyyy")
                                       : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     settings.m_fieldOrder = fieldOrder(settings.m_shortDatePattern);
+    patternLiterals(settings.m_shortDatePattern, settings.m_fieldSeparators, settings.m_dateEnding);
     for (int m = 1; m <= 12; ++m) {
         settings.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
         settings.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);
@@ -253,7 +288,9 @@ bool RegionalSettings::numberFormatSupported() const
 //  - two or three numbers in the order of the short date pattern, one
 //    separator ("/", "-", "." or blanks) between them; a four-digit first
 //    number means year, month, day; two numbers are month and day of today's
-//    year ("12.5" is 5 December in a month-first locale);
+//    year ("12.5" is 5 December in a month-first locale); the separators
+//    and the ending the short date pattern writes are read too ("2024. 3. 5."
+//    in "yyyy. M. d."), and direction marks are ignored;
 //  - a month name with the day and the year around it: "Jan 5 1995",
 //    "5 Jan 1995", "5-Jan-95", "January 5, 1995", "1995 Jan 5", or without
 //    the year ("Jan 5", "5 Jan").
@@ -277,7 +314,9 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate toda
     if (nameIndex < 0) {
         for (qsizetype i = 0; i < tokens.size(); ++i) {
             const bool last = i + 1 == tokens.size();
-            if (last ? !tokens[i].separatorAfter.isEmpty() : !isNumericSeparator(tokens[i].separatorAfter))
+            const QString& separator = tokens[i].separatorAfter;
+            if (last ? !separator.isEmpty() && separator != m_dateEnding
+                     : !isNumericSeparator(separator) && !m_fieldSeparators.contains(separator))
                 return std::nullopt;
         }
         if (tokens.size() == 3 && tokens[0].text.size() == 4)

@@ -42,6 +42,10 @@ private:
     QString m_fieldOrder = QStringLiteral("Mdy"); // of day, month and year in the pattern
     QStringList m_longMonthNames;                 // the locale's own month names, 1..12 at 0..11
     QStringList m_shortMonthNames;
+    // What the pattern writes between its fields and after the last one
+    // ("yyyy. M. d." writes ". " and "."), also read back as separators.
+    QStringList m_fieldSeparators;
+    QString m_dateEnding;
 };
 
 // Dates held as day numbers counted from 30 December 1899 (day 0), so

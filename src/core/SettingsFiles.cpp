@@ -33,6 +33,14 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
 
 } // namespace
 
+void ReadSettingsFile(Settings& settings, int& number)
+{
+    number = 0;
+    RecordReader reader = RecordReader::fromFile(kSettingsFile);
+    for (number = 1; number <= Settings::Count; ++number)
+        settings.setEntry(number, reader.nextText());
+}
+
 void LoadSettings(AppState& state)
 {
     Settings& settings = state.settings;
@@ -41,9 +49,7 @@ void LoadSettings(AppState& state)
         settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
         if (!FileExists(kSettingsFile))
             return;
-        RecordReader reader = RecordReader::fromFile(kSettingsFile);
-        for (number = 1; number <= Settings::Count; ++number)
-            settings.setEntry(number, reader.nextText());
+        ReadSettingsFile(settings, number);
     } catch (...) {
         ReportError(QStringLiteral("Error loading default settings"), OdovaError::current(), 3, number);
         return;

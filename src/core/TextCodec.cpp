@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace odova {
@@ -38,12 +39,22 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
     return text;
 }
 
+// Every save asks this of the whole file text: four characters at a time.
 bool isAscii(QStringView text)
 {
-    char16_t seen = 0;
-    for (const QChar ch : text)
-        seen |= ch.unicode();
-    return seen < 0x80;
+    constexpr quint64 kHighBits = 0xFF80FF80FF80FF80;
+    const QChar* data = text.data();
+    const qsizetype size = text.size();
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < size; ++i)
+        seen |= data[i].unicode();
+    return (seen & kHighBits) == 0;
 }
 
 QString decodeCp1252(const QByteArray& bytes)

@@ -173,16 +173,19 @@ void MainWindow::createMenus()
     addSeparator(file, QStringLiteral("MSep1"));
     addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"),
                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    addLaterMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
-                     QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_printAction = addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_printAction, &QAction::triggered, this, &MainWindow::PrintTable);
     addSeparator(file, QStringLiteral("MSep3"));
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("MExit")), &QAction::triggered, this,
             &MainWindow::ExitCommand);
 
     m_analyzeMenu = menuBar()->addMenu(QStringLiteral("&Analyze"));
     m_analyzeMenu->setObjectName(QStringLiteral("MAnalysis"));
-    addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Statistics..."), QStringLiteral("MStats"));
-    addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Graphs..."), QStringLiteral("MGraphs"));
+    connect(addMenuItem(m_analyzeMenu, QStringLiteral("&Statistics..."), QStringLiteral("MStats")),
+            &QAction::triggered, this, &MainWindow::OpenStatistics);
+    connect(addMenuItem(m_analyzeMenu, QStringLiteral("&Graphs..."), QStringLiteral("MGraphs")),
+            &QAction::triggered, this, &MainWindow::StartGraphs);
     addLaterMenuItem(m_analyzeMenu, QStringLiteral("&Fleet..."), QStringLiteral("MFleet"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -208,8 +211,7 @@ void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, boo
         }
         m_analyzeMenu->setEnabled(analyze);
         m_analyzeMenu->menuAction()->setEnabled(analyze);
-        // "Print..." stays disabled in every state until printing is built.
-        Q_UNUSED(print);
+        m_printAction->setEnabled(print);
         if (m_bottomBar->isVisibleTo(this) != bottom) {
             m_bottomBar->setVisible(bottom);
             for (QPushButton* button : m_bottomButtons)

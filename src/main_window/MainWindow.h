@@ -9,6 +9,7 @@
 #include <array>
 
 class QFrame;
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -45,8 +46,14 @@ public:
     bool HasPartialFillups() const;
 
     void OpenVehicleList();
+    void OpenStatistics();
+    void StartGraphs();
+    void PrintTable();
     void OpenHelp();
     void OpenAbout();
+    void OpenSorter();
+    void OpenFiller();
+    void OpenPartialFillups();
     void ExitCommand();
 
     // What the other windows may ask of this one.
@@ -96,6 +103,7 @@ private:
     std::array<QPushButton*, 9> m_topButtons{};
     std::array<QPushButton*, 5> m_bottomButtons{};
     QMenu* m_analyzeMenu = nullptr;
+    QAction* m_printAction = nullptr;
     QString m_columnFormats[9];
     int m_markerStyle = 0;
     bool m_exiting = false;

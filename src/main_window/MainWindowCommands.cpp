@@ -6,16 +6,20 @@
 #include "core/ChangeWarning.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
+#include "core/HelpFile.h"
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/ProgramLauncher.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "main_window/CategoryGrid.h"
-#include "main_window/HelpFile.h"
+#include "main_window/DerivedColumns.h"
+#include "printing/PrintCategory.h"
 #include "setup/About.h"
+#include "statistics/Statistics.h"
 #include "vehicles/ChooseVehicle.h"
 
 #include <QCloseEvent>
@@ -34,6 +38,19 @@ MainWindowLink MainWindow::link()
     link.alertsButtonColours = [this] { return panelColours(*m_topButtons[category::Alerts - 1]); };
     link.updateAlertsButton = [this] { updateAlertsButton(QDate::currentDate()); };
     link.refreshGridTitles = [this] { ApplyColumnConfig(); };
+    link.rowsOffered = [this] { return m_model->rowCount(); };
+    link.currentRow = [this] { return currentRow(); };
+    link.setCurrentRow = [this](int row) {
+        const QModelIndex index = m_model->index(row - 1, std::max(0, currentColumn() - 1));
+        m_grid->setCurrentIndex(index);
+        m_grid->scrollTo(index);
+    };
+    link.writeCell = [this](int row, int column, const QString& text) {
+        storeEditedCell(row, column, text);
+        m_model->refreshRow(row);
+    };
+    link.setMarkerStyle = [this](int style) { setMarkerStyle(style); };
+    link.plainPfcButton = [this] { setPanelColours(*m_bottomButtons[3], {Qt::black, buttonGrey()}); };
     return link;
 }
 
@@ -51,6 +68,75 @@ void MainWindow::OpenVehicleList()
         }
     } catch (...) {
         ReportError(QStringLiteral("Error selecting Vehicle List"), OdovaError::current(), 1);
+    }
+}
+
+// The statistics load other categories into the table: the one shown is
+// put back and reloaded after.
+void MainWindow::OpenStatistics()
+{
+    int kept = m_state.currentCategory;
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        kept = m_state.currentCategory;
+        std::optional<Hourglass> hourglass(std::in_place);
+        StoreScreenWidths();
+        letWindowRepaint();
+        Statistics window(m_state, link(), this);
+        hourglass.reset();
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting statistics form"), OdovaError::current(), 1);
+    }
+    try {
+        m_state.currentCategory = kept;
+        SetWindow();
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting statistics form"), OdovaError::current(), 2);
+    }
+}
+
+// The graphs program reads the settings file, so it is saved first; the
+// main program neither waits for it nor looks at its result.
+void MainWindow::StartGraphs()
+{
+    ProgramLauncher& launcher = ProgramLauncher::current();
+    const QString program =
+        QDir::toNativeSeparators(QDir(launcher.programDirectory()).filePath(QStringLiteral("odovag60")));
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        if (!FileExists(program)) {
+            MessageService::show(QStringLiteral("Can't find Odova's graphing module: ") + program,
+                                 MessageService::OkOnly, QStringLiteral("Odova Error"));
+            return;
+        }
+        Hourglass hourglass;
+        SaveSettings(m_state);
+        QString errorText;
+        if (!launcher.startDetached(
+                program, {QStringLiteral("1"), QStringLiteral("--data-dir"), QDir::currentPath()}, errorText))
+            throw OdovaError(OdovaError::FileAccess, errorText);
+    } catch (...) {
+        ReportError(QStringLiteral("Error starting graphing module, ") + program, OdovaError::current(), 1);
+    }
+}
+
+void MainWindow::PrintTable()
+{
+    try {
+        if (m_grid->isHidden())
+            return;
+        CategoryPrintLink printLink;
+        printLink.window = this;
+        printLink.gridRows = m_model->rowCount();
+        printLink.derivedText = [this](int row, int column, QDate today) {
+            return CellText(m_state, row, column, today).value_or(QString());
+        };
+        PrintCategory(m_state, printLink);
+    } catch (...) {
+        ReportError(QStringLiteral("Error printing category data"), OdovaError::current(), 1);
     }
 }
 

@@ -222,12 +222,10 @@ void MainWindow::SetBottomButtons()
         location = 1;
         m_bottomButtons[1]->setEnabled(current == category::Fuel || current == category::Alerts);
         location = 2;
-        // Sorting, filling and the partial fill-ups calculator open windows
-        // that are not part of the program yet.
-        m_bottomButtons[2]->setEnabled(false);
+        m_bottomButtons[2]->setEnabled(true);
         location = 3;
         QPushButton* fill = m_bottomButtons[3];
-        fill->setEnabled(false);
+        fill->setEnabled(current != category::Maintenance && current != category::Repairs);
         if (current == category::Fuel) {
             fill->setText(QStringLiteral("&PFC..."));
             setPanelColours(*fill, HasPartialFillups() ? ColourPair{Qt::white, dueColour()}

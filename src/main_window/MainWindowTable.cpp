@@ -200,11 +200,22 @@ void MainWindow::BottomButtonClick(int index)
         case 1:
             RecalculateButton();
             break;
+        case 2:
+            OpenSorter();
+            break;
+        case 3:
+            if (m_state.currentCategory == category::Fuel) {
+                OpenPartialFillups();
+                SetBottomButtons();
+            } else {
+                OpenFiller();
+            }
+            break;
         case 4:
             DeleteRow();
             break;
         default:
-            break; // sorter, filler and partial fill-ups come later
+            break;
         }
     } catch (...) {
         ReportError(QStringLiteral("Error activating bottom button"), OdovaError::current(), 1, index);

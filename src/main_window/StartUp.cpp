@@ -11,6 +11,8 @@
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
+#include "import/OldFiles.h"
+#include "import/UpgradeDetect.h"
 #include "main_window/MainWindow.h"
 #include "setup/WelcomeIntro.h"
 
@@ -66,11 +68,12 @@ void DetectFirstStartOrUpgrade(AppState& state)
     try {
         if (FileExists(kSettingsFile))
             return;
-        // The settings files of earlier versions: their import comes later,
-        // until then the start goes on without it.
-        for (const char* earlier : {"ODOVA_DF.DAT", "ODOVA3DF.DAT", "ODOVADF.DAT"})
-            if (FileExists(QString::fromLatin1(earlier)))
-                return;
+        // An earlier version's settings file: the user may be upgrading.
+        if (!earlierVersionSettingsFile().isEmpty()) {
+            UpgradeDetect detect(state);
+            openModal(detect);
+            return;
+        }
         WelcomeIntro welcome(state);
         openModal(welcome);
     } catch (...) {

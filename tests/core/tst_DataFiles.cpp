@@ -177,7 +177,7 @@ private slots:
     {
         const QByteArray header = "\"\",\"\",\"\"\r\n";
         QTest::addColumn<QByteArray>("contents"); // null: no file
-        QTest::addColumn<int>("cellsRead"); // stored cells, row by row
+        QTest::addColumn<int>("cellsRead");       // stored cells, row by row
         QTest::newRow("two rows") << header + fuelRecord(1) + fuelRecord(2) << 12;
         QTest::newRow("short last record") << header + fuelRecord(1) + "\"1/1/2024\",5,\"x\",\"y\",\"\"\r\n"
                                            << 11;

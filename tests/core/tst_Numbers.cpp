@@ -152,6 +152,10 @@ private slots:
         QTest::newRow("negative") << -98765.4321;
         QTest::newRow("large") << 6.02214076e23;
         QTest::newRow("small") << 1.602176634e-19;
+        QTest::newRow("largest") << std::numeric_limits<double>::max();
+        QTest::newRow("most negative") << -std::numeric_limits<double>::max();
+        QTest::newRow("below the largest's rounding") << 1.797693134862314e308;
+        QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min();
     }
     void plainNumberReadsBack()
     {

@@ -249,6 +249,24 @@ private slots:
                                 << "5-Jan-95" << QDate(1995, 1, 5);
         QTest::newRow("gb English long name") << "en_GB"
                                               << "January 5, 1995" << QDate(1995, 1, 5);
+
+        // Separators and an ending of the short date form itself.
+        QTest::newRow("ko own form") << "ko_KR"
+                                     << "2024. 3. 5." << QDate(2024, 3, 5);
+        QTest::newRow("ko without the ending") << "ko_KR"
+                                               << "2024. 3. 5" << QDate(2024, 3, 5);
+        QTest::newRow("ko two fields") << "ko_KR"
+                                       << "3. 5." << QDate(2024, 3, 5);
+        QTest::newRow("ko slashes") << "ko_KR"
+                                    << "2024/3/5" << QDate(2024, 3, 5);
+        QTest::newRow("us ending point refused") << "en_US"
+                                                 << "3/5/2024." << refused;
+        QTest::newRow("us point and blank refused") << "en_US"
+                                                    << "3. 5. 2024" << refused;
+        QTest::newRow("ar direction marks")
+            << "ar_AE" << QString::fromUtf8("5\u200F/3\u200F/2024") << QDate(2024, 3, 5);
+        QTest::newRow("ar plain") << "ar_AE"
+                                  << "5/3/2024" << QDate(2024, 3, 5);
     }
     void parseDateReadsTypedDates()
     {
@@ -276,6 +294,8 @@ private slots:
         QTest::newRow("de_DE") << "de_DE" << QDate(2024, 3, 5) << "05.03.2024";
         QTest::newRow("de_DE last day") << "de_DE" << QDate(9999, 12, 31) << "31.12.9999";
         QTest::newRow("ja_JP") << "ja_JP" << QDate(2024, 3, 5) << "2024/03/05";
+        QTest::newRow("ko_KR") << "ko_KR" << QDate(2024, 3, 5) << "2024. 3. 5.";
+        QTest::newRow("ar_AE") << "ar_AE" << QDate(2024, 3, 5) << QString::fromUtf8("5\u200F/3\u200F/2024");
     }
     void dateTextUsesTheShortForm()
     {
@@ -286,6 +306,26 @@ private slots:
         QCOMPARE(settings.dateText(date), expected);
         // What the program writes, it reads back.
         QCOMPARE(settings.parseDate(expected, today), std::optional<QDate>(date));
+    }
+
+    // Every locale the program runs with (comma thousands, point decimals)
+    // reads back the dates it writes.
+    void acceptedLocalesReadTheirOwnDates()
+    {
+        const auto locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        int accepted = 0;
+        for (const QLocale& locale : locales) {
+            const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+            if (!settings.numberFormatSupported())
+                continue;
+            ++accepted;
+            for (const QDate date : {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(100, 1, 1)}) {
+                const QString text = settings.dateText(date);
+                QVERIFY2(settings.parseDate(text, today) == date, qPrintable(locale.name() + ": " + text));
+            }
+        }
+        QVERIFY(accepted > 100);
     }
 
     void dayNumbersCountFromTheEpoch_data()

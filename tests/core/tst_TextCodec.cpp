@@ -76,7 +76,8 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("ô\u0090€€");
         QTest::newRow("overlong four bytes") << QByteArray("\xF0\x80\x80\xAF") << QString::fromUtf8("ð€€¯");
-        QTest::newRow("lead byte beyond Unicode") << QByteArray("\xF5\x80\x80\x80") << QString::fromUtf8("õ€€€");
+        QTest::newRow("lead byte beyond Unicode")
+            << QByteArray("\xF5\x80\x80\x80") << QString::fromUtf8("õ€€€");
         QTest::newRow("noncharacter is utf8") << QByteArray("\xEF\xBF\xBE") << QString(QChar(0xFFFE));
         QTest::newRow("cut off at end") << QByteArray("a\xE6\x97") << QString::fromUtf8("aæ—");
         QTest::newRow("stray continuation") << QByteArray("\x80") << QString::fromUtf8("€");

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(*CellText(state, 3, 1, kToday), QString("12/1/2024"));
         QCOMPARE(*CellText(state, 1, 2, kToday), QString("12000"));
         QCOMPARE(*CellText(state, 4, 1, QDate(2024, 6, 15)), QString("2/29/2024")); // year of the day given
-        QCOMPARE(*CellText(state, 4, 1, kToday), QString()); // 2026 has no 29 February
+        QCOMPARE(*CellText(state, 4, 1, kToday), QString());                        // 2026 has no 29 February
         QVERIFY(!CellText(state, 1, 7, kToday)); // derived columns are the Fuel table's only
     }
 

@@ -144,7 +144,7 @@ private slots:
         fixture.window->SelectCategory(2);
         QCOMPARE(fixture.window->windowTitle(), QString("Odova: Maint. For My Car"));
         QVERIFY(fixture.window->grid()->isVisible());
-        QVERIFY(!fixture.window->findChild<QAction*>("MPrint")->isEnabled()); // printing comes later
+        QVERIFY(fixture.window->findChild<QAction*>("MPrint")->isEnabled());
         QVERIFY(button(fixture, "TopButton2")->isChecked());
         QCOMPARE(fixture.state.settings.entry(entry::LastCategory), QString(" 2"));
         // Maint. shows six columns and no Fill... or Recalculate.

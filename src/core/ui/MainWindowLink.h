@@ -20,6 +20,18 @@ struct MainWindowLink {
     // Gives the grid's visible columns the titles and formats of the column
     // layout again and redraws it (after a change of units).
     std::function<void()> refreshGridTitles;
+
+    // The main grid, for the tools that write into the table: the rows it
+    // offers, its current row (1-based), and a cell written as if typed
+    // (validated, stored, the table marked changed).
+    std::function<int()> rowsOffered;
+    std::function<int()> currentRow;
+    std::function<void(int row)> setCurrentRow;
+    std::function<void(int row, int column, const QString& text)> writeCell;
+    // The grid's current-cell marker: 0 plain, 3 the whole current row.
+    std::function<void(int style)> setMarkerStyle;
+    // The "PFC..." button's plain look, once the calculator is emptied.
+    std::function<void()> plainPfcButton;
 };
 
 } // namespace odova

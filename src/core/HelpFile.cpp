@@ -1,4 +1,4 @@
-#include "main_window/HelpFile.h"
+#include "core/HelpFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,153 @@
+// A statistics run over eight full category tables spanning 30 years, from
+// Calculate to the drawn summary, against the record reader reading every
+// item of the same eight files; and a category tick, which only totals and
+// redraws, against the run.
+#include "RatioReporter.h"
+
+#include "core/AppState.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/Regional.h"
+#include "core/SafeBaseName.h"
+#include "statistics/Statistics.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace odova;
+
+namespace {
+
+constexpr int kRows = 2000;
+constexpr int kYears = 30;
+
+// The six stored cells of one row of a category: dates spread over the
+// years, readings rising, costs varied.
+QStringList rowTexts(int category, int row)
+{
+    const QString date =
+        QString("%1/%2/%3").arg(row % 12 + 1).arg(row % 28 + 1).arg(1995 + row * kYears / kRows);
+    const QString cost = QString::number(10 + row % 97 + 0.25 * (row % 4), 'f', 2);
+    if (category == 1)
+        return {date,
+                QString::number(10000 + row * 310),
+                QString::number(10310 + row * 310),
+                cost,
+                "3.199",
+                "Shell, Main St."};
+    if (category <= 3)
+        return {date, QString::number(10000 + row * 310), "Oil and filter", "Joe's Garage", cost, "checked"};
+    return {date, "Monthly payment", cost, "", "", ""};
+}
+
+// Eight category files of vehicle CAR, the current directory while alive.
+struct StatisticsFixture {
+    StatisticsFixture() : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(dir.path());
+        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
+        Settings& settings = state.settings;
+        settings.setEntry(entry::BaseName, "CAR");
+        settings.setEntry(entry::VehicleName, "Bench car");
+        settings.setEntry(entry::VehicleType, "Mile");
+        settings.setEntry(entry::StartDate, "1/1/1995");
+        settings.setEntry(entry::StartReading, "10000");
+        settings.setEntry(entry::HighestReading, QString::number(10310 + kRows * 310));
+        BuildColumnTitles(settings, state.titles);
+        for (int category = 1; category <= 8; ++category) {
+            RecordWriter writer;
+            for (int item = 0; item < 3; ++item)
+                writer.text(QString());
+            writer.endRecord();
+            for (int row = 1; row <= kRows; ++row) {
+                for (const QString& text : rowTexts(category, row))
+                    writer.text(text);
+                writer.endRecord();
+            }
+            writer.save(vehicleFileName("CAR", category));
+        }
+    }
+    ~StatisticsFixture() { QDir::setCurrent(previous); }
+
+    QTemporaryDir dir;
+    QString previous;
+    AppState state;
+};
+
+// The window as a user opens it, shown, with the range to the end of the data.
+struct ShownStatistics {
+    explicit ShownStatistics(AppState& state) : window(state, {})
+    {
+        window.show();
+        window.findChild<QLineEdit*>("TextBox2")->setText("12/31/2024");
+        picture = window.findChild<QWidget*>("OS");
+    }
+    bool calculate()
+    {
+        window.findChild<QPushButton*>("ReCalcButton")->click();
+        picture->repaint();
+        return window.calculated();
+    }
+
+    Statistics window;
+    QWidget* picture = nullptr;
+};
+
+void ReadEightCategoryFiles(benchmark::State& bench)
+{
+    StatisticsFixture fixture;
+    for (auto _ : bench) {
+        qsizetype items = 0;
+        for (int category = 1; category <= 8; ++category) {
+            RecordReader reader = RecordReader::fromFile(vehicleFileName("CAR", category));
+            for (; !reader.atEnd(); ++items)
+                benchmark::DoNotOptimize(reader.next());
+        }
+        if (items != 8 * (3 + qsizetype(kRows) * 6)) {
+            bench.SkipWithError("wrong item count");
+            break;
+        }
+    }
+}
+
+void StatisticsRun(benchmark::State& bench)
+{
+    StatisticsFixture fixture;
+    ShownStatistics shown(fixture.state);
+    for (auto _ : bench) {
+        if (!shown.calculate()) {
+            bench.SkipWithError("the run did not complete");
+            break;
+        }
+    }
+}
+
+void StatisticsTick(benchmark::State& bench)
+{
+    StatisticsFixture fixture;
+    ShownStatistics shown(fixture.state);
+    if (!shown.calculate()) {
+        bench.SkipWithError("the run did not complete");
+        return;
+    }
+    auto* fuel = shown.window.findChild<QCheckBox*>("SACB1");
+    for (auto _ : bench) {
+        fuel->click();
+        shown.picture->repaint();
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("ReadEightCategoryFiles", ReadEightCategoryFiles)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
+    addRatio("StatisticsRun", "ReadEightCategoryFiles");
+    addRatio("StatisticsTick", "StatisticsRun");
+    return true;
+}();
+
+} // namespace

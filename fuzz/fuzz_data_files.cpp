@@ -1,0 +1,173 @@
+#include "FuzzSupport.h"
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/DataFiles.h"
+#include "core/Numbers.h"
+
+#include <algorithm>
+
+// A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
+// headers of the ".V-1" and ".V-9" files). An input of up to 24 bytes that
+// starts with "R" and a count byte stands for the rest repeated 16 times
+// that count, so files beyond the 2000-row limit come up.
+
+using namespace odova;
+using namespace odova::fuzz;
+
+namespace {
+
+constexpr int kHeaderItems = 3;
+constexpr int kStored = CategoryTable::StoredColumns;
+const QString kBase = QStringLiteral("FZ");
+const QString kFuelFile = QStringLiteral("FZ.V-1");
+const QString kAlertsFile = QStringLiteral("FZ.V-9");
+
+QByteArray fileBytes(const QByteArray& input)
+{
+    // Only short inputs are repeated: long files cost the fuzzer dearly.
+    if (input.size() < 2 || input.size() > 24 || input[0] != 'R')
+        return input;
+    return input.mid(2).repeated(16 * static_cast<unsigned char>(input[1]));
+}
+
+// An item loads as text when quoted and as a number when unquoted and
+// numeric.
+bool loadedAs(const CellValue& cell, const RecordItem& item)
+{
+    if (!item.quoted && isNumber(item.text))
+        return cell.kind() == CellValue::Number && cell.toNumber() == leadingNumber(item.text);
+    return cell.kind() == CellValue::Text && cell.toText() == item.text;
+}
+
+// The states are kept from one input to the next (a table of 2000 rows is
+// costly to make); each check starts from an empty table and settings.
+AppState& freshState(AppState& state)
+{
+    state.settings = Settings();
+    state.settings.setEntry(entry::BaseName, kBase);
+    state.table.clear();
+    state.table.setRowCount(0);
+    state.currentCategory = category::None;
+    state.unsavedChanges = false;
+    return state;
+}
+
+// Rows that held cells in the previous input: beyond them and the rows of
+// this input every cell must be empty already.
+int g_rowsUsedBefore = 0;
+
+// Entries 36 to 38 are the first header item of the ".V-1" file and the
+// second and third of the ".V-9" file (here the same file); a header that
+// is too short is reported.
+void checkAlertSummary(const QList<RecordItem>& items)
+{
+    static AppState kept;
+    AppState& state = freshState(kept);
+    LoadAlertSummary(state);
+    require(FuzzDataDir::instance().takeReports() == (items.size() >= kHeaderItems ? 0 : 1),
+            "a short header is reported once");
+    if (!items.isEmpty())
+        require(state.settings.entry(entry::HighestReading) == items[0].text, "entry 36 is header item 1");
+    if (items.size() >= kHeaderItems)
+        require(state.settings.entry(entry::LowestDueReading) == items[1].text &&
+                    state.settings.entry(entry::EarliestDueDate) == items[2].text,
+                "entries 37 and 38 are header items 2 and 3");
+}
+
+// Loads the Fuel file and checks every cell against the items. A file is
+// whole when it is empty, or holds the header and a whole number of rows,
+// or at least 2000 rows (the items after them are ignored). Any other load
+// is reported and keeps the cells read so far, but neither the row count
+// nor the category.
+bool checkLoad(AppState& state, const QList<RecordItem>& items)
+{
+    LoadCategory(state, category::Fuel);
+    const qsizetype rowItems = std::max<qsizetype>(items.size() - kHeaderItems, 0);
+    const qsizetype rows = std::min<qsizetype>(rowItems / kStored, CategoryTable::Rows);
+    const bool whole = items.isEmpty() || (items.size() >= kHeaderItems &&
+                                           (rowItems % kStored == 0 || rows == CategoryTable::Rows));
+    require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a load is reported when not whole");
+    require(state.currentCategory == (whole ? category::Fuel : category::None),
+            "only a whole load makes the category current");
+    require(state.table.rowCount() == (whole ? int(rows) : 0), "the row count is the rows read");
+
+    const qsizetype cellsRead = std::min<qsizetype>(rowItems, qsizetype(CategoryTable::Rows) * kStored);
+    const int rowsUsed = int((cellsRead + kStored - 1) / kStored);
+    const int lastChecked = std::min(std::max(rowsUsed, g_rowsUsedBefore) + 1, CategoryTable::Rows);
+    g_rowsUsedBefore = rowsUsed;
+    for (int row = 1; row <= lastChecked; ++row) {
+        for (int column = 1; column <= CategoryTable::Columns; ++column) {
+            const qsizetype k = qsizetype(row - 1) * kStored + column - 1;
+            const CellValue& cell = state.table.cell(column, row);
+            if (column <= kStored && k < cellsRead)
+                require(loadedAs(cell, items[kHeaderItems + k]), "each cell holds its item");
+            else
+                require(cell.isEmpty(), "a cell without an item is empty");
+        }
+    }
+    return whole;
+}
+
+// The rows a save writes: the non-blank ones before the first run of three
+// blank rows, up to row 1998.
+QList<int> savedRows(const CategoryTable& table)
+{
+    QList<int> rows;
+    int blankRun = 0;
+    for (int row = 1; row <= 1998 && blankRun < 3; ++row) {
+        if (table.isRowBlank(row)) {
+            ++blankRun;
+        } else {
+            blankRun = 0;
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+// A whole load saved and loaded again gives the rows written, each cell
+// with the same text (double quotes turned into apostrophes), and saving
+// that gives the same bytes again.
+void checkRoundTrip(AppState& state)
+{
+    SaveCategory(state);
+    require(FuzzDataDir::instance().takeReports() == 0 && !state.unsavedChanges, "a save succeeds");
+    const QByteArray saved = readFile(kFuelFile);
+
+    static AppState kept;
+    AppState& again = freshState(kept);
+    LoadCategory(again, category::Fuel);
+    require(FuzzDataDir::instance().takeReports() == 0, "a saved file loads");
+    const QList<int> rows = savedRows(state.table);
+    require(again.table.rowCount() == rows.size(), "every row written is read back");
+    for (int i = 0; i < rows.size(); ++i)
+        for (int column = 1; column <= kStored; ++column)
+            require(again.table.cell(column, i + 1).toText() ==
+                        asSaved(state.table.cell(column, rows[i]).toText()),
+                    "a saved cell reads back");
+
+    SaveCategory(again);
+    require(FuzzDataDir::instance().takeReports() == 0 && readFile(kFuelFile) == saved,
+            "a saved file saves again unchanged");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzDataDir::instance();
+    const QByteArray bytes = fileBytes(bytesOf(data, size));
+    const QList<RecordItem> items = itemsOf(bytes);
+    writeFile(kFuelFile, bytes);
+    writeFile(kAlertsFile, bytes);
+    checkAlertSummary(items);
+    static AppState kept;
+    AppState& state = freshState(kept);
+    // Saving rounds off what loading read: tried on tables of up to 100
+    // rows, where it is quick (whether a save writes beyond row 1998 does
+    // not depend on the items).
+    if (checkLoad(state, items) && state.table.rowCount() <= 100)
+        checkRoundTrip(state);
+    return 0;
+}

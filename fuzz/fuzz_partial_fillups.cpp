@@ -1,0 +1,116 @@
+#include "FuzzSupport.h"
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/Numbers.h"
+#include "main_window/MainWindow.h"
+#include "tools/PfcRules.h"
+
+#include <QApplication>
+#include <cmath>
+
+// The input as a vehicle's partial fill-ups file (base name + ".PFC"), read
+// by the calculator's LoadPfcData and by the main window, which tells from
+// it whether the "PFC..." button shows pending fill-ups.
+
+using namespace odova;
+using namespace odova::fuzz;
+
+namespace {
+
+const QString kFile = QStringLiteral("FZ.PFC");
+constexpr int kItemsRead = PfcSheet::Rows * PfcSheet::Columns;
+constexpr int kItemsLooked = 10 * PfcSheet::Columns;
+
+// One main window for the whole run, on the offscreen platform.
+struct Program {
+    Program()
+    {
+        FuzzDataDir::instance();
+        state.settings.setEntry(entry::BaseName, QStringLiteral("FZ"));
+        window = std::make_unique<MainWindow>(state);
+    }
+
+    int argc = 1;
+    char name[8] = "fuzzpfc";
+    char* argv[2] = {name, nullptr};
+    bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app{argc, argv};
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A cost or price is shown when its item is a number, rounded as shown.
+void checkNumberCell(const QString& cell, const RecordItem& item, double decimalsStep)
+{
+    require(cell.isEmpty() != isNumber(item.text), "a number cell is shown when its item is a number");
+    const double value = leadingNumber(item.text);
+    if (cell.isEmpty() || !std::isfinite(value) || std::fabs(value) > 1e15)
+        return;
+    require(std::fabs(leadingNumber(cell) - value) <=
+                decimalsStep / 2 * (1 + 1e-9) + std::fabs(value) * 1e-14,
+            "a number cell shows its item");
+}
+
+// The sheet: eight rows of three items, the first read as a date in the
+// short date form (or left empty), the others as numbers with two and three
+// decimals; a file that ends before is reported and gives the rows read.
+// Saved and loaded again the sheet stays, and saving that gives the same
+// bytes.
+void checkLoad(const QList<RecordItem>& items, QDate today)
+{
+    const PfcLoad load = LoadPfcData(kFile, today);
+    const bool whole = items.size() >= kItemsRead;
+    require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1) && load.complete == whole,
+            "a short file is reported");
+    for (int row = 1; row <= PfcSheet::Rows; ++row) {
+        const qsizetype first = qsizetype(row - 1) * PfcSheet::Columns;
+        if (first + PfcSheet::Columns > items.size()) {
+            for (int column = 1; column <= PfcSheet::Columns; ++column)
+                require(load.sheet.cell(row, column).isEmpty(), "a row not read is empty");
+            continue;
+        }
+        const std::optional<QDate> date = validDate(items[first].text, today);
+        require(load.sheet.cell(row, 1) == (date ? RegionalSettings::current().dateText(*date) : QString()),
+                "a date cell is its item's date in the short form");
+        checkNumberCell(load.sheet.cell(row, 2), items[first + 1], 0.01);
+        checkNumberCell(load.sheet.cell(row, 3), items[first + 2], 0.001);
+    }
+    if (!whole)
+        return;
+
+    SavePfcData(kFile, load.sheet, today);
+    const QByteArray saved = readFile(kFile);
+    const PfcLoad again = LoadPfcData(kFile, today);
+    // A number beyond the double range shows as "inf", which is no number
+    // to save: that box comes back empty.
+    PfcSheet expected = load.sheet;
+    for (int row = 1; row <= PfcSheet::Rows; ++row)
+        for (int column = 2; column <= PfcSheet::Columns; ++column)
+            if (std::isinf(leadingNumber(items[qsizetype(row - 1) * PfcSheet::Columns + column - 1].text)))
+                expected.cell(row, column).clear();
+    require(again.complete && again.sheet == expected, "a saved sheet loads as it was");
+    SavePfcData(kFile, again.sheet, today);
+    require(readFile(kFile) == saved && FuzzDataDir::instance().takeReports() == 0,
+            "a saved sheet saves again unchanged");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Program program;
+    const QByteArray bytes = bytesOf(data, size);
+    const QList<RecordItem> items = itemsOf(bytes);
+
+    // The main window looks at the ten records: the file holds data when
+    // any of their items is more than blanks. Reading it reports nothing.
+    writeFile(kFile, bytes);
+    bool holdsData = false;
+    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), kItemsLooked); ++i)
+        holdsData = holdsData || !items[i].text.trimmed().isEmpty();
+    require(program.window->HasPartialFillups() == holdsData, "pending fill-ups are the items with text");
+    require(FuzzDataDir::instance().takeReports() == 0, "the main window reads the file without a report");
+
+    checkLoad(items, QDate(2024, 2, 29));
+    return 0;
+}

@@ -1,0 +1,87 @@
+#include "graphs/ChartLook.h"
+
+#include <array>
+
+namespace odova {
+
+namespace {
+
+constexpr int kThinLine = 1;
+constexpr int kThickLine = 3;
+
+const std::array<QColor, 8>& colours()
+{
+    static const std::array<QColor, 8> palette{QColor(0, 0, 192),   QColor(192, 0, 0),   QColor(0, 128, 0),
+                                               QColor(255, 192, 0), QColor(128, 0, 128), QColor(0, 160, 160),
+                                               QColor(160, 96, 0),  QColor(64, 64, 64)};
+    return palette;
+}
+
+// Patterns told apart without colour, the first solid.
+constexpr std::array<Qt::BrushStyle, 8> kPatterns{Qt::SolidPattern, Qt::Dense5Pattern,   Qt::BDiagPattern,
+                                                  Qt::HorPattern,   Qt::CrossPattern,    Qt::FDiagPattern,
+                                                  Qt::VerPattern,   Qt::DiagCrossPattern};
+constexpr std::array<Qt::PenStyle, 5> kDashes{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                              Qt::DashDotDotLine};
+
+} // namespace
+
+QFont titleFont(const ChartPreferences& preferences, double normalPointSize)
+{
+    QFont font;
+    switch (preferences.fontFamily) {
+    case ChartPreferences::Swiss:
+        font.setFamily(QStringLiteral("sans-serif"));
+        font.setStyleHint(QFont::SansSerif);
+        break;
+    case ChartPreferences::Modern:
+        font.setFamily(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::Monospace);
+        break;
+    default:
+        font.setFamily(QStringLiteral("serif"));
+        font.setStyleHint(QFont::Serif);
+        break;
+    }
+    font.setPointSizeF(normalPointSize * preferences.fontSize / 100.0);
+    font.setBold(true);
+    return font;
+}
+
+QPen linePen(const ChartLook& look, int index, bool thick)
+{
+    QPen pen(look.blackAndWhite ? QColor(Qt::black) : colours()[index % colours().size()]);
+    pen.setWidth(thick ? kThickLine : kThinLine);
+    if (look.blackAndWhite)
+        pen.setStyle(kDashes[index % kDashes.size()]);
+    return pen;
+}
+
+QBrush areaBrush(const ChartLook& look, int index)
+{
+    if (look.blackAndWhite)
+        return QBrush(Qt::black, kPatterns[index % kPatterns.size()]);
+    return QBrush(colours()[index % colours().size()]);
+}
+
+QPen areaOutline(const ChartLook& look)
+{
+    return QPen(look.blackAndWhite ? QColor(Qt::black) : QColor(32, 32, 32), 1);
+}
+
+QColor textColour()
+{
+    return Qt::black;
+}
+
+QPen axisPen()
+{
+    return QPen(Qt::black, 1);
+}
+
+QPen gridPen(const ChartLook& look)
+{
+    return QPen(look.blackAndWhite ? QColor(128, 128, 128) : QColor(96, 96, 96), 1, Qt::DotLine);
+}
+
+} // namespace odova

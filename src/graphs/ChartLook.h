@@ -1,0 +1,38 @@
+#pragma once
+
+#include "graphs/ChartPreferences.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+namespace odova {
+
+// How a chart is drawn this time: in colour or in black and white, and on
+// which background.
+struct ChartLook {
+    bool blackAndWhite = false;
+    QColor background = lightGreyBackground();
+
+    static QColor lightGreyBackground() { return QColor(192, 192, 192); }
+    static QColor white() { return QColor(255, 255, 255); }
+    // Black and white is drawn on white, so it prints and copies cleanly.
+    QColor backgroundColour() const { return blackAndWhite ? white() : background; }
+};
+
+// The title font: the family chosen (Roman serif, Swiss sans serif, Modern
+// fixed pitch) at the normal size scaled by the size percent.
+QFont titleFont(const ChartPreferences& preferences, double normalPointSize);
+
+// The pen of line series `index` (0 the graph's own line, then its
+// statistic lines) and the brush of bar set or slice `index`.
+QPen linePen(const ChartLook& look, int index, bool thick);
+QBrush areaBrush(const ChartLook& look, int index);
+QPen areaOutline(const ChartLook& look);
+
+QColor textColour();
+QPen axisPen();
+QPen gridPen(const ChartLook& look);
+
+} // namespace odova

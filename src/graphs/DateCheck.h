@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace odova {
+
+// The outcome of checking the two date boxes of the graph selection: both
+// dates, or the message that refuses them.
+struct DateCheck {
+    QDate start;
+    QDate end;
+    QString refusal; // empty when the dates are accepted
+};
+
+DateCheck checkGraphDates(const QString& startText, const QString& endText, QDate today);
+
+} // namespace odova

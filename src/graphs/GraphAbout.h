@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+namespace odova {
+
+struct GraphState;
+
+// The graphs program's About window "About": its name on the accent
+// colour, its version and a "CloseButton".
+class GraphAbout : public QDialog {
+    Q_OBJECT
+public:
+    GraphAbout(const GraphState& state, QWidget* graphWindow);
+};
+
+} // namespace odova

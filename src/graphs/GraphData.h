@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace odova {
+
+// Which of the chart options a graph offers.
+struct GraphOptions {
+    bool statistics = false;
+    bool grid = false;
+    bool thickLines = false;
+    bool origin = false;
+    bool operator==(const GraphOptions&) const = default;
+};
+
+struct GraphSeries {
+    QString name;
+    QList<double> values;
+};
+
+// One computed graph, ready to draw: its kind, series, point labels and
+// titles. Lines and bars have a value per position 1 to n in each series
+// and a label per position (empty for none); a pie has one series of slices
+// with a label and a legend text per slice.
+struct GraphData {
+    enum Kind { Line, Bar, StackedBar, Pie };
+
+    Kind kind = Line;
+    QList<GraphSeries> series;
+    QStringList labels;
+    QStringList legends; // pie only
+    QString title;
+    QString bottomTitle;
+    GraphOptions options;
+};
+
+} // namespace odova

@@ -1,0 +1,76 @@
+#include "graphs/GraphDefaults.h"
+
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "graphs/GraphState.h"
+
+#include <array>
+#include <cmath>
+
+namespace odova {
+
+namespace {
+
+constexpr int kUnusedRecords = 13;
+
+struct Accepted {
+    int minimum;
+    int maximum;
+};
+
+// Records 1 to 7 in file order, with the values each accepts.
+constexpr std::array<Accepted, 7> kAccepted{
+    {{0, GraphState::GraphCount - 1}, {0, 2}, {50, 500}, {0, 3}, {0, 1}, {0, 1}, {0, 15}}};
+
+std::array<int*, 7> recordValues(GraphState& state)
+{
+    ChartPreferences& p = state.preferences;
+    return {&state.graphChoice, &p.fontFamily, &p.fontSize, &p.grid, &p.thickLines, &p.origin, &p.statistics};
+}
+
+} // namespace
+
+void LoadGraphDefaults(GraphState& state)
+{
+    int record = 0;
+    try {
+        if (!FileExists(kGraphDefaultsFile))
+            return;
+        RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
+        const std::array<int*, 7> values = recordValues(state);
+        for (record = 1; record <= int(values.size()); ++record) {
+            const double value = leadingNumber(reader.nextText());
+            const Accepted& accepted = kAccepted[record - 1];
+            if (value >= accepted.minimum && value <= accepted.maximum && value == std::floor(value))
+                *values[record - 1] = int(value);
+        }
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading graph default settings"), OdovaError::current(), 1, record);
+    }
+}
+
+void SaveGraphDefaults(const GraphState& state)
+{
+    try {
+        RecordWriter writer;
+        const ChartPreferences& p = state.preferences;
+        for (const int value :
+             {state.graphChoice, p.fontFamily, p.fontSize, p.grid, p.thickLines, p.origin, p.statistics}) {
+            writer.number(value);
+            writer.endRecord();
+        }
+        for (int unused = 0; unused < kUnusedRecords; ++unused) {
+            writer.number(0);
+            writer.endRecord();
+        }
+        writer.save(kGraphDefaultsFile);
+    } catch (...) {
+        ReportError(QStringLiteral("Error saving graph defaults"), OdovaError::current(), 1);
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace odova {
+
+struct GraphState;
+
+inline const QString kGraphDefaultsFile = QStringLiteral("ODOVAGDF.DAT");
+
+// "ODOVAGDF.DAT": the graph choice and the six chart preferences, then
+// thirteen records of 0, one unquoted number a record. A value outside its
+// accepted range, or not whole, is skipped and the current one stays; a
+// missing file keeps them all.
+void LoadGraphDefaults(GraphState& state);
+void SaveGraphDefaults(const GraphState& state);
+
+} // namespace odova

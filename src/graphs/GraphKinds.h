@@ -1,0 +1,20 @@
+#pragma once
+
+// The computations behind computeGraph, one per kind of graph. Each throws
+// on an error; computeGraph reports it under the graph's own message.
+#include "graphs/GraphComputation.h"
+
+namespace odova::graphs {
+
+void setProgress(const GraphRequest& request, int percent);
+// The cost column of a category: Fuel 4, Maint. and Repairs 5, others 3.
+int costColumn(int category);
+QString bottomTitle(const InRange& range);
+
+GraphOutcome fuelEntryGraph(const GraphRequest& request);    // 0 to 2
+GraphOutcome expensePie(const GraphRequest& request);        // 3
+GraphOutcome distancePerYear(const GraphRequest& request);   // 4
+GraphOutcome costsPerYear(const GraphRequest& request);      // 5
+GraphOutcome categoryCostGraph(const GraphRequest& request); // 6 to 13
+
+} // namespace odova::graphs

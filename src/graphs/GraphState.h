@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/CategoryTable.h"
+#include "core/Settings.h"
+#include "graphs/ChartPreferences.h"
+
+#include <QString>
+
+namespace odova {
+
+// The program-wide state of the graphs program: its copy of the settings,
+// the graph table with the category last loaded into it, the graph last
+// chosen with its date range, and the chart preferences.
+struct GraphState {
+    static constexpr int GraphCount = 14;
+
+    Settings settings;
+    CategoryTable table;
+    int loadedCategory = 0;
+    int graphChoice = 0; // 0 to 13
+    QString graphStartDate;
+    QString graphEndDate;
+    ChartPreferences preferences;
+};
+
+} // namespace odova

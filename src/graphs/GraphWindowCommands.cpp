@@ -1,0 +1,156 @@
+// The graph window's commands: the other windows, copying, printing, help
+// and the end of the program.
+#include "graphs/GraphWindow.h"
+
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/HelpFile.h"
+#include "core/Hourglass.h"
+#include "core/OdovaError.h"
+#include "core/ui/ModalWindow.h"
+#include "graphs/ChartOutput.h"
+#include "graphs/ChooseGraph.h"
+#include "graphs/GraphAbout.h"
+#include "graphs/GraphDefaults.h"
+#include "graphs/GraphPrintSetup.h"
+#include "graphs/GraphState.h"
+#include "graphs/GraphTitles.h"
+
+#include <QChartView>
+#include <QDesktopServices>
+#include <QDir>
+#include <QScopeGuard>
+#include <QUrl>
+
+namespace odova {
+
+void GraphWindow::OpenGraphSelection()
+{
+    try {
+        Hourglass hourglass;
+        ChooseGraph window(m_state, *this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting graph selection form"), OdovaError::current(), 1);
+    }
+}
+
+void GraphWindow::OpenTitles()
+{
+    try {
+        GraphTitles window(m_state, *this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting graph title setup form"), OdovaError::current(), 1);
+    }
+}
+
+void GraphWindow::OpenPrintSetup()
+{
+    try {
+        GraphPrintSetup window(*this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting print setup form"), OdovaError::current(), 1);
+    }
+}
+
+void GraphWindow::OpenAbout()
+{
+    try {
+        GraphAbout window(m_state, this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting graphs' \"About\" form"), OdovaError::current(), 1);
+    }
+}
+
+void GraphWindow::OpenHelp()
+{
+    const QString helpFile = QDir::toNativeSeparators(helpFilePath());
+    try {
+        if (!FileExists(helpFile)) {
+            tellUser(QStringLiteral("Can't find Odova's help file: ") + helpFile);
+            return;
+        }
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
+            throw OdovaError(OdovaError::FileAccess,
+                             QStringLiteral("No program to show the help file was found"));
+    } catch (...) {
+        ReportError(QStringLiteral("Error opening Odova's Help file: ") + helpFile, OdovaError::current(), 1,
+                    0, 0, 0, QStringLiteral("Try pressing `F1' instead"));
+    }
+}
+
+void GraphWindow::CopyBlackAndWhite()
+{
+    const ChartLook shown = m_look;
+    ChartLook blackAndWhite = shown;
+    blackAndWhite.blackAndWhite = true;
+    setLook(blackAndWhite);
+    try {
+        copyChartPicture(*m_view, true);
+    } catch (...) {
+        ReportError(QStringLiteral("Error copying B&W graph to clipboard"), OdovaError::current(), 1);
+    }
+    setLook(shown);
+}
+
+void GraphWindow::CopyColour()
+{
+    const ChartLook shown = m_look;
+    ChartLook onWhite = shown;
+    onWhite.background = ChartLook::white();
+    setLook(onWhite);
+    try {
+        copyChartPicture(*m_view, false);
+    } catch (...) {
+        ReportError(QStringLiteral("Error copying color graph to clipboard"), OdovaError::current(), 1);
+    }
+    setLook(shown);
+}
+
+void GraphWindow::PrintBlackAndWhite()
+{
+    ChartLook blackAndWhite = m_look;
+    blackAndWhite.blackAndWhite = true;
+    print(blackAndWhite, QStringLiteral("Error printing B&W graph"));
+}
+
+void GraphWindow::PrintColour()
+{
+    ChartLook onWhite = m_look;
+    onWhite.background = ChartLook::white();
+    print(onWhite, QStringLiteral("Error printing color graph"));
+}
+
+// Prints in the look given, then shows the chart as before in every case.
+void GraphWindow::print(const ChartLook& look, const QString& errorMessage)
+{
+    Hourglass hourglass;
+    const ChartLook shown = m_look;
+    const auto restore = qScopeGuard([this, shown] { setLook(shown); });
+    setLook(look);
+    try {
+        printChart(*m_view, m_printer);
+    } catch (...) {
+        const OdovaError error = OdovaError::current();
+        if (error.number() == OdovaError::Printer)
+            tellUser(QStringLiteral("Printer cancellation or error.  Cancelling print request..."));
+        else
+            ReportError(errorMessage, error, 1);
+    }
+}
+
+void GraphWindow::ExitGraphs()
+{
+    try {
+        SaveGraphDefaults(m_state);
+        m_defaultsSaved = true;
+        close();
+    } catch (...) {
+        tellUser(QStringLiteral("Error exiting graphing module: ") + OdovaError::current().text());
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,73 @@
+#include "core/AppState.h"
+#include "core/ErrorReport.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/SettingsFiles.h"
+#include "import/ColumnWidthConversion.h"
+#include "import/ImportSteps.h"
+
+namespace odova {
+
+namespace {
+
+constexpr ImportStep kStep = ImportStep::ColumnWidths;
+
+// The status texts each version showed while its widths were read and
+// rearranged, before the save.
+QStringList progressTexts(int version)
+{
+    if (version == 2)
+        return {QStringLiteral("V2 column widths file found.  Loading from disk to memory..."),
+                QStringLiteral("V2 column widths loading to memory.  Modifying layout to V5...")};
+    if (version == 3)
+        return {QStringLiteral("V3 file found.  Loading from disk to memory..."),
+                QStringLiteral("V3 file Loaded.  Modifying to V5 format..."),
+                QStringLiteral("Modifying to V5 format.  Saving V5 file...")};
+    return {QStringLiteral("V4 file found.  Loading from disk to memory..."),
+            QStringLiteral("Loaded from disk.  Closing file..."),
+            QStringLiteral("File closed.  Reorganizing column widths file in memory..."),
+            QStringLiteral("File reorganized.  Saving to disk as V5 file...")};
+}
+
+} // namespace
+
+// The widths are converted aside, starting from the defaults (printed
+// widths included); the program's widths change only once the old file has
+// been read whole.
+void importColumnWidths(const ImportContext& context)
+{
+    const int version = context.version();
+    int location = 0;
+    try {
+        location = 1;
+        const QString file = context.files.find(oldColumnWidthFile(version));
+        if (file.isEmpty()) {
+            context.say(kStep, context.text("V2 file not found", "%1 file not found."));
+            return;
+        }
+        const QStringList texts = progressTexts(version);
+        context.say(kStep, texts.first());
+        location = 2;
+        RecordReader reader = RecordReader::fromFile(file);
+        const ColumnConfig widths = importedColumnWidths(version, reader);
+        for (qsizetype text = 1; text < texts.size(); ++text)
+            context.say(kStep, texts[text]);
+        location = 3;
+        for (int category = 1; category <= ColumnConfig::Categories; ++category) {
+            for (int column = 1; column <= ColumnConfig::Columns; ++column) {
+                for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
+                    context.state.columns.set(category, column, attribute,
+                                              widths.value(category, column, attribute));
+            }
+        }
+        SaveColumnWidths(context.state);
+        context.say(kStep, QStringLiteral("Complete"));
+    } catch (...) {
+        ReportError(QStringLiteral("Error importing %1 column widths").arg(context.tag()),
+                    OdovaError::current(), location, 0, 0, MessageService::Exclamation);
+        context.say(kStep, QStringLiteral("Error"));
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "import/ImportRun.h"
+#include "import/OldFiles.h"
+
+namespace odova {
+
+// What every step of one import run works with.
+struct ImportContext {
+    AppState& state;
+    ImportRequest request;
+    QDate today;
+    ImportStatus status;
+    OldFileFinder files;
+
+    int version() const { return request.version; }
+    QString tag() const { return versionTag(request.version); }
+    // The version-2 text, or the text of versions 3 and 4 naming the version.
+    QString text(const char* v2, const char* v3) const
+    {
+        return version() == 2 ? QString::fromLatin1(v2) : QString::fromLatin1(v3).arg(tag());
+    }
+    void say(ImportStep step, const QString& message) const
+    {
+        if (status)
+            status(step, message);
+    }
+};
+
+// The steps in their order. Each reports its own failures; the vehicle
+// list step tells whether it wrote a converted list.
+void importSettings(const ImportContext& context);
+bool importVehicleList(const ImportContext& context);
+void importVehicleData(const ImportContext& context, bool listConverted);
+void importColumnWidths(const ImportContext& context);
+
+} // namespace odova

@@ -1,0 +1,120 @@
+#include "import/OldDataConversion.h"
+
+#include "core/Alerts.h"
+#include "core/CategoryTable.h"
+#include "core/FormatPattern.h"
+#include "core/Numbers.h"
+#include "core/RecordReader.h"
+#include "core/Regional.h"
+#include "import/OldFiles.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kHeaderItems = 3;
+constexpr int kQuantity = 4; // the cost column of this version
+constexpr int kPrice = 5;
+constexpr int kNotes = 6;
+constexpr int kLastMaintenanceRow = 1998;
+constexpr int kBlankRunEndsTable = 3;
+
+CellValue cellFromItem(RecordItem item)
+{
+    if (!item.quoted && isNumber(item.text))
+        return CellValue::fromNumber(leadingNumber(item.text));
+    return CellValue::fromText(std::move(item.text));
+}
+
+bool isNonzeroNumber(const CellValue& cell)
+{
+    if (cell.kind() == CellValue::Number)
+        return cell.toNumber() != 0;
+    return cell.kind() == CellValue::Text && isNumber(cell.toText()) && cell.toNumber() != 0;
+}
+
+void appendRow(CategoryTable& table, int& row, std::initializer_list<CellValue> cells)
+{
+    ++row;
+    int column = 0;
+    for (const CellValue& cell : cells)
+        table.setCell(++column, row, cell);
+}
+
+} // namespace
+
+void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord, int& row)
+{
+    row = 0;
+    if (reader.atEnd())
+        return;
+    for (int item = 0; item < kHeaderItems; ++item)
+        reader.next();
+    for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
+        for (int column = 1; column <= itemsPerRecord; ++column)
+            table.setCell(column, row, cellFromItem(reader.next()));
+        table.setRowCount(row);
+    }
+}
+
+void convertFuelCosts(CategoryTable& table, int version)
+{
+    const QString note =
+        QStringLiteral("***NOTE***: $/Gal. imported from %1 equalled zero, so cost could not "
+                       "be calculated. Gallons in %1 = ")
+            .arg(versionTag(version));
+    for (int row = 1; row <= CategoryTable::Rows; ++row) {
+        const CellValue& quantityCell = table.cell(kQuantity, row);
+        const CellValue& priceCell = table.cell(kPrice, row);
+        if (quantityCell.isEmpty() && priceCell.isEmpty())
+            continue;
+        const double quantity = quantityCell.toNumber();
+        const double price = priceCell.toNumber();
+        if (quantity != 0 && price != 0) {
+            table.setCell(kQuantity, row, CellValue::fromNumber(quantity * price));
+            continue;
+        }
+        if (quantity == 0 && price == 0)
+            continue;
+        QString notes = table.cell(kNotes, row).toText();
+        if (price == 0) {
+            notes.prepend(note + formatPattern(quantity, QStringLiteral("########0.000")) +
+                          QStringLiteral(" ||"));
+            table.setCell(kQuantity, row, CellValue());
+        }
+        table.setCell(kNotes, row, CellValue::fromText(notes));
+    }
+}
+
+void rewriteFuelDates(CategoryTable& table, QDate today)
+{
+    const RegionalSettings& regional = RegionalSettings::current();
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        const std::optional<QDate> date = validDate(table.cell(1, row), today);
+        table.setCell(1, row, date ? CellValue::fromText(regional.dateText(*date)) : CellValue());
+    }
+}
+
+void splitV3Maintenance(const CategoryTable& old, CategoryTable& work, CategoryTable& alerts, QDate today)
+{
+    int workRows = 0;
+    int alertRows = 0;
+    int blankRun = 0;
+    for (int row = 1; row <= kLastMaintenanceRow; ++row) {
+        if (old.isRowBlank(row, 5)) {
+            if (++blankRun == kBlankRunEndsTable)
+                break;
+            continue;
+        }
+        blankRun = 0;
+        const auto cell = [&](int column) { return old.cell(column, row); };
+        if (IsValidDate(cell(2), today) || isNonzeroNumber(cell(4)))
+            appendRow(work, workRows, {cell(2), cell(4), cell(5), cell(6), cell(7), cell(8)});
+        else
+            appendRow(alerts, alertRows, {cell(1), cell(3), cell(5)});
+    }
+    work.setRowCount(workRows);
+    alerts.setRowCount(alertRows);
+}
+
+} // namespace odova

@@ -1,0 +1,255 @@
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/DataFiles.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/SafeBaseName.h"
+#include "import/FileCopy.h"
+#include "import/ImportSteps.h"
+#include "import/OldDataConversion.h"
+#include "import/VehicleListConversion.h"
+
+#include <QFile>
+
+namespace odova {
+
+namespace {
+
+constexpr ImportStep kStep = ImportStep::VehicleData;
+constexpr int kVersion4ListRows = 100;
+
+// The conversion of one vehicle's data. It loads and saves through a state
+// of its own, with the vehicle's base name as entry 16, so the program's
+// table, current category and unsaved-change flag stay as they were.
+class VehicleImport {
+public:
+    VehicleImport(const ImportContext& context, const QString& baseName, int listRow)
+        : m_context(context), m_base(baseName), m_row(listRow)
+    {
+        m_work.settings.setEntry(entry::BaseName, baseName);
+    }
+
+    // False when something failed; every failure has been reported.
+    bool run();
+
+private:
+    int version() const { return m_context.version(); }
+    int sourceOf(int category) const;
+    void convertCategory(int category);
+    void loadOld(const QString& file, int oldCategory);
+    void splitMaintenance();
+    void save(int category);
+    void clear(int category);
+    void reportFailure(const QString& message, qint64 location, int category);
+
+    const ImportContext& m_context;
+    QString m_base;
+    int m_row;
+    AppState m_work;
+    bool m_ok = true;
+};
+
+bool VehicleImport::run()
+{
+    const QString failed = QStringLiteral("Error importing %1 vehicle data").arg(m_context.tag());
+    try {
+        vehicleFileName(m_base, 1);
+    } catch (...) {
+        reportFailure(failed, 1, 0);
+        return false;
+    }
+    for (int category = 1; category <= category::Count; ++category) {
+        try {
+            convertCategory(category);
+        } catch (...) {
+            reportFailure(failed, 2, category);
+        }
+    }
+    return m_ok;
+}
+
+// Called inside a catch block: reports the failure being handled.
+void VehicleImport::reportFailure(const QString& message, qint64 location, int category)
+{
+    ReportError(message, OdovaError::current(), location, m_row, category, MessageService::Exclamation,
+                m_base);
+    m_ok = false;
+}
+
+// The old category a category is made from, 0 for none. Versions 2 and 4
+// had no Repairs category, so theirs were numbered one lower; version 3 kept
+// alerts with the maintenance records of its category 2.
+int VehicleImport::sourceOf(int category) const
+{
+    if (category <= category::Maintenance)
+        return category;
+    if (category == category::Repairs)
+        return version() == 3 ? 3 : (m_context.request.duplicateMaintenance ? 2 : 0);
+    if (category <= category::LastExpense)
+        return version() == 3 ? category : category - 1;
+    return version() == 4 ? 8 : version() == 3 ? 2 : 0;
+}
+
+// Each new file replaces the vehicle's current one in one piece, so a
+// failure leaves the current file as it was.
+void VehicleImport::convertCategory(int category)
+{
+    if (version() == 3 && category == category::Alerts)
+        return; // made with Maintenance
+    const int old = sourceOf(category);
+    const QString file = old ? m_context.files.find(oldDataFile(version(), m_base, old)) : QString();
+    if (file.isEmpty()) {
+        clear(category);
+        if (version() == 3 && category == category::Maintenance)
+            clear(category::Alerts);
+        return;
+    }
+    if (version() == 4 && category != category::Fuel) {
+        copyFileOver(file, vehicleFileName(m_base, category));
+        return;
+    }
+    loadOld(file, old);
+    if (version() == 3 && category == category::Maintenance) {
+        splitMaintenance();
+        return;
+    }
+    if (category == category::Fuel) {
+        if (version() == 4)
+            rewriteFuelDates(m_work.table, m_context.today);
+        convertFuelCosts(m_work.table, version());
+    }
+    save(category);
+}
+
+// A broken old file is reported; the rows read before the break are kept.
+void VehicleImport::loadOld(const QString& file, int oldCategory)
+{
+    m_work.table.clear();
+    m_work.table.setRowCount(0);
+    int row = 0;
+    try {
+        RecordReader reader = RecordReader::fromFile(file);
+        readOldRows(reader, m_work.table, version() == 3 ? 8 : CategoryTable::StoredColumns, row);
+    } catch (...) {
+        const char* message = version() == 2   ? "Error loading V2.x data"
+                              : version() == 3 ? "Error loading V3 vehicle data"
+                                               : "Error loading V4.x vehicle data";
+        ReportError(QString::fromLatin1(message), OdovaError::current(), 1, row, oldCategory,
+                    MessageService::Exclamation);
+        m_ok = false;
+    }
+}
+
+void VehicleImport::splitMaintenance()
+{
+    const CategoryTable old = std::move(m_work.table);
+    m_work.table = CategoryTable();
+    CategoryTable alerts;
+    splitV3Maintenance(old, m_work.table, alerts, m_context.today);
+    save(category::Maintenance);
+    m_work.table = std::move(alerts);
+    save(category::Alerts);
+}
+
+// Saved as the program saves a category; the Fuel and Alerts tables first
+// give the alert summary that the header carries.
+void VehicleImport::save(int category)
+{
+    m_work.currentCategory = category;
+    if (category == category::Fuel)
+        FindHighestReading(m_work);
+    if (category == category::Alerts)
+        FindAlertLows(m_work, m_context.today);
+    m_work.unsavedChanges = true;
+    SaveCategory(m_work);
+    // A failed save keeps the flag set and has reported itself.
+    if (m_work.unsavedChanges)
+        m_ok = false;
+}
+
+// A category without old data: versions 2 and 3 leave a file holding only an
+// empty header, version 4 leaves none.
+void VehicleImport::clear(int category)
+{
+    try {
+        const QString file = vehicleFileName(m_base, category);
+        if (version() == 4) {
+            if (FileExists(file) && !QFile::remove(file))
+                throw OdovaError(OdovaError::PermissionDenied);
+            return;
+        }
+        RecordWriter writer;
+        for (int item = 0; item < 3; ++item)
+            writer.text(QString());
+        writer.endRecord();
+        writer.save(file);
+    } catch (...) {
+        const char* message = version() == 2   ? "Error deleting V5 vehicle data (%1)"
+                              : version() == 3 ? "Error deleting existing vehicle data (%1)"
+                                               : "Error deleting existing V5 vehicle data (%1)";
+        reportFailure(QString::fromLatin1(message).arg(m_base), 3, category);
+    }
+}
+
+std::vector<ListRecord> readImportedList(int version)
+{
+    RecordReader reader = RecordReader::fromFile(kVehicleListFile);
+    readListRecords(reader, 1); // the header
+    return readListRecords(reader, version == 4 ? kVersion4ListRows : VehicleList::Rows);
+}
+
+} // namespace
+
+void importVehicleData(const ImportContext& context, bool listConverted)
+{
+    int location = 0;
+    int row = 0;
+    try {
+        location = 1;
+        if (!listConverted || !FileExists(kVehicleListFile)) {
+            context.say(kStep,
+                        context.version() == 2
+                            ? QStringLiteral("V5 Vehicle List not found - - no vehicle data imported.")
+                            : QStringLiteral("V5 vehicle list not found - - no vehicle data imported."));
+            return;
+        }
+        context.say(kStep, QStringLiteral("V5 Vehicle List found.  Loading list from disk to memory..."));
+        std::vector<ListRecord> list;
+        try {
+            list = readImportedList(context.version());
+        } catch (...) {
+            ReportError(QStringLiteral("Error loading V5 vehicle list for import"), OdovaError::current(), 2,
+                        0, 0, MessageService::Exclamation);
+            context.say(kStep, context.version() == 4 ? QStringLiteral("Error loading V4 vehicle list")
+                                                      : QStringLiteral("Error loading V5 vehicle list"));
+            return;
+        }
+        context.say(kStep, context.version() == 2
+                               ? QStringLiteral("V5 Vehicle List loaded from disk to memory.  "
+                                                "Importing data for vehicles in list...")
+                               : QStringLiteral("V5 Vehicle List loaded from disk to memory.  "
+                                                "Starting conversion to V5 format..."));
+        location = 3;
+        bool ok = true;
+        for (row = 1; row <= int(list.size()); ++row) {
+            const ListRecord& vehicle = list[std::size_t(row - 1)];
+            const QString& baseName = vehicle[VehicleList::FileName - 1];
+            if (baseName.isEmpty())
+                continue;
+            context.say(kStep, vehicle[VehicleList::Name - 1] + QStringLiteral("..."));
+            ok = VehicleImport(context, baseName, row).run() && ok;
+        }
+        context.say(kStep, ok ? QStringLiteral("Complete") : QStringLiteral("Error"));
+    } catch (...) {
+        ReportError(QStringLiteral("Error importing %1 vehicle data").arg(context.tag()),
+                    OdovaError::current(), location, row, 0, MessageService::Exclamation);
+        context.say(kStep, QStringLiteral("Error"));
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,76 @@
+#include "core/ErrorReport.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "import/FileCopy.h"
+#include "import/ImportSteps.h"
+#include "import/VehicleListConversion.h"
+
+namespace odova {
+
+namespace {
+
+constexpr ImportStep kStep = ImportStep::VehicleList;
+constexpr int kVersion3Rows = 100;
+
+void convertV2List(const ImportContext& context, const QString& file)
+{
+    context.say(kStep, QStringLiteral("V2 Vehicle List found.  Erasing current vehicle list in memory..."));
+    context.say(kStep, QStringLiteral("Vehicle List memory erased.  Loading V2 Vehicle List from disk..."));
+    RecordReader reader = RecordReader::fromFile(file);
+    const std::vector<ListRecord> records = readListRecords(reader, VehicleList::Rows);
+    context.say(kStep, QStringLiteral("V2 Vehicle List loaded into memory.  Modifying configuration..."));
+    const VehicleList list = vehicleListFromV2(records);
+    context.say(kStep, QStringLiteral("V2 Vehicle List modified to V4 configuration.  Saving to disk as V4 "
+                                      "Vehicle List..."));
+    importedListRecords(list).save(kVehicleListFile);
+}
+
+void convertV3List(const ImportContext& context, const QString& file)
+{
+    context.say(kStep,
+                QStringLiteral("V3 Vehicle List found.  Clearing existing Vehicle List from memory..."));
+    context.say(kStep,
+                QStringLiteral("Existing Vehicle List cleared from memory.  Loading V3 list from disk to "
+                               "memory..."));
+    RecordReader reader = RecordReader::fromFile(file);
+    const VehicleList list = vehicleListFromRecords(readListRecords(reader, kVersion3Rows));
+    context.say(kStep, QStringLiteral("V3 Vehicle List loaded from disk to memory.  Saving to disk in V5 "
+                                      "format..."));
+    importedListRecords(list).save(kVehicleListFile);
+}
+
+} // namespace
+
+// The new list file is written only once the old list has been read whole.
+// Version 4 kept this version's list format: its list is copied, so the old
+// file stays for a later import.
+bool importVehicleList(const ImportContext& context)
+{
+    const int version = context.version();
+    int location = 0;
+    try {
+        location = 1;
+        const QString file = context.files.find(oldVehicleListFile(version));
+        if (file.isEmpty()) {
+            context.say(kStep, context.text("V2 Vehicle List not found", "%1 Vehicle List Not Found"));
+            return false;
+        }
+        location = 2;
+        if (version == 2)
+            convertV2List(context, file);
+        else if (version == 3)
+            convertV3List(context, file);
+        else
+            copyFileOver(file, kVehicleListFile);
+        context.say(kStep, QStringLiteral("Complete"));
+        return true;
+    } catch (...) {
+        ReportError(QStringLiteral("Error importing %1 vehicle list").arg(context.tag()),
+                    OdovaError::current(), location, 0, 0, MessageService::Exclamation);
+        context.say(kStep, QStringLiteral("Error"));
+        return false;
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,61 @@
+// The table tools opened from the bottom buttons: the sorter, the filler and
+// the partial fill-ups calculator. Each writes into the table in memory; the
+// grid is redrawn afterwards, never reloaded, so the rows they wrote stay.
+#include "main_window/MainWindow.h"
+
+#include "core/AppState.h"
+#include "core/ChangeWarning.h"
+#include "core/ErrorReport.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/ui/ModalWindow.h"
+#include "core/ui/UnboundGridModel.h"
+#include "tools/PartialFillups.h"
+#include "tools/Sorter.h"
+#include "tools/TableFiller.h"
+
+namespace odova {
+
+void MainWindow::OpenSorter()
+{
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        Sorter window(m_state, link(), this);
+        openModal(window);
+        m_model->refresh();
+    } catch (...) {
+        ReportError(QStringLiteral("Error opening the table sorter"), OdovaError::current(), 1);
+    }
+}
+
+void MainWindow::OpenFiller()
+{
+    try {
+        const int answer = ChangeWarning(m_state);
+        if (answer == MessageService::No)
+            return;
+        TableFiller window(m_state, link(), this);
+        openModal(window);
+        // The filler keeps the edits the warning was about: they are still unsaved.
+        if (answer == MessageService::Yes)
+            m_state.unsavedChanges = true;
+        m_model->refresh();
+    } catch (...) {
+        ReportError(QStringLiteral("Error opening the table filler"), OdovaError::current(), 1);
+    }
+}
+
+void MainWindow::OpenPartialFillups()
+{
+    try {
+        PartialFillups window(m_state, link(), this);
+        openModal(window);
+        m_model->refresh();
+    } catch (...) {
+        ReportError(QStringLiteral("Error opening the partial fill-ups calculator"), OdovaError::current(),
+                    1);
+    }
+}
+
+} // namespace odova

@@ -1,0 +1,190 @@
+#include "printing/PrintDateRange.h"
+
+#include "core/Alerts.h"
+#include "core/AppState.h"
+#include "core/ErrorReport.h"
+#include "core/KeyRules.h"
+#include "core/MessageService.h"
+#include "core/OdovaError.h"
+#include "core/Regional.h"
+#include "core/ui/WindowPlacement.h"
+#include "printing/TypedCharacters.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace odova {
+
+namespace {
+
+constexpr int kInformation = 64;
+
+void tellEntryError(const QString& text)
+{
+    MessageService::show(text, kInformation, QStringLiteral("Odova - Entry Error"));
+}
+
+QLineEdit* makeDateBox(const char* name)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QLatin1String(name));
+    // Wide enough for a date with its month written out.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2000")));
+    return box;
+}
+
+QPushButton* makeButton(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+PrintDateRange::PrintDateRange(AppState& state, ShowRange showRange, QWidget* parent)
+    : QDialog(parent), m_state(state), m_showRange(std::move(showRange))
+{
+    buildWidgets();
+    try {
+        load();
+    } catch (...) {
+        tellUser(QStringLiteral("Error loading printed date range setup form:  ") +
+                 OdovaError::current().text());
+    }
+}
+
+void PrintDateRange::buildWidgets()
+{
+    setObjectName(QStringLiteral("PrintDateRange"));
+    setWindowTitle(QStringLiteral("Dates to Include in Printing"));
+
+    m_all = new QRadioButton(QStringLiteral("&All"));
+    m_all->setObjectName(QStringLiteral("DROB0"));
+    m_from = new QRadioButton(QStringLiteral("&From"));
+    m_from->setObjectName(QStringLiteral("DROB1"));
+    m_dateFrom = makeDateBox("DateFrom");
+    m_dateTo = makeDateBox("DateTo");
+    auto* toLabel = new QLabel(QStringLiteral("&to"));
+    toLabel->setBuddy(m_dateTo);
+    auto* range = new QHBoxLayout;
+    range->addWidget(m_from);
+    range->addWidget(m_dateFrom);
+    range->addWidget(toLabel);
+    range->addWidget(m_dateTo);
+
+    auto* setButton = makeButton("SetButton", QStringLiteral("&Set"));
+    setButton->setDefault(true);
+    auto* clearButton = makeButton("ClearButton", QStringLiteral("C&lear"));
+    auto* closeButton = makeButton("CloseButton", QStringLiteral("&Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(setButton);
+    buttons->addWidget(clearButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_all);
+    layout->addLayout(range);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* box : {m_dateFrom, m_dateTo}) {
+        // Typing a date means a range.
+        connect(box, &QLineEdit::textChanged, m_from, [this] { m_from->setChecked(true); });
+        const QString which = box == m_dateFrom ? QStringLiteral("From") : QStringLiteral("To");
+        filterTypedCharacters(
+            box, [](int code) { return filterDateKey(code) != 0; },
+            [which] {
+                tellUser(QStringLiteral("Error filtering 'Date ") + which +
+                         QStringLiteral("' of print setup date range form:  ") +
+                         OdovaError::current().text());
+            });
+    }
+    connect(setButton, &QPushButton::clicked, this, &PrintDateRange::setClicked);
+    connect(clearButton, &QPushButton::clicked, this, &PrintDateRange::clearClicked);
+    connect(closeButton, &QPushButton::clicked, this, &PrintDateRange::accept);
+}
+
+void PrintDateRange::load()
+{
+    place();
+    const Settings& settings = m_state.settings;
+    const QDate today = QDate::currentDate();
+    const RegionalSettings& regional = RegionalSettings::current();
+    const auto first = validDate(settings.entry(91), today);
+    const auto last = validDate(settings.entry(92), today);
+    m_dateFrom->setText(first ? regional.dateText(*first) : QString());
+    m_dateTo->setText(last ? regional.dateText(*last) : QString());
+    (settings.isOn(90) ? m_from : m_all)->setChecked(true);
+}
+
+// Its top at the print setup window's top, centred over it.
+void PrintDateRange::place()
+{
+    adjustSize();
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    placeCentredOver(*this, opener ? opener->frameGeometry() : screenRectOf(*this), 0);
+}
+
+void PrintDateRange::setClicked()
+{
+    try {
+        applyRange();
+    } catch (...) {
+        tellUser(QStringLiteral("Error setting date range of prinout:  ") + OdovaError::current().text());
+        for (int number : {90, 91, 92})
+            m_state.settings.setEntry(number, QString());
+        m_showRange(QStringLiteral("All"));
+    }
+}
+
+void PrintDateRange::applyRange()
+{
+    Settings& settings = m_state.settings;
+    if (m_all->isChecked()) {
+        settings.setEntry(90, QStringLiteral("0"));
+        m_showRange(QStringLiteral("All"));
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    const RegionalSettings& regional = RegionalSettings::current();
+    const auto first = regional.parseDate(m_dateFrom->text(), today);
+    if (!first) {
+        tellEntryError(QStringLiteral("Date \"From\" entered is not in a valid format"));
+        return;
+    }
+    const auto last = regional.parseDate(m_dateTo->text(), today);
+    if (!last) {
+        tellEntryError(QStringLiteral("Date \"To\" entered is not in a valid format"));
+        return;
+    }
+    if (*last < *first) {
+        tellEntryError(QStringLiteral("Date \"From\" must precede date \"To\""));
+        return;
+    }
+    settings.setEntry(90, QStringLiteral("1"));
+    settings.setEntry(91, m_dateFrom->text());
+    settings.setEntry(92, m_dateTo->text());
+    m_showRange(regional.dateText(*first) + QStringLiteral(" - ") + regional.dateText(*last));
+}
+
+void PrintDateRange::clearClicked()
+{
+    try {
+        m_dateFrom->clear();
+        m_dateTo->clear();
+        m_all->setChecked(true);
+        m_state.settings.setEntry(91, QString());
+        m_state.settings.setEntry(92, QString());
+    } catch (...) {
+        tellUser(QStringLiteral("Error clearing print date range form: ") + OdovaError::current().text());
+    }
+    setClicked();
+}
+
+} // namespace odova

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace odova {
+
+class PrintSurface;
+
+// "Odova Vehicle Manager, V" and the version: the last line of every page.
+QString footerText();
+// The footer in 8 points, not bold, `lines` of its own heights plus `gap`
+// twips above the bottom of the page.
+void printFooter(PrintSurface& surface, int lines, int gap);
+// Sets the size of the printer font, reporting a size the printer refuses
+// (the printout goes on in the size it had).
+void SetPrinterFont(PrintSurface& surface, double size, bool bold);
+
+} // namespace odova

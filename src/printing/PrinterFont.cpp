@@ -1,0 +1,93 @@
+#include "printing/PrinterFont.h"
+
+#include "core/ErrorReport.h"
+#include "core/Numbers.h"
+#include "core/Settings.h"
+#include "core/ui/ModalWindow.h"
+#include "printing/PrintSurface.h"
+
+#include <QFontDialog>
+
+namespace odova {
+
+namespace {
+
+constexpr int kFontName = 65;
+constexpr int kFontSize = 66;
+constexpr double kSmallest = 6;
+constexpr double kLargest = 30;
+constexpr double kUsual = 10;
+
+} // namespace
+
+QString limitedFontSize(const QString& size)
+{
+    const double points = leadingNumber(size);
+    if (points > 0 && points < kSmallest)
+        return plainNumber(kSmallest);
+    if (points <= 0 || points > kLargest)
+        return plainNumber(kUsual);
+    return size;
+}
+
+QString fontCaption(const Settings& settings)
+{
+    return settings.entry(kFontName) + QStringLiteral(", ") + settings.entry(kFontSize) +
+           QStringLiteral(" Pt.");
+}
+
+void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWording wording)
+{
+    if (settings.entry(kFontName).isEmpty())
+        settings.setEntry(kFontName, QStringLiteral("Arial"));
+    const QString name = settings.entry(kFontName);
+    if (!surface.setFontName(name)) {
+        tellUser(
+            QStringLiteral("The currently selected font (") + name +
+            QStringLiteral(") is incompatible with the currently selected printer.  Will use the printer's "
+                           "default font instead (") +
+            surface.fontName() + QStringLiteral(")."));
+        settings.setEntry(kFontName, surface.fontName());
+    }
+    settings.setEntry(kFontSize, limitedFontSize(settings.entry(kFontSize)));
+    const QString size = settings.entry(kFontSize);
+    if (!surface.setFontSize(leadingNumber(size))) {
+        const QString fallback = wording == SizeFallbackWording::DefaultFontSize
+                                     ? QStringLiteral("Will use the default font size instead (")
+                                     : QStringLiteral("Will use the printer's default font size instead (");
+        tellUser(
+            QStringLiteral("The currently selected font size (") + size +
+            QStringLiteral(") is incompatible with the currently selected printer and/or printer font.  ") +
+            fallback + plainNumber(surface.fontSize()) + QStringLiteral(")."));
+        settings.setEntry(kFontSize, plainNumber(surface.fontSize()));
+    }
+}
+
+bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* parent)
+{
+    surface.endJob();
+    QFont preset(settings.entry(kFontName));
+    const double presetSize = leadingNumber(settings.entry(kFontSize));
+    if (presetSize > 0)
+        preset.setPointSizeF(presetSize);
+    QFontDialog dialog(preset, parent);
+    dialog.setObjectName(QStringLiteral("FontDialog"));
+    if (openModal(dialog) != QDialog::Accepted)
+        return false;
+    const QFont chosen = dialog.selectedFont();
+    double size = chosen.pointSizeF();
+    if (size < kSmallest) {
+        tellUser(QStringLiteral("Minimum font size for Odova is 6 point"));
+        size = kSmallest;
+    } else if (size > kLargest) {
+        tellUser(QStringLiteral("Maximum font size for Odova is 30 point"));
+        size = kUsual;
+    }
+    settings.setEntry(kFontName, chosen.family());
+    settings.setEntry(kFontSize, plainNumber(size));
+    surface.setFontName(chosen.family());
+    surface.setFontSize(size);
+    return true;
+}
+
+} // namespace odova

@@ -1,0 +1,29 @@
+#include "statistics/CountedEntries.h"
+
+#include "core/Categories.h"
+#include "core/CategoryTable.h"
+#include "statistics/StatsRange.h"
+
+namespace odova {
+
+int costColumn(int category)
+{
+    if (category == category::Fuel)
+        return 4;
+    if (category == category::Maintenance || category == category::Repairs)
+        return 5;
+    return 3;
+}
+
+CountedEntries countedEntries(const CategoryTable& table, int category, const StatsRange& range, QDate today)
+{
+    CountedEntries entries;
+    const int cost = costColumn(category);
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        if (const std::optional<QDate> date = DateInStatsRange(table.cell(1, row), range, today))
+            entries.push_back({row, date->year(), table.cell(cost, row).toNumber()});
+    }
+    return entries;
+}
+
+} // namespace odova

@@ -1,0 +1,11 @@
+#include "statistics/ReadingKeys.h"
+
+namespace odova {
+
+int filterReadingKey(int code)
+{
+    const bool refused = (code >= 32 && code <= 47 && code != '.') || code > '9';
+    return refused ? 0 : code;
+}
+
+} // namespace odova

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace odova {
+
+// The characters a reading or amount box takes as typed: control keys,
+// digits and ".". Returns the code, or 0 when the key is to be dropped.
+int filterReadingKey(int code);
+
+} // namespace odova

@@ -1,0 +1,18 @@
+#include "statistics/StatsRange.h"
+
+#include "core/Alerts.h"
+#include "core/CellValue.h"
+
+namespace odova {
+
+std::optional<QDate> DateInStatsRange(const CellValue& dateCell, const StatsRange& range, QDate today)
+{
+    if (!range.start.isValid())
+        return std::nullopt;
+    const std::optional<QDate> date = validDate(dateCell, today);
+    if (!date || *date < range.start || *date > range.end)
+        return std::nullopt;
+    return date;
+}
+
+} // namespace odova

@@ -1,0 +1,141 @@
+#include "tools/PfcRules.h"
+
+#include "core/Alerts.h"
+#include "core/ErrorReport.h"
+#include "core/FileExists.h"
+#include "core/FormatPattern.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/Regional.h"
+
+namespace odova {
+
+namespace {
+
+constexpr int kFileLines = 10;
+const QString kNoFuel = QStringLiteral("---");
+
+QString rowFuel(double cost, double price)
+{
+    if (cost == 0 && price == 0)
+        return QString();
+    if (cost == 0 || price == 0)
+        return kNoFuel;
+    return formatPattern(cost / price, QStringLiteral("#######.00"));
+}
+
+// Some row's cost has no fuel beside it: an average over the known fuel
+// would come out too high, so none is offered.
+bool costWithoutFuel(const PfcSheet& sheet)
+{
+    for (int row = 1; row <= PfcSheet::Rows; ++row)
+        if (leadingNumber(sheet.cell(row, 2)) > 0 && leadingNumber(sheet.cell(row, 3)) == 0)
+            return true;
+    return false;
+}
+
+QString averagePrice(const PfcSheet& sheet, const PfcTotals& totals)
+{
+    const double fuel = leadingNumber(totals.fuelTotal);
+    const double cost = leadingNumber(totals.cost);
+    if (fuel <= 0 && cost <= 0)
+        return QString();
+    const double completeFuel = leadingNumber(totals.fuel[PfcSheet::CompleteRow - 1]);
+    if (fuel <= 0 || cost <= 0 || completeFuel <= 0 || costWithoutFuel(sheet))
+        return kNoFuel;
+    return formatPattern(cost / fuel, QStringLiteral("#######0.000"));
+}
+
+QString fileDate(const QString& text, QDate today)
+{
+    const auto date = validDate(text, today);
+    return date ? RegionalSettings::current().dateText(*date) : QString();
+}
+
+QString fileNumber(const QString& text)
+{
+    return isNumber(text) ? pfcNumberText(leadingNumber(text)) : QString();
+}
+
+QString shownNumber(const QString& text, const QString& pattern)
+{
+    return isNumber(text) ? formatPattern(leadingNumber(text), pattern) : QString();
+}
+
+} // namespace
+
+PfcTotals RecalculatePfc(const PfcSheet& sheet)
+{
+    PfcTotals totals;
+    double fuel = 0;
+    double cost = 0;
+    bool anyFuel = false;
+    bool anyCost = false;
+    for (int row = 1; row <= PfcSheet::Rows; ++row) {
+        QString& shown = totals.fuel[std::size_t(row - 1)];
+        shown = rowFuel(leadingNumber(sheet.cell(row, 2)), leadingNumber(sheet.cell(row, 3)));
+        anyFuel = anyFuel || !shown.isEmpty();
+        // The total is the sum of the quantities as shown.
+        fuel += leadingNumber(shown);
+        anyCost = anyCost || !sheet.cell(row, 2).isEmpty();
+        cost += leadingNumber(sheet.cell(row, 2));
+    }
+    totals.fuelTotal = anyFuel ? formatPattern(fuel, QStringLiteral("#######.00")) : QString();
+    totals.cost = anyCost ? formatPattern(cost, QStringLiteral("######.00")) : QString();
+    totals.pricePerUnit = averagePrice(sheet, totals);
+    totals.date = sheet.cell(PfcSheet::CompleteRow, 1);
+    return totals;
+}
+
+QString pfcNumberText(double value)
+{
+    QString text = plainNumber(value);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
+
+PfcLoad LoadPfcData(const QString& fileName, QDate today)
+{
+    PfcLoad load;
+    int row = 0;
+    try {
+        if (!FileExists(fileName)) {
+            load.complete = true;
+            return load;
+        }
+        RecordReader reader = RecordReader::fromFile(fileName);
+        for (row = 1; row <= PfcSheet::Rows; ++row) {
+            const QString date = reader.nextText();
+            const QString cost = reader.nextText();
+            const QString price = reader.nextText();
+            load.sheet.cell(row, 1) = fileDate(date, today);
+            load.sheet.cell(row, 2) = shownNumber(cost, QStringLiteral("#######.00"));
+            load.sheet.cell(row, 3) = shownNumber(price, QStringLiteral("#######0.000"));
+        }
+        load.complete = true;
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading PFC data"), OdovaError::current(), 1, row);
+    }
+    return load;
+}
+
+void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
+{
+    RecordWriter writer;
+    for (int line = 1; line <= kFileLines; ++line) {
+        const bool sheetRow = line <= PfcSheet::Rows;
+        writer.text(sheetRow ? fileDate(sheet.cell(line, 1), today) : QString());
+        writer.text(sheetRow ? fileNumber(sheet.cell(line, 2)) : QString());
+        writer.text(sheetRow ? fileNumber(sheet.cell(line, 3)) : QString());
+        writer.endRecord();
+    }
+    writer.save(fileName);
+}
+
+} // namespace odova

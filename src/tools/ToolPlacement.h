@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace odova {
+
+struct MainWindowLink;
+
+// Places a tool window centred horizontally over the main window, its top
+// 1500 twips below the main window's top, never off the screen's left edge.
+void placeToolWindow(QWidget& window, const MainWindowLink& link);
+
+} // namespace odova

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/CategoryTable.h"
+#include "graphs/GraphComputation.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <map>
+
+class QDialog;
+
+namespace odova::test {
+
+class TempDataDir;
+
+// A settings file of 150 records holding the given entries, the others empty.
+QByteArray graphSettingsFile(const QMap<int, QString>& entries);
+// A vehicle data file: the header, then one record of six text items a row
+// (missing items are empty).
+QByteArray vehicleFile(const QList<QStringList>& rows);
+
+// The settings of vehicle "Blue Van" (base name VAN, start date 1/1/1999)
+// with the entries given over them.
+QByteArray blueVanSettings(const QMap<int, QString>& entries = {});
+// Fuel entries of 1999 and 2000 and two expense categories for VAN.
+void writeBlueVanFiles(const TempDataDir& dir);
+// The command line the main program gives the graphs program.
+QStringList graphsArguments(const QString& dataDir);
+// Drives the graph selection window: the dates and the graph, then "Create Graph".
+void createGraph(QDialog& selection, int graph, const QString& start = QStringLiteral("1/1/1999"),
+                 const QString& end = QStringLiteral("12/31/2000"));
+
+// Category tables held in memory, given to the computations as their source.
+struct MemoryTables {
+    std::map<int, CategoryTable> tables;
+    bool failLoads = false;
+
+    void set(int category, const QList<QStringList>& rows);
+    GraphSource source();
+};
+
+} // namespace odova::test

@@ -1,0 +1,274 @@
+#include "GraphFixture.h"
+
+#include "core/Regional.h"
+#include "graphs/ChartBuilder.h"
+#include "graphs/GraphData.h"
+#include "graphs/GraphWindow.h"
+#include "graphs/GraphsProgram.h"
+#include "graphs/ValueAxisRange.h"
+#include "testsupport/ModalRecorder.h"
+#include "testsupport/ScriptedResponder.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <cmath>
+#include <memory>
+
+using namespace odova;
+
+namespace {
+
+GraphData lineGraph(const QList<double>& values, const QStringList& labels)
+{
+    GraphData graph;
+    graph.kind = GraphData::Line;
+    graph.series = {{"MPG", values}};
+    graph.labels = labels;
+    graph.title = "Van: MPG";
+    graph.bottomTitle = "1/1/1998 - 1/1/2000";
+    graph.options = {true, true, true, true};
+    return graph;
+}
+
+GraphData pieGraph()
+{
+    GraphData graph;
+    graph.kind = GraphData::Pie;
+    graph.series = {{"Total Expenses", {500, 10, 300, 40, 100}}};
+    graph.labels = {"Fuel", "Maint.", "Repairs", "Insurance", "License"};
+    graph.legends = {"Fuel, 52.6%", "Maint., 1.1%", "Repairs, 31.6%", "Insurance, 4.2%", "License, 10.5%"};
+    graph.title = "Van: Total Expenses";
+    graph.bottomTitle = "1/1/1999 - 12/31/1999";
+    return graph;
+}
+
+GraphData stackedGraph()
+{
+    GraphData graph;
+    graph.kind = GraphData::StackedBar;
+    graph.series = {{"Fuel", {40, -5}}, {"Maint.", {0, 12}}};
+    graph.labels = {"`99", "`00"};
+    graph.options = {false, true, false, true};
+    return graph;
+}
+
+// A chart shown at the size the graph window gives it.
+struct ShownChart {
+    explicit ShownChart(QChart* chart)
+    {
+        view.setChart(chart);
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    QImage picture() { return view.grab().toImage(); }
+    QChartView view;
+};
+
+bool onlyGreys(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() != c.green() || c.green() != c.blue())
+                return false;
+        }
+    return true;
+}
+
+int colourCount(const QImage& picture)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            seen.insert(picture.pixel(x, y));
+    return int(seen.size());
+}
+
+} // namespace
+
+// Computed graphs drawn as charts, and the chart copied to the clipboard.
+class TestChartDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
+
+    void lineWithEveryStatisticLine()
+    {
+        ChartPreferences preferences;
+        preferences.statistics = 15;
+        preferences.thickLines = 1;
+        preferences.grid = ChartPreferences::Vertical;
+        const GraphData graph =
+            lineGraph({2, 4, 4, 4, 5, 5, 7, 9}, {"1998", "1999", "", "", "", "", "", "1999"});
+        ShownChart shown(buildChart(graph, {"Edited", "Bottom"}, preferences, ChartLook{}));
+        QChart* chart = shown.view.chart();
+        const QList<QAbstractSeries*> series = chart->series();
+        QCOMPARE(series.size(), 7);
+        auto* line = static_cast<QLineSeries*>(series[0]);
+        QCOMPARE(line->count(), 8);
+        QCOMPARE(line->at(7), QPointF(8, 9));
+        QCOMPARE(line->pen().width(), 3);
+        const QLineSeries* bestFit = static_cast<QLineSeries*>(series.last());
+        QCOMPARE(bestFit->name(), QString("Best Fit"));
+        QCOMPARE(std::round(bestFit->at(1).y() * 10000) / 10000, 7.8333);
+        QCOMPARE(chart->title(), QString("Edited"));
+        auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(x);
+        QCOMPARE(x->categoriesLabels(), (QStringList{"1998", "1999", QString("1999") + QChar(0x200B)}));
+        QCOMPARE(x->titleText(), QString("Bottom"));
+        QVERIFY(x->isGridLineVisible());
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        QVERIFY(!y->isGridLineVisible());
+        QVERIFY(chart->legend()->isVisible());
+        const QImage picture = shown.picture();
+        QVERIFY(colourCount(picture) > 3);
+        QCOMPARE(picture.pixelColor(2, 2), QColor(192, 192, 192));
+    }
+
+    void valueAxisRange_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("originAtZero");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("origin at zero") << QList<double>{20, 30} << true << 0.0 << 30.0;
+        QTest::newRow("fitted") << QList<double>{20, 30} << false << 20.0 << 30.0;
+        QTest::newRow("negative, at zero") << QList<double>{-5, -2} << true << -5.0 << 0.0;
+        QTest::newRow("equal values") << QList<double>{7, 7} << false << 6.5 << 7.5;
+        QTest::newRow("all zero") << QList<double>{0, 0} << true << -0.5 << 0.5;
+    }
+    void valueAxisRange()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(bool, originAtZero);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const ValueAxisRange range = odova::valueAxisRange(lineGraph(values, {}), {}, originAtZero);
+        QCOMPARE(range.low, low);
+        QCOMPARE(range.high, high);
+    }
+
+    void stackedBarsRangeOverTheirStacks()
+    {
+        const ValueAxisRange range = odova::valueAxisRange(stackedGraph(), {}, false);
+        QCOMPARE(range.low, -5.0);
+        QCOMPARE(range.high, 40.0);
+        ShownChart shown(buildChart(stackedGraph(), {"Costs", "Years"}, ChartPreferences{}, ChartLook{}));
+        auto* x = qobject_cast<QBarCategoryAxis*>(shown.view.chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(x->categories(), (QStringList{"`99", "`00"}));
+        QVERIFY(shown.view.chart()->legend()->isVisible());
+    }
+
+    void pieSlicesAndLegends()
+    {
+        ShownChart shown(buildChart(pieGraph(), {"Van: Total Expenses", "1/1/1999 - 12/31/1999"},
+                                    ChartPreferences{}, ChartLook{}));
+        QChart* chart = shown.view.chart();
+        auto* pie = qobject_cast<QPieSeries*>(chart->series().first());
+        QStringList labels;
+        for (const QPieSlice* slice : pie->slices())
+            labels << slice->label();
+        QCOMPARE(labels, pieGraph().labels);
+        QStringList legends;
+        for (const QLegendMarker* marker : chart->legend()->markers(pie))
+            legends << marker->label();
+        QCOMPARE(legends, pieGraph().legends);
+        QVERIFY(colourCount(shown.picture()) > 3);
+    }
+
+    void blackAndWhiteHasNoColour_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("line") << int(GraphData::Line);
+        QTest::newRow("stacked bars") << int(GraphData::StackedBar);
+        QTest::newRow("pie") << int(GraphData::Pie);
+    }
+    void blackAndWhiteHasNoColour()
+    {
+        QFETCH(int, kind);
+        ChartPreferences preferences;
+        preferences.statistics = 15;
+        preferences.grid = 3;
+        const GraphData graph = kind == GraphData::Pie          ? pieGraph()
+                                : kind == GraphData::StackedBar ? stackedGraph()
+                                                                : lineGraph({1, 3, 2}, {"1999", "", "2000"});
+        ChartLook look;
+        look.blackAndWhite = true;
+        ShownChart shown(buildChart(graph, {"Title", "Bottom"}, preferences, look));
+        const QImage picture = shown.picture();
+        QVERIFY(onlyGreys(picture));
+        QVERIFY(colourCount(picture) > 1);
+        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+    }
+
+    void titleFont_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("styleHint");
+        QTest::addColumn<double>("points");
+        QTest::newRow("Roman 100") << 0 << 100 << int(QFont::Serif) << 14.0;
+        QTest::newRow("Swiss 300") << 1 << 300 << int(QFont::SansSerif) << 42.0;
+        QTest::newRow("Modern 50") << 2 << 50 << int(QFont::Monospace) << 7.0;
+    }
+    void titleFont()
+    {
+        QFETCH(int, family);
+        QFETCH(int, size);
+        QFETCH(int, styleHint);
+        QFETCH(double, points);
+        ChartPreferences preferences;
+        preferences.fontFamily = family;
+        preferences.fontSize = size;
+        std::unique_ptr<QChart> chart(
+            buildChart(lineGraph({1, 2}, {"1999", ""}), {"T", "B"}, preferences, {}));
+        QCOMPARE(int(chart->titleFont().styleHint()), styleHint);
+        QCOMPARE(chart->titleFont().pointSizeF(), points);
+        QCOMPARE(chart->axes(Qt::Horizontal).first()->titleFont().pointSizeF(), points * 10 / 14);
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::newRow("colour") << false;
+        QTest::newRow("black and white") << true;
+    }
+    void copies()
+    {
+        QFETCH(bool, blackAndWhite);
+        test::TempDataDir dir;
+        test::writeBlueVanFiles(dir);
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        modals.onOpen("ChooseGraph", [](QDialog& selection) { test::createGraph(selection, 5); });
+        GraphsProgram program;
+        QVERIFY(program.start(test::graphsArguments(dir.path())));
+        GraphWindow* window = program.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QApplication::clipboard()->clear();
+        window->findChild<QAction*>(blackAndWhite ? "MCopyBW" : "MCopyColor")->trigger();
+        const QImage copy = QApplication::clipboard()->image();
+        QCOMPARE(copy.size(), window->chartView()->size() * window->devicePixelRatio());
+        QCOMPARE(copy.pixelColor(1, 1), QColor(Qt::white));
+        QCOMPARE(onlyGreys(copy), blackAndWhite);
+        const QImage after = window->chartView()->grab().toImage();
+        QCOMPARE(after.pixelColor(1, 1), QColor(192, 192, 192));
+        QVERIFY(!onlyGreys(after));
+        QVERIFY(responder.messages().isEmpty());
+    }
+};
+ODOVA_TEST(TestChartDrawing)
+#include "tst_ChartDrawing.moc"

@@ -1,0 +1,197 @@
+#include "GraphFixture.h"
+
+#include "core/Regional.h"
+#include "graphs/GraphState.h"
+#include "graphs/GraphTitles.h"
+#include "graphs/GraphWindow.h"
+#include "graphs/GraphsProgram.h"
+#include "testsupport/ModalRecorder.h"
+#include "testsupport/ScriptedResponder.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Chooses a PDF file as the printer, as the printer dialog would.
+void choosePdfFile(test::ModalRecorder& modals, const QString& path)
+{
+    modals.onOpen("PrinterDialog", [path](QDialog& dialog) {
+        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        dialog.setResult(QDialog::Accepted);
+    });
+}
+
+void printFromSetup(test::ModalRecorder& modals, bool colour, QString* printerShown = nullptr)
+{
+    modals.onOpen("PrintSetup", [colour, printerShown](QDialog& setup) {
+        setup.findChild<QPushButton*>("PrinterSUButton")->click();
+        if (printerShown)
+            *printerShown = setup.findChild<QPushButton*>("PrinterSUButton")->text();
+        setup.findChild<QRadioButton*>(colour ? "ColorButton1" : "ColorButton0")->click();
+        setup.findChild<QPushButton*>("PrintButton")->click();
+    });
+}
+
+QColor chartBackground(GraphWindow* window)
+{
+    return window->chartView()->chart()->backgroundBrush().color();
+}
+
+} // namespace
+
+// The titles window and printing the chart.
+class TestGraphPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
+
+    void init()
+    {
+        m_dir = std::make_unique<test::TempDataDir>();
+        test::writeBlueVanFiles(*m_dir);
+        m_modals = std::make_unique<test::ModalRecorder>();
+        m_modals->onOpen("ChooseGraph", [](QDialog& selection) { test::createGraph(selection, 3); });
+        m_program = std::make_unique<GraphsProgram>();
+        QVERIFY(m_program->start(test::graphsArguments(m_dir->path())));
+        m_window = m_program->window();
+        m_window->printer().setOutputFormat(QPrinter::PdfFormat);
+        m_window->printer().setOutputFileName(QString());
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_modals.reset();
+        m_dir.reset();
+    }
+
+    void sizeOptions_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("option");
+        for (const auto& [percent, option] : {std::pair{100, 0},
+                                              {120, 0},
+                                              {210, 1},
+                                              {250, 2},
+                                              {300, 2},
+                                              {390, 3},
+                                              {480, 4},
+                                              {500, 4},
+                                              {50, 0}})
+            QTest::addRow("%d", percent) << percent << option;
+    }
+    void sizeOptions()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, option);
+        QCOMPARE(GraphTitles::sizeOption(percent), option);
+    }
+
+    void titlesWindowSetsTitlesAndFont()
+    {
+        m_program->state().preferences.fontSize = 250;
+        bool sizeShown = false;
+        QString topShown;
+        m_modals->onOpen("Setup", [&](QDialog& titles) {
+            sizeShown = titles.findChild<QRadioButton*>("FontSizeOB2")->isChecked();
+            topShown = titles.findChild<QLineEdit*>("TitleBox")->text();
+            titles.findChild<QLineEdit*>("TitleBox")->setText("Where the money went");
+            titles.findChild<QPushButton*>("TextSetButton")->click();
+            auto* bottom = titles.findChild<QLineEdit*>("BottomTitleBox");
+            bottom->setText("Last two years");
+            QTest::keyClick(bottom, Qt::Key_Return);
+            titles.findChild<QRadioButton*>("FontFamilyOB1")->click();
+            titles.findChild<QRadioButton*>("FontSizeOB4")->click();
+            titles.findChild<QPushButton*>("CloseButton")->click();
+        });
+        m_window->findChild<QAction*>("MOTitles")->trigger();
+        QVERIFY(sizeShown);
+        QCOMPARE(topShown, QString("Blue Van: Total Expenses"));
+        QCOMPARE(m_window->chartView()->chart()->title(), QString("Where the money went"));
+        QCOMPARE(m_window->titles().bottom, QString("Last two years"));
+        const ChartPreferences& preferences = m_program->state().preferences;
+        QCOMPARE(preferences.fontFamily, 1);
+        QCOMPARE(preferences.fontSize, 480);
+        QCOMPARE(m_window->chartView()->chart()->titleFont().pointSizeF(), 14 * 4.8);
+    }
+
+    void printsToPdf_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("black and white") << false;
+        QTest::newRow("colour") << true;
+    }
+    void printsToPdf()
+    {
+        QFETCH(bool, colour);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        test::ScriptedResponder responder;
+        m_window->setTitles({"Edited Top", "Edited Bottom"});
+        const QString pdf = m_dir->filePath("graph.pdf");
+        choosePdfFile(*m_modals, pdf);
+        QString printerShown;
+        printFromSetup(*m_modals, colour, &printerShown);
+        m_window->findChild<QAction*>("MPrint")->trigger();
+        QCOMPARE(printerShown, "PDF: " + pdf);
+        QVERIFY(responder.messages().isEmpty());
+        const QString text = pdfText(pdf);
+        for (const char* expected :
+             {"Edited Top", "Edited Bottom", "Insurance, 57.6%", "Fuel, 36.6%", "Cleaning, 5.8%"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        QCOMPARE(chartBackground(m_window), QColor(192, 192, 192));
+    }
+
+    void failedJobIsReported()
+    {
+        test::ScriptedResponder responder;
+        choosePdfFile(*m_modals, m_dir->filePath("no such folder/graph.pdf"));
+        printFromSetup(*m_modals, true);
+        m_window->findChild<QAction*>("MPrint")->trigger();
+        QCOMPARE(responder.texts(),
+                 QStringList{"Printer cancellation or error.  Cancelling print request..."});
+        QCOMPARE(chartBackground(m_window), QColor(192, 192, 192));
+    }
+
+    void noPrinterNoPrint()
+    {
+        bool printAvailable = true;
+        QString shown;
+        m_modals->onOpen("PrintSetup", [&](QDialog& setup) {
+            shown = setup.findChild<QPushButton*>("PrinterSUButton")->text();
+            printAvailable = setup.findChild<QPushButton*>("PrintButton")->isEnabled();
+        });
+        m_window->findChild<QAction*>("MPrint")->trigger();
+        QCOMPARE(shown, QString("None"));
+        QVERIFY(!printAvailable);
+    }
+
+private:
+    std::unique_ptr<test::TempDataDir> m_dir;
+    std::unique_ptr<test::ModalRecorder> m_modals;
+    std::unique_ptr<GraphsProgram> m_program;
+    GraphWindow* m_window = nullptr;
+};
+ODOVA_TEST(TestGraphPrinting)
+#include "tst_GraphPrinting.moc"

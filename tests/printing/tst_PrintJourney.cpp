@@ -1,0 +1,149 @@
+#include "core/Categories.h"
+#include "main_window/MainWindowFixture.h"
+#include "printing/PrintLog.h"
+#include "printing/PrinterChoice.h"
+#include "printing/StatisticsReport.h"
+#include "testsupport/ModalRecorder.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using namespace odova;
+
+namespace {
+
+// The text of a PDF file as pdftotext lays it out.
+QString pdfText(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral(ODOVA_PDFTOTEXT), {"-layout", file, "-"});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The print dialog writes into `file`; the print setup window then prints.
+void printIntoPdf(test::ModalRecorder& modals, const QString& file)
+{
+    modals.onOpen("PrintDialog", [file](QDialog& dialog) {
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(file);
+        dialog.done(QDialog::Accepted);
+    });
+    modals.onOpen("PrintSetup", [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("PrinterSUButton")->click();
+        dialog.findChild<QPushButton*>("PrintButton")->click();
+    });
+}
+
+const QString kNote = "Replaced wiper blades and the anti-freeze, checked the tyre pressure all round";
+
+} // namespace
+
+// Printing as a user does it, into PDF files read back with pdftotext.
+class TestPrintJourney : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QStringLiteral(ODOVA_PDFTOTEXT).isEmpty())
+            QSKIP("pdftotext is not installed");
+    }
+
+    // A printer of its own for every test: the system's, until one is chosen.
+    void init() { PrinterChoice::setCurrent(m_choice.emplace_back(std::make_unique<PrinterChoice>()).get()); }
+    void cleanup() { PrinterChoice::setCurrent(nullptr); }
+
+    void fuelTableIntoPdf()
+    {
+        test::MainWindowFixture f(category::Fuel);
+        auto* print = f.window->findChild<QAction*>("MPrint");
+        QVERIFY(print->isEnabled());
+        const QStringList rows[] = {{"3/1/1995", "1000", "1300", "20.00", "1.250", kNote},
+                                    {"3/8/1995", "1300", "1600", "21.00", "1.250", "Station on Main St."},
+                                    {"3/15/1995", "1600", "1900", "19.50", "1.300", ""}};
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 6; ++column)
+                if (!rows[row - 1][column - 1].isEmpty())
+                    f.type(row, column, rows[row - 1][column - 1]);
+        test::ModalRecorder modals;
+        const QString pdf = f.dir.filePath("fuel.pdf");
+        printIntoPdf(modals, pdf);
+        print->trigger();
+
+        QCOMPARE(modals.opened(), (QStringList{"PrintSetup", "PrintDialog"}));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Fuel Data For: My Car"), qPrintable(text));
+        QVERIFY(text.contains("18.8"));
+        QVERIFY(text.contains("Station on Main St."));
+        QVERIFY(text.contains("Odova Vehicle Manager, V6.0"));
+        // The long note wraps: its first and last words on different lines.
+        const QStringList lines = text.split('\n');
+        const auto lineOf = [&](const QString& word) {
+            for (int line = 0; line < lines.size(); ++line)
+                if (lines[line].contains(word))
+                    return line;
+            return -1;
+        };
+        QVERIFY(lineOf("Replaced wiper") >= 0);
+        QVERIFY(lineOf("round") > lineOf("Replaced wiper"));
+    }
+
+    void missingFolderIsAPrinterError()
+    {
+        test::MainWindowFixture f(category::Fuel);
+        f.type(1, 1, "3/1/1995");
+        test::ModalRecorder modals;
+        const QString pdf = f.dir.filePath("missing/fuel.pdf");
+        printIntoPdf(modals, pdf);
+        f.responder.clear();
+        f.window->findChild<QAction*>("MPrint")->trigger();
+        QVERIFY(f.responder.texts().contains("Printer Error or Cancellation"));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void notebookIntoPdf()
+    {
+        test::MainWindowFixture f(category::Fuel);
+        test::ModalRecorder modals;
+        const QString pdf = f.dir.filePath("notebook.pdf");
+        printIntoPdf(modals, pdf);
+        PrintLog log(f.state, f.window.get());
+        log.printerClicked();
+        QCOMPARE(log.findChild<QPushButton*>("PrinterSUButton")->text(), "PDF: " + pdf);
+        log.printClicked();
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count("End Mi"), 4);
+        QCOMPARE(text.count("$/Gal"), 4);
+    }
+
+    void statisticsReportIntoPdf()
+    {
+        test::MainWindowFixture f(category::Fuel);
+        test::ModalRecorder modals;
+        const QString pdf = f.dir.filePath("report.pdf");
+        printIntoPdf(modals, pdf);
+        StatisticsSnapshot snapshot;
+        snapshot.vehicleName = "My Car";
+        snapshot.categories[0].caption = "Fuel";
+        snapshot.categories[0].figures = {3, 60.5, 0, 0, 0, 0};
+        snapshot.fuelValues[4] = "18.8";
+        PrintStatisticsReport(snapshot, f.state, f.window.get());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Statistics for: My Car"), qPrintable(text));
+        QVERIFY(text.contains("Summary"));
+        QVERIFY(text.contains("60.50"));
+        QVERIFY(text.contains("Fuel Stats (overall)"));
+        QVERIFY(text.contains("Odova Vehicle Manager, V6.0"));
+    }
+
+private:
+    std::vector<std::unique_ptr<PrinterChoice>> m_choice;
+};
+
+ODOVA_TEST(TestPrintJourney)
+#include "tst_PrintJourney.moc"
