@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ChangeWarning.h"
+#include "core/ColumnTitles.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -43,6 +44,9 @@ void MainWindow::SetDefaultWindow()
         const QDate today = QDate::currentDate();
         location = 1;
         restoreLastVehicle(today);
+        // The titles were built before the vehicle was restored; an hours
+        // vehicle needs its own.
+        BuildColumnTitles(m_state.settings, m_state.titles);
         location = 2;
         applyGridSettings();
         location = 3;

@@ -221,6 +221,21 @@ private slots:
         QCOMPARE(backOf(button(fixture, "TopButton1")), QColor(0, 0, 128));
     }
 
+    // The last vehicle restored at start is an hours vehicle: its titles.
+    void restoredVehicleGetsItsTitles()
+    {
+        test::MainWindowFixture fixture(0, {{entry::VehicleType, ""},
+                                            {entry::StartVehicle, "1"},
+                                            {entry::StartCategory, "1"},
+                                            {entry::LastBaseName, "CAR"},
+                                            {entry::LastBaseName + 1, "My Tractor"},
+                                            {entry::LastBaseName + 4, "Hour"}});
+        fixture.window->SetDefaultWindow();
+        fixture.window->SetWindow();
+        const QAbstractItemModel* model = fixture.window->grid()->model();
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Start Hr"));
+    }
+
     void opensOnFirstEmptyRow()
     {
         test::MainWindowFixture fixture(0);
