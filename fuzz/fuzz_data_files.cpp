@@ -8,7 +8,7 @@
 #include <algorithm>
 
 // A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
-// headers of the ".V-1" and ".V-9" files). An input of up to 24 bytes that
+// headers of the ".V-1" and ".V-9" files). An input of up to 10 bytes that
 // starts with "R" and a count byte stands for the rest repeated 16 times
 // that count, so files beyond the 2000-row limit come up.
 
@@ -26,7 +26,7 @@ const QString kAlertsFile = QStringLiteral("FZ.V-9");
 QByteArray fileBytes(const QByteArray& input)
 {
     // Only short inputs are repeated: long files cost the fuzzer dearly.
-    if (input.size() < 2 || input.size() > 24 || input[0] != 'R')
+    if (input.size() < 2 || input.size() > 10 || input[0] != 'R')
         return input;
     return input.mid(2).repeated(16 * static_cast<unsigned char>(input[1]));
 }

@@ -86,6 +86,9 @@ void GraphPrintSetup::showPrinter()
 {
     const QString name = printerName(m_window.printer());
     m_printer->setText(name);
+    // The style's padding comes on top of the text's own width.
+    m_printer->setMinimumWidth(m_printer->fontMetrics().horizontalAdvance(name) +
+                               4 * m_printer->fontMetrics().averageCharWidth());
     m_print->setEnabled(name != QLatin1String("None"));
 }
 

@@ -35,6 +35,8 @@ GraphWindow::GraphWindow(GraphState& state, QWidget* parent) : QMainWindow(paren
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setFrameShape(QFrame::NoFrame);
     setCentralWidget(m_view);
+    // Charts are wider than they are high.
+    m_printer.setPageOrientation(QPageLayout::Landscape);
     createMenus();
     showPreferences();
     redraw();

@@ -63,27 +63,21 @@ GraphsProgram::~GraphsProgram()
 
 bool GraphsProgram::ReadSettings()
 {
+    if (!FileExists(kSettingsFile)) {
+        tellUser(QStringLiteral("Error:  ODOVA-DF.DAT File Not Found.  Try restarting graphs from Odova.  If "
+                                "unsuccesful, contact Quillon Software."));
+        return false;
+    }
+    int number = 0;
     try {
-        if (!FileExists(kSettingsFile)) {
-            tellUser(
-                QStringLiteral("Error:  ODOVA-DF.DAT File Not Found.  Try restarting graphs from Odova.  If "
-                               "unsuccesful, contact Quillon Software."));
-            return false;
-        }
-        int number = 0;
-        try {
-            ReadSettingsFile(m_state->settings, number);
-        } catch (...) {
-            ReportError(QStringLiteral("Error loading Odova defaults for graphing module"),
-                        OdovaError::current(), 1, number, 0, 0,
-                        QStringLiteral("Try reloading graphing module from Odova.  If unsuccessful, contact "
-                                       "Quillon Software."));
-            return false;
-        }
+        ReadSettingsFile(m_state->settings, number);
         return true;
     } catch (...) {
-        ReportError(QStringLiteral("Error loading Odova defaults for graphing module"), OdovaError::current(),
-                    2);
+        ReportError(
+            QStringLiteral("Error loading Odova defaults for graphing module"), OdovaError::current(), 1,
+            number, 0, 0,
+            QStringLiteral("Try reloading graphing module from Odova.  If unsuccessful, contact Quillon "
+                           "Software."));
         return false;
     }
 }

@@ -19,7 +19,6 @@ public:
 
     QDate start() const { return m_start; }
     QDate end() const { return m_end; }
-    QDate today() const { return m_today; }
 
 private:
     QDate m_start;

@@ -171,8 +171,9 @@ void MainWindow::createMenus()
                         QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, &MainWindow::OpenVehicleList);
     addSeparator(file, QStringLiteral("MSep1"));
-    addLaterMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"),
-                     QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(addMenuItem(file, QStringLiteral("&Setup..."), QStringLiteral("MSetup"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &MainWindow::OpenSetup);
     m_printAction = addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_printAction, &QAction::triggered, this, &MainWindow::PrintTable);

@@ -46,6 +46,7 @@ public:
     bool HasPartialFillups() const;
 
     void OpenVehicleList();
+    void OpenSetup();
     void OpenStatistics();
     void StartGraphs();
     void PrintTable();
@@ -79,6 +80,10 @@ private:
     void createMenus();
     void arrange();
     void applyGridSettings();
+    void setGridHighlight(const QColor& colour);
+    void applyAccentColour(const QColor& colour);
+    void setGridFont(const QFont& font);
+    void setRowsOffered(int rows);
     void restoreLastVehicle(QDate today);
     void chooseStartCategory();
     void updateAlertsButton(QDate today);

@@ -19,12 +19,14 @@
 #include "main_window/DerivedColumns.h"
 #include "printing/PrintCategory.h"
 #include "setup/About.h"
+#include "setup/Setup.h"
 #include "statistics/Statistics.h"
 #include "vehicles/ChooseVehicle.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QUrl>
 
@@ -51,6 +53,22 @@ MainWindowLink MainWindow::link()
     };
     link.setMarkerStyle = [this](int style) { setMarkerStyle(style); };
     link.plainPfcButton = [this] { setPanelColours(*m_bottomButtons[3], {Qt::black, buttonGrey()}); };
+    link.setCategoryCaption = [this](int category, const QString& caption) {
+        m_topButtons[std::size_t(category - 1)]->setText(caption);
+    };
+    link.accentColour = [this] { return m_grid->palette().color(QPalette::Highlight); };
+    link.applyAccentColour = [this](const QColor& colour) { applyAccentColour(colour); };
+    link.gridFont = [this] { return m_grid->font(); };
+    link.setGridFont = [this](const QFont& font) { setGridFont(font); };
+    link.columnsResizable = [this] {
+        return m_grid->horizontalHeader()->sectionResizeMode(0) == QHeaderView::Interactive;
+    };
+    link.setColumnsResizable = [this](bool resizable) {
+        m_grid->horizontalHeader()->setSectionResizeMode(resizable ? QHeaderView::Interactive
+                                                                   : QHeaderView::Fixed);
+    };
+    link.setRowsOffered = [this](int rows) { setRowsOffered(rows); };
+    link.redisplayGrid = [this] { m_model->refresh(); };
     return link;
 }
 
@@ -68,6 +86,33 @@ void MainWindow::OpenVehicleList()
         }
     } catch (...) {
         ReportError(QStringLiteral("Error selecting Vehicle List"), OdovaError::current(), 1);
+    }
+}
+
+// The shown category is kept, and the window rebuilt only when an import
+// window was opened meanwhile.
+void MainWindow::OpenSetup()
+{
+    int kept = m_state.currentCategory;
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        std::optional<Hourglass> hourglass(std::in_place);
+        StoreScreenWidths();
+        kept = m_state.currentCategory;
+        m_state.vehicleSelected = false;
+        Setup window(m_state, link(), this);
+        hourglass.reset();
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting setup form"), OdovaError::current(), 1);
+    }
+    try {
+        m_state.currentCategory = kept;
+        if (m_state.vehicleSelected)
+            SetWindow();
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting setup form"), OdovaError::current(), 2);
     }
 }
 

@@ -265,10 +265,7 @@ bool MainWindow::HasPartialFillups() const
 void MainWindow::applyGridSettings()
 {
     const Settings& settings = m_state.settings;
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Highlight, colourFromNumber(settings.number(entry::AccentColour)));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    m_grid->setPalette(palette);
+    setGridHighlight(colourFromNumber(settings.number(entry::AccentColour)));
     m_grid->horizontalHeader()->setSectionResizeMode(
         settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed : QHeaderView::Interactive);
     m_model->setShape(gridRowCapacity(settings), CategoryTable::Columns);
@@ -281,6 +278,46 @@ void MainWindow::applyGridSettings()
     font.setBold(!settings.isOn(entry::GridFontWeight));
     m_grid->setFont(font);
     fitRowsToFont(*m_grid);
+}
+
+void MainWindow::setGridHighlight(const QColor& colour)
+{
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Highlight, colour);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    m_grid->setPalette(palette);
+}
+
+// Every category button shown as selected takes the colour, but one showing
+// the colour of a due or early alert keeps it.
+void MainWindow::applyAccentColour(const QColor& colour)
+{
+    setGridHighlight(colour);
+    for (QPushButton* button : m_topButtons)
+        if (button->isChecked() && !showsAlertColour(panelColours(*button).back))
+            setPanelColours(*button, {Qt::white, colour});
+}
+
+// Column widths are kept in characters of the grid's font, so they are
+// taken before the change and given again after it, as a restart would.
+void MainWindow::setGridFont(const QFont& font)
+{
+    StoreScreenWidths();
+    m_grid->setFont(font);
+    fitRowsToFont(*m_grid);
+    ApplyColumnConfig();
+}
+
+// Rows beyond the new count stay in the table, unshown; the current row is
+// kept within the grid.
+void MainWindow::setRowsOffered(int rows)
+{
+    const QModelIndex current = m_grid->currentIndex();
+    StoreScreenWidths();
+    m_model->setShape(rows, CategoryTable::Columns);
+    ApplyColumnConfig();
+    const int row = std::clamp(current.row(), 0, rows - 1);
+    m_grid->setCurrentIndex(m_model->index(row, std::max(current.column(), 0)));
 }
 
 } // namespace odova

@@ -19,10 +19,14 @@ namespace odova {
 void MainWindow::OpenSorter()
 {
     try {
-        if (ChangeWarning(m_state) == MessageService::No)
+        const int answer = ChangeWarning(m_state);
+        if (answer == MessageService::No)
             return;
         Sorter window(m_state, link(), this);
         openModal(window);
+        // Closed without sorting, the table still holds the unsaved edits.
+        if (answer == MessageService::Yes && !window.reloadedTable())
+            m_state.unsavedChanges = true;
         m_model->refresh();
     } catch (...) {
         ReportError(QStringLiteral("Error opening the table sorter"), OdovaError::current(), 1);

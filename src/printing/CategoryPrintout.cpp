@@ -11,6 +11,7 @@
 #include "printing/PrintFooter.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintedWidths.h"
+#include "printing/PrinterFont.h"
 #include "printing/TextWrap.h"
 
 #include <array>
@@ -58,7 +59,7 @@ public:
     }
 
     int column() const { return m_column; }
-    bool print();
+    void print();
 
 private:
     int config(int column, int attribute) const
@@ -94,14 +95,14 @@ private:
     bool m_breakDue = false;
 };
 
-bool CategoryPages::print()
+void CategoryPages::print()
 {
     m_baseSize = m_surface.fontSize();
     m_count = printedColumnCount(m_state.columns, m_category);
     if (m_count < 3 || m_count > 9) {
         ReportError(QStringLiteral("Error in print routine"), QStringLiteral("Invalid number of columns"),
                     OdovaError::InvalidValue, 1, m_category, m_count);
-        return false;
+        return;
     }
     restoreUnusableWidths(m_state.columns, m_category, 5);
     m_left = columnLefts(printedWidths(m_state.columns, m_category), m_surface.pageWidth());
@@ -126,7 +127,6 @@ bool CategoryPages::print()
             m_surface.drawLine(0, m_y, m_surface.pageWidth() - kRuleInset, m_y);
     }
     printFooter(m_surface, 1, kFooterGap);
-    return true;
 }
 
 QString CategoryPages::fitted(const QString& text, int column)

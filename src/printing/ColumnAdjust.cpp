@@ -5,7 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/OdovaError.h"
-#include "core/ui/WindowPlacement.h"
+#include "printing/PrintWindowPlacement.h"
 #include "printing/PrintedWidths.h"
 #include "printing/WidthBar.h"
 
@@ -138,9 +138,7 @@ QToolButton* ColumnAdjust::makeArrow(int divider, bool left)
 // Its top at the print setup window's top, centred over it.
 void ColumnAdjust::place()
 {
-    adjustSize();
-    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
-    placeCentredOver(*this, opener ? opener->frameGeometry() : screenRectOf(*this), 0);
+    placeOverOpener(*this);
 }
 
 void ColumnAdjust::draw()
@@ -199,11 +197,6 @@ void ColumnAdjust::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     placePanels();
-}
-
-QStringList ColumnAdjust::shownTitles() const
-{
-    return m_bar->titles();
 }
 
 QStringList ColumnAdjust::shownPercents() const

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
-#include <vector>
 
 class QFrame;
 class QToolButton;
@@ -28,8 +27,7 @@ public:
 
     ColumnAdjust(AppState& state, QWidget* parent = nullptr);
 
-    // Title and share of each column as the bar shows them ("10.0%").
-    QStringList shownTitles() const;
+    // The share of each column as the bar shows it ("10.0%").
     QStringList shownPercents() const;
 
 public slots:

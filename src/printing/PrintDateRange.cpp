@@ -7,7 +7,7 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
-#include "core/ui/WindowPlacement.h"
+#include "printing/PrintWindowPlacement.h"
 #include "printing/TypedCharacters.h"
 
 #include <QHBoxLayout>
@@ -126,9 +126,7 @@ void PrintDateRange::load()
 // Its top at the print setup window's top, centred over it.
 void PrintDateRange::place()
 {
-    adjustSize();
-    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
-    placeCentredOver(*this, opener ? opener->frameGeometry() : screenRectOf(*this), 0);
+    placeOverOpener(*this);
 }
 
 void PrintDateRange::setClicked()

@@ -1,8 +1,7 @@
 #include "printing/PrintFooter.h"
 
-#include "core/ErrorReport.h"
-#include "core/OdovaError.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrinterFont.h"
 #include "setup/ProgramVersion.h"
 
 namespace odova {
@@ -20,17 +19,6 @@ void printFooter(PrintSurface& surface, int lines, int gap)
 {
     SetPrinterFont(surface, kFooterSize, false);
     surface.drawText(0, surface.pageHeight() - lines * surface.textHeight() - gap, footerText());
-}
-
-void SetPrinterFont(PrintSurface& surface, double size, bool bold)
-{
-    surface.setBold(bold);
-    surface.setUnderline(false);
-    if (!surface.setFontSize(size))
-        ReportError(
-            QStringLiteral("Error setting printer font"),
-            OdovaError(OdovaError::InvalidValue, QStringLiteral("The printer refuses this font size")), 1,
-            int(size));
 }
 
 } // namespace odova

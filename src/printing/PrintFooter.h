@@ -11,8 +11,5 @@ QString footerText();
 // The footer in 8 points, not bold, `lines` of its own heights plus `gap`
 // twips above the bottom of the page.
 void printFooter(PrintSurface& surface, int lines, int gap);
-// Sets the size of the printer font, reporting a size the printer refuses
-// (the printout goes on in the size it had).
-void SetPrinterFont(PrintSurface& surface, double size, bool bold);
 
 } // namespace odova

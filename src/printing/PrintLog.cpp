@@ -6,9 +6,9 @@
 #include "core/Hourglass.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
-#include "core/ui/WindowPlacement.h"
 #include "printing/FuelNotebook.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintWindowPlacement.h"
 #include "printing/PrinterChoice.h"
 #include "printing/PrinterFont.h"
 #include "printing/TypedCharacters.h"
@@ -142,10 +142,7 @@ void PrintLog::showPrinter()
 // Its top 1500 twips below the main window's top, centred over it.
 void PrintLog::place()
 {
-    adjustSize();
-    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
-    placeCentredOver(*this, opener ? opener->frameGeometry() : screenRectOf(*this),
-                     screenTwipsToPixels(kTopTwips, *this));
+    placeOverMainWindow(*this, kTopTwips);
 }
 
 void PrintLog::printerClicked()

@@ -7,10 +7,10 @@
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "core/ui/ModalWindow.h"
-#include "core/ui/WindowPlacement.h"
 #include "printing/ColumnAdjust.h"
 #include "printing/PrintDateRange.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintWindowPlacement.h"
 #include "printing/PrinterChoice.h"
 #include "printing/PrinterFont.h"
 
@@ -159,10 +159,7 @@ void PrintSetup::showPrinter()
 // Its top 1500 twips below the main window's top, centred over it.
 void PrintSetup::place()
 {
-    adjustSize();
-    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
-    placeCentredOver(*this, opener ? opener->frameGeometry() : screenRectOf(*this),
-                     screenTwipsToPixels(kTopTwips, *this));
+    placeOverMainWindow(*this, kTopTwips);
 }
 
 void PrintSetup::enablePrinting(bool printer)

@@ -2,10 +2,12 @@
 
 #include "core/ErrorReport.h"
 #include "core/Numbers.h"
+#include "core/OdovaError.h"
 #include "core/Settings.h"
 #include "core/ui/ModalWindow.h"
 #include "printing/PrintSurface.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
 
 namespace odova {
@@ -17,6 +19,17 @@ constexpr int kFontSize = 66;
 constexpr double kSmallest = 6;
 constexpr double kLargest = 30;
 constexpr double kUsual = 10;
+
+// The family's plain style by its own name ("Book", "Regular"): preset with
+// none, the dialog shows the first style it lists, often an italic one.
+QString uprightStyle(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const char* plain : {"Regular", "Book", "Normal", "Roman", "Medium"})
+        if (styles.contains(QLatin1String(plain)))
+            return QLatin1String(plain);
+    return QString();
+}
 
 } // namespace
 
@@ -67,6 +80,7 @@ bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* paren
 {
     surface.endJob();
     QFont preset(settings.entry(kFontName));
+    preset.setStyleName(uprightStyle(preset.family()));
     const double presetSize = leadingNumber(settings.entry(kFontSize));
     if (presetSize > 0)
         preset.setPointSizeF(presetSize);
@@ -88,6 +102,17 @@ bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* paren
     surface.setFontName(chosen.family());
     surface.setFontSize(size);
     return true;
+}
+
+void SetPrinterFont(PrintSurface& surface, double size, bool bold)
+{
+    surface.setBold(bold);
+    surface.setUnderline(false);
+    if (!surface.setFontSize(size))
+        ReportError(
+            QStringLiteral("Error setting printer font"),
+            OdovaError(OdovaError::InvalidValue, QStringLiteral("The printer refuses this font size")), 1,
+            int(size));
 }
 
 } // namespace odova

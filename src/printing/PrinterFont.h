@@ -29,4 +29,8 @@ void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWor
 // printer take the font. False when the dialog is cancelled.
 bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* parent);
 
+// Sets the size of the printer font, reporting a size the printer refuses
+// (the printout goes on in the size it had).
+void SetPrinterFont(PrintSurface& surface, double size, bool bold);
+
 } // namespace odova

@@ -78,11 +78,6 @@ const RecordingSurface::Op* RecordingSurface::findText(const QString& text) cons
     return nullptr;
 }
 
-void RecordingSurface::clear()
-{
-    m_ops.clear();
-}
-
 void RecordingSurface::startJobIfNeeded()
 {
     if (m_jobOpen)

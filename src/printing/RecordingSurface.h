@@ -57,7 +57,6 @@ public:
     int pages() const { return m_page; }
     int jobsEnded() const { return m_jobsEnded; }
     bool jobOpen() const { return m_jobOpen; }
-    void clear();
 
 private:
     void startJobIfNeeded();

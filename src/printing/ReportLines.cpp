@@ -2,6 +2,7 @@
 
 #include "printing/PrintFooter.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrinterFont.h"
 
 namespace odova {
 

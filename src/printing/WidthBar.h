@@ -19,7 +19,6 @@ public:
     // Where divider i (1-based) lies, in the bar's pixels.
     int dividerX(int divider) const;
 
-    const QStringList& titles() const { return m_titles; }
     const QStringList& percents() const { return m_percents; }
 
     QSize sizeHint() const override;

@@ -289,10 +289,10 @@ bool FillTable(AppState& state, const MainWindowLink& link, const FillerInput& i
                     QStringLiteral("Data not entered"));
         return false;
     }
-    Hourglass hourglass;
     const CategoryTable before = state.table;
     const bool wasChanged = state.unsavedChanges;
     try {
+        const Hourglass hourglass;
         link.setCurrentRow(plan.firstRow);
         letWindowRepaint();
         writeRows(state, link, plan);

@@ -47,14 +47,6 @@ int amountKey(int code)
     return refused ? 0 : code;
 }
 
-// The derived fuel column is light yellow, as in the main grid.
-std::optional<QColor> fuelBackground(int column)
-{
-    if (column == PartialFillups::FuelColumn)
-        return QColor(255, 255, 224);
-    return std::nullopt;
-}
-
 } // namespace
 
 PartialFillups::PartialFillups(AppState& state, const MainWindowLink& link, QWidget* parent)
@@ -95,7 +87,6 @@ void PartialFillups::buildWidgets()
     source.validate = [this](int row, int column, QString& text) { validateCell(row, column, text); };
     source.store = [this](int row, int column, const QString& text) { storeCell(row, column, text); };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
-    source.columnBackground = fuelBackground;
     source.editable = [](int, int column) { return column != FuelColumn; };
     m_model = new UnboundGridModel(std::move(source), this);
     m_model->setShape(PfcSheet::Rows, FuelColumn);
@@ -228,6 +219,9 @@ std::optional<ColourPair> PartialFillups::cellColours(int row, int column) const
 {
     if (row * 10 + column == m_refusedCell)
         return ColourPair{Qt::white, dueColour()};
+    // The computed fuel is black on light yellow, as the main grid's derived columns.
+    if (column == FuelColumn)
+        return ColourPair{Qt::black, QColor(255, 255, 224)};
     return std::nullopt;
 }
 

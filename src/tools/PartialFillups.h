@@ -33,7 +33,6 @@ public:
     PartialFillups(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
 
     const PfcSheet& sheet() const { return m_sheet; }
-    const PfcTotals& totals() const { return m_totals; }
 
 public slots:
     void clearSheet();   // ClearButton

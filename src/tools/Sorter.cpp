@@ -93,7 +93,6 @@ void Sorter::buildWidgets()
     m_ascending->setChecked(true);
     typeOptions->addWidget(m_ascending);
     typeOptions->addWidget(descending);
-    typeOptions->addStretch();
 
     m_gasFrame =
         addColumnFrame("GasFrame", "GOB",
@@ -105,7 +104,7 @@ void Sorter::buildWidgets()
     m_alertFrame->setTitle(QStringLiteral("Sort Alerts By:"));
 
     auto* frames = new QHBoxLayout;
-    frames->addWidget(typeFrame);
+    frames->addWidget(typeFrame, 0, Qt::AlignTop);
     for (QGroupBox* frame : {m_gasFrame, m_maintFrame, m_threeColFrame, m_alertFrame})
         frames->addWidget(frame);
 
@@ -177,6 +176,7 @@ void Sorter::sortPressed()
         // Today is read once for every date of the sort.
         const QDate today = QDate::currentDate();
         LoadCategory(m_state, category);
+        m_reloaded = true;
         const int kind = sortKindOf(category, m_sortColumn);
         const int direction = m_ascending->isChecked() ? sort::Ascending : sort::Descending;
         SortTable(m_state, kind, m_sortColumn, direction, today);

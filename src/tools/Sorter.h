@@ -23,6 +23,8 @@ public:
 
     // The chosen column: the last option clicked, 1 when the window opens.
     int sortColumn() const { return m_sortColumn; }
+    // True once Sort has reloaded the table from its file.
+    bool reloadedTable() const { return m_reloaded; }
 
 public slots:
     void sortPressed(); // SortButton
@@ -36,6 +38,7 @@ private:
     AppState& m_state;
     MainWindowLink m_link;
     int m_sortColumn = 1;
+    bool m_reloaded = false;
 
     QRadioButton* m_ascending = nullptr;
     QPushButton* m_sortButton = nullptr;

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace odova;
@@ -277,6 +279,25 @@ private slots:
         program.window()->close(); // closing saves too
         QCOMPARE(dir.read("ODOVAGDF.DAT"),
                  "0\r\n0\r\n100\r\n2\r\n1\r\n1\r\n9\r\n" + QByteArray("0\r\n").repeated(13));
+        QVERIFY(responder.messages().isEmpty());
+    }
+
+    void aboutWindow()
+    {
+        test::TempDataDir dir;
+        test::writeBlueVanFiles(dir);
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        QString name;
+        modals.onOpen("About", [&](QDialog& about) {
+            name = about.findChild<QLabel*>("Nameplate")->text();
+            about.findChild<QPushButton*>("CloseButton")->click();
+        });
+        GraphsProgram program;
+        QVERIFY(program.start(test::graphsArguments(dir.path())));
+        action(program.window(), "MAbout")->trigger();
+        QCOMPARE(modals.opened(), (QStringList{"ChooseGraph", "About"}));
+        QCOMPARE(name, QString("Odova Graphs"));
         QVERIFY(responder.messages().isEmpty());
     }
 

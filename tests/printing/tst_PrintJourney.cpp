@@ -1,13 +1,17 @@
+#include "RecordingPrinter.h"
+
 #include "core/Categories.h"
 #include "main_window/MainWindowFixture.h"
 #include "printing/PrintLog.h"
 #include "printing/PrinterChoice.h"
 #include "printing/StatisticsReport.h"
+#include "statistics/Statistics.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/TestRegistry.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -139,6 +143,41 @@ private slots:
         QVERIFY(text.contains("60.50"));
         QVERIFY(text.contains("Fuel Stats (overall)"));
         QVERIFY(text.contains("Odova Vehicle Manager, V6.0"));
+    }
+
+    void statisticsWindowPrintsItsFigures()
+    {
+        test::MainWindowFixture f(category::Fuel);
+        f.type(1, 1, "3/1/1995");
+        for (const auto& [column, text] : {std::pair{2, "1000"}, {3, "1300"}, {4, "20.00"}, {5, "1.250"}})
+            f.type(1, column, text);
+        f.type(2, 1, "3/8/1995");
+        for (const auto& [column, text] : {std::pair{2, "1300"}, {3, "1600"}, {4, "21.00"}, {5, "1.250"}})
+            f.type(2, column, text);
+        f.window->SaveTable();
+
+        Statistics window(f.state, f.window->link(), f.window.get());
+        auto* print = window.findChild<QPushButton*>("PrintButton");
+        QVERIFY(!print->isEnabled());
+        const QStringList range{"3/1/1995", "3/31/1995", "1000", "1600"};
+        for (int box = 1; box <= 4; ++box)
+            window.findChild<QLineEdit*>(QString("TextBox%1").arg(box))->setText(range[box - 1]);
+        window.RunStatistics();
+        QVERIFY(print->isEnabled());
+
+        test::RecordingPrinter printer;
+        test::ModalRecorder modals;
+        modals.onOpen("PrintSetup", [](QDialog& dialog) {
+            QVERIFY(dialog.findChild<QWidget*>("DateRangeButton")->isHidden());
+            dialog.findChild<QPushButton*>("PrintButton")->click();
+        });
+        print->click();
+        const QStringList texts = printer.surface().texts();
+        QCOMPARE(texts.first(), QString("Statistics for: My Car"));
+        for (const char* expected :
+             {"3/1/1995", "Start Mile:", "1600.0", "Fuel", "Total", "1995", "18.8", "17.9"})
+            QVERIFY2(texts.contains(expected), expected);
+        QCOMPARE(printer.surface().jobsEnded(), 1);
     }
 
 private:

@@ -390,6 +390,17 @@ private slots:
         QCOMPARE(adjust.shownPercents().first(), widthPercent(after[0]));
     }
 
+    void columnAdjustAllowsMoreDeviationThanPrinting()
+    {
+        WindowFixture f;
+        f.state.columns.set(category::Fuel, 1, ColumnConfig::PrintWidth, 108); // a total of 1008
+        ColumnAdjust adjust(f.state);
+        QCOMPARE(adjust.shownPercents().first(), QString("10.8%"));
+        f.state.columns.set(category::Fuel, 1, ColumnConfig::PrintWidth, 111);
+        ColumnAdjust restored(f.state);
+        QCOMPARE(restored.shownPercents().first(), QString("10.0%"));
+    }
+
     void columnAdjustLastColumnAndDefaults()
     {
         WindowFixture f;

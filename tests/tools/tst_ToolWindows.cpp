@@ -252,18 +252,23 @@ private slots:
         fixture.window->SetWindow();
         fixture.type(4, 2, "unsaved");
         test::ModalRecorder modals;
+        fixture.responder.queue(MessageService::No);
+        button(fixture, "BButton2")->click();
+        QVERIFY(modals.opened().isEmpty());
+        modals.onOpen("Sorter", [](QDialog& sorter) { child<QPushButton>(&sorter, "CloseButton")->click(); });
+        fixture.responder.queue(MessageService::Yes);
+        button(fixture, "BButton2")->click();
+        QVERIFY(fixture.state.unsavedChanges); // closed unsorted: the edit is still unsaved
+        QCOMPARE(fixture.stored(2, 4), QString("unsaved"));
         modals.onOpen("Sorter", [](QDialog& sorter) {
             child<QRadioButton>(&sorter, "OOB3")->click();
             child<QRadioButton>(&sorter, "Sort2")->click();
             child<QPushButton>(&sorter, "SortButton")->click();
             child<QPushButton>(&sorter, "CloseButton")->click();
         });
-        fixture.responder.queue(MessageService::No);
-        button(fixture, "BButton2")->click();
-        QVERIFY(modals.opened().isEmpty());
         fixture.responder.queue(MessageService::Yes);
         button(fixture, "BButton2")->click();
-        QCOMPARE(modals.opened(), QStringList{"Sorter"});
+        QCOMPARE(modals.opened(), (QStringList{"Sorter", "Sorter"}));
         QCOMPARE(
             (QStringList{fixture.shown(1, 2), fixture.shown(2, 2), fixture.shown(3, 2), fixture.shown(4, 2)}),
             (QStringList{"b", "c", "a", ""}));
@@ -328,7 +333,7 @@ private slots:
         QCOMPARE(button(fixture, "BButton3")->palette().color(QPalette::Button), buttonGrey());
     }
 
-    void partialFillupsTodayKey()
+    void partialFillupsKeys()
     {
         test::MainWindowFixture fixture(1, {{entry::UnitSystem, "1"}});
         PartialFillups window(fixture.state, fixture.window->link(), fixture.window.get());
@@ -336,6 +341,8 @@ private slots:
         auto* grid = child<QTableView>(&window, "Grid");
         test::typeIntoGrid(grid, 3, 1, "x", false);
         QCOMPARE(window.sheet().cell(3, 1), QDate::currentDate().toString("M/d/yyyy"));
+        QTest::keyClick(grid, Qt::Key_Return); // outside an edit: down a row
+        QCOMPARE(grid->currentIndex().row(), 3);
         QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Lit."));
         QCOMPARE(window.windowTitle(), QString("Partial Fillups Calculator:  My Car"));
     }

@@ -2,6 +2,8 @@
 
 #include "core/AlertColours.h"
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -32,6 +34,21 @@ struct MainWindowLink {
     std::function<void(int style)> setMarkerStyle;
     // The "PFC..." button's plain look, once the calculator is emptied.
     std::function<void()> plainPfcButton;
+
+    // The preferences the Setup windows change while the main window shows:
+    // a category button's caption (1 to 8), the accent colour (grid highlight
+    // and the selected category button unless it shows an alert colour), the
+    // grid's font, whether its columns can be dragged wider, its row count
+    // (the current row kept within it), and a redisplay after SetAlerts.
+    std::function<void(int category, const QString& caption)> setCategoryCaption;
+    std::function<QColor()> accentColour;
+    std::function<void(const QColor& colour)> applyAccentColour;
+    std::function<QFont()> gridFont;
+    std::function<void(const QFont& font)> setGridFont;
+    std::function<bool()> columnsResizable;
+    std::function<void(bool resizable)> setColumnsResizable;
+    std::function<void(int rows)> setRowsOffered;
+    std::function<void()> redisplayGrid;
 };
 
 } // namespace odova
