@@ -27,4 +27,13 @@ QString categoryTitle(const Settings& settings, int category)
     return title;
 }
 
+int costColumn(int category)
+{
+    if (category == category::Fuel)
+        return 4;
+    if (category == category::Maintenance || category == category::Repairs)
+        return 5;
+    return 3;
+}
+
 } // namespace odova

@@ -22,5 +22,8 @@ QString defaultCategoryTitle(int category);
 // The title a category shows: entries 1 to 8, or the default title when the
 // entry is empty or longer than 25 characters; category 9 is always "Alerts".
 QString categoryTitle(const Settings& settings, int category);
+// The column holding an entry's cost: 4 in Fuel, 5 in Maint. and Repairs,
+// 3 in the other expense categories.
+int costColumn(int category);
 
 } // namespace odova

@@ -23,15 +23,6 @@ QString bottomTitle(const InRange& range)
     return regional.dateText(range.start()) + QStringLiteral(" - ") + regional.dateText(range.end());
 }
 
-int costColumn(int category)
-{
-    if (category == category::Fuel)
-        return 4;
-    if (category == category::Maintenance || category == category::Repairs)
-        return 5;
-    return 3;
-}
-
 } // namespace graphs
 
 namespace {

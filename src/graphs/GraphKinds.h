@@ -7,8 +7,6 @@
 namespace odova::graphs {
 
 void setProgress(const GraphRequest& request, int percent);
-// The cost column of a category: Fuel 4, Maint. and Repairs 5, others 3.
-int costColumn(int category);
 QString bottomTitle(const InRange& range);
 
 GraphOutcome fuelEntryGraph(const GraphRequest& request);    // 0 to 2

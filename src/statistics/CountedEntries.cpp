@@ -6,15 +6,6 @@
 
 namespace odova {
 
-int costColumn(int category)
-{
-    if (category == category::Fuel)
-        return 4;
-    if (category == category::Maintenance || category == category::Repairs)
-        return 5;
-    return 3;
-}
-
 CountedEntries countedEntries(const CategoryTable& table, int category, const StatsRange& range, QDate today)
 {
     CountedEntries entries;

@@ -21,10 +21,6 @@ using CategoryEntries = std::array<CountedEntries, 8>;
 // Whether each category 1 to 8 (at 0 to 7) is included in the totals.
 using CategoryTicks = std::array<bool, 8>;
 
-// The column holding an entry's cost: Fuel 4, Maint. and Repairs 5, the
-// three-column categories 3.
-int costColumn(int category);
-
 // The rows of the loaded category that count in the range, in row order,
 // each date read once; a cost that does not begin with a number counts 0.
 CountedEntries countedEntries(const CategoryTable& table, int category, const StatsRange& range, QDate today);
