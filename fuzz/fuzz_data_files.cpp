@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 // A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
 // headers of the ".V-1" and ".V-9" files). An input of up to 10 bytes that
@@ -32,10 +33,10 @@ QByteArray fileBytes(const QByteArray& input)
 }
 
 // An item loads as text when quoted and as a number when unquoted and
-// numeric.
+// numeric, unless that number is beyond the double range.
 bool loadedAs(const CellValue& cell, const RecordItem& item)
 {
-    if (!item.quoted && isNumber(item.text))
+    if (!item.quoted && isNumber(item.text) && std::isfinite(leadingNumber(item.text)))
         return cell.kind() == CellValue::Number && cell.toNumber() == leadingNumber(item.text);
     return cell.kind() == CellValue::Text && cell.toText() == item.text;
 }

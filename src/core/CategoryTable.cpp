@@ -20,15 +20,18 @@ void CategoryTable::clearAfter(int row, int column)
 {
     row = std::clamp(row, 0, Rows);
     column = std::clamp(column, 0, StoredColumns);
-    const auto first = m_cells.begin();
-    for (int r = 1; r <= m_usedRows; ++r) {
-        const auto rowStart = first + (r - 1) * Columns;
-        const int keep = r < row ? StoredColumns : r == row ? column : 0;
-        for (auto cell = rowStart + keep; cell != rowStart + Columns; ++cell)
+    const auto emptyCells = [this](int r, int firstColumn, int lastColumn) {
+        const auto rowStart = m_cells.begin() + (r - 1) * Columns;
+        for (auto cell = rowStart + firstColumn - 1; cell != rowStart + lastColumn; ++cell)
             if (!cell->isEmpty())
                 *cell = CellValue();
-    }
-    m_usedRows = std::min(m_usedRows, row);
+    };
+    for (int r = std::max(row, 1); r <= m_storedRows; ++r)
+        emptyCells(r, r == row ? column + 1 : 1, StoredColumns);
+    for (int r = 1; r <= m_scratchRows; ++r)
+        emptyCells(r, StoredColumns + 1, Columns);
+    m_storedRows = std::min(m_storedRows, row);
+    m_scratchRows = 0;
 }
 
 bool CategoryTable::isRowBlank(int row, int lastColumn) const

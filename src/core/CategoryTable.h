@@ -21,8 +21,10 @@ public:
     void setCell(int column, int row, CellValue value)
     {
         const int at = index(column, row);
-        if (!value.isEmpty())
-            m_usedRows = std::max(m_usedRows, row);
+        if (!value.isEmpty()) {
+            int& used = column <= StoredColumns ? m_storedRows : m_scratchRows;
+            used = std::max(used, row);
+        }
         m_cells[at] = std::move(value);
     }
     void clear();
@@ -48,8 +50,10 @@ private:
     [[noreturn]] static void throwOutOfRange();
     std::vector<CellValue> m_cells;
     int m_rowCount = 0;
-    // Every row after this one is empty.
-    int m_usedRows = 0;
+    // Every row after these is empty in the stored and in the scratch columns;
+    // a table whose scratch columns were never used is not read there.
+    int m_storedRows = 0;
+    int m_scratchRows = 0;
 };
 
 } // namespace odova

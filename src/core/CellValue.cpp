@@ -17,8 +17,23 @@ CellValue CellValue::fromDate(QDate date)
 {
     CellValue cell;
     cell.m_kind = Date;
-    cell.m_date = date;
+    cell.m_julianDay = date.toJulianDay();
     return cell;
+}
+
+bool CellValue::operator==(const CellValue& other) const
+{
+    if (m_kind != other.m_kind || m_text != other.m_text)
+        return false;
+    switch (m_kind) {
+    case Number:
+        return m_number == other.m_number;
+    case Date:
+        return m_julianDay == other.m_julianDay;
+    case Text:
+        break;
+    }
+    return true;
 }
 
 QString CellValue::toText() const
@@ -27,7 +42,7 @@ QString CellValue::toText() const
     case Number:
         return plainNumber(m_number);
     case Date:
-        return RegionalSettings::current().dateText(m_date);
+        return RegionalSettings::current().dateText(QDate::fromJulianDay(m_julianDay));
     case Text:
         break;
     }
@@ -40,7 +55,7 @@ double CellValue::toNumber() const
     case Number:
         return m_number;
     case Date:
-        return double(dayNumber(m_date));
+        return double(dayNumber(QDate::fromJulianDay(m_julianDay)));
     case Text:
         break;
     }
@@ -51,7 +66,7 @@ std::optional<QDate> CellValue::toDate(QDate today) const
 {
     switch (m_kind) {
     case Date:
-        return m_date;
+        return QDate::fromJulianDay(m_julianDay);
     case Number:
         return std::nullopt;
     case Text:

@@ -12,7 +12,7 @@ namespace odova {
 // as a date until it is written back as date text.
 class CellValue {
 public:
-    enum Kind { Text, Number, Date };
+    enum Kind : quint8 { Text, Number, Date };
 
     CellValue() = default;
     static CellValue fromText(QString text)
@@ -38,13 +38,16 @@ public:
     // year of today); nothing when it is no date.
     std::optional<QDate> toDate(QDate today) const;
 
-    bool operator==(const CellValue& other) const = default;
+    bool operator==(const CellValue& other) const;
 
 private:
-    Kind m_kind = Text;
+    // A number and a date share their place: a table holds 18,000 cells.
     QString m_text;
-    double m_number = 0;
-    QDate m_date;
+    union {
+        double m_number = 0;
+        qint64 m_julianDay;
+    };
+    Kind m_kind = Text;
 };
 
 } // namespace odova

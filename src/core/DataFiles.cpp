@@ -11,6 +11,7 @@
 #include "core/SafeBaseName.h"
 
 #include <QScopeGuard>
+#include <cmath>
 
 namespace odova {
 
@@ -21,10 +22,15 @@ constexpr int kLastRowWritten = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
 // An item becomes text when quoted and a number when unquoted and numeric.
+// A number beyond the double range stays its text: as infinity it would be
+// saved as "inf", which reads back as no number at all.
 CellValue cellFromItem(RecordItem item)
 {
-    if (!item.quoted && isNumber(item.text))
-        return CellValue::fromNumber(leadingNumber(item.text));
+    if (!item.quoted && isNumber(item.text)) {
+        const double number = leadingNumber(item.text);
+        if (std::isfinite(number))
+            return CellValue::fromNumber(number);
+    }
     return CellValue::fromText(std::move(item.text));
 }
 

@@ -47,4 +47,17 @@ void CategoryGrid::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
 }
 
+void CategoryGrid::setHighlightColour(const QColor& colour)
+{
+    m_highlight = colour;
+    viewport()->update();
+}
+
+void CategoryGrid::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QTableView::initViewItemOption(option);
+    option->palette.setColor(QPalette::Highlight, m_highlight);
+    option->palette.setColor(QPalette::HighlightedText, Qt::white);
+}
+
 } // namespace odova

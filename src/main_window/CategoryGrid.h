@@ -26,11 +26,19 @@ public:
     // so every cell of the pass sees the same day; outside a pass, read now.
     QDate today() const;
 
+    // The colour that marks the current cell or row, with white text on it.
+    // Only the cells are drawn again: a palette change would repaint the
+    // headers and scroll bars as well.
+    void setHighlightColour(const QColor& colour);
+    QColor highlightColour() const { return m_highlight; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
 private:
     FilteringDelegate* m_delegate = nullptr;
+    QColor m_highlight = Qt::black;
     std::optional<QDate> m_passDate;
 };
 

@@ -80,7 +80,6 @@ private:
     void createMenus();
     void arrange();
     void applyGridSettings();
-    void setGridHighlight(const QColor& colour);
     void applyAccentColour(const QColor& colour);
     void setGridFont(const QFont& font);
     void setRowsOffered(int rows);

@@ -56,7 +56,7 @@ MainWindowLink MainWindow::link()
     link.setCategoryCaption = [this](int category, const QString& caption) {
         m_topButtons[std::size_t(category - 1)]->setText(caption);
     };
-    link.accentColour = [this] { return m_grid->palette().color(QPalette::Highlight); };
+    link.accentColour = [this] { return m_grid->highlightColour(); };
     link.applyAccentColour = [this](const QColor& colour) { applyAccentColour(colour); };
     link.gridFont = [this] { return m_grid->font(); };
     link.setGridFont = [this](const QFont& font) { setGridFont(font); };

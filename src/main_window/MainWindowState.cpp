@@ -265,7 +265,7 @@ bool MainWindow::HasPartialFillups() const
 void MainWindow::applyGridSettings()
 {
     const Settings& settings = m_state.settings;
-    setGridHighlight(colourFromNumber(settings.number(entry::AccentColour)));
+    m_grid->setHighlightColour(colourFromNumber(settings.number(entry::AccentColour)));
     m_grid->horizontalHeader()->setSectionResizeMode(
         settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed : QHeaderView::Interactive);
     m_model->setShape(gridRowCapacity(settings), CategoryTable::Columns);
@@ -280,19 +280,12 @@ void MainWindow::applyGridSettings()
     fitRowsToFont(*m_grid);
 }
 
-void MainWindow::setGridHighlight(const QColor& colour)
-{
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Highlight, colour);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    m_grid->setPalette(palette);
-}
 
 // Every category button shown as selected takes the colour, but one showing
 // the colour of a due or early alert keeps it.
 void MainWindow::applyAccentColour(const QColor& colour)
 {
-    setGridHighlight(colour);
+    m_grid->setHighlightColour(colour);
     for (QPushButton* button : m_topButtons)
         if (button->isChecked() && !showsAlertColour(panelColours(*button).back))
             setPanelColours(*button, {Qt::white, colour});
@@ -309,13 +302,11 @@ void MainWindow::setGridFont(const QFont& font)
 }
 
 // Rows beyond the new count stay in the table, unshown; the current row is
-// kept within the grid.
+// kept within the grid. The columns keep their widths and visibility.
 void MainWindow::setRowsOffered(int rows)
 {
     const QModelIndex current = m_grid->currentIndex();
-    StoreScreenWidths();
     m_model->setShape(rows, CategoryTable::Columns);
-    ApplyColumnConfig();
     const int row = std::clamp(current.row(), 0, rows - 1);
     m_grid->setCurrentIndex(m_model->index(row, std::max(current.column(), 0)));
 }

@@ -110,7 +110,24 @@ Setup::Setup(AppState& state, const MainWindowLink& link, QWidget* mainWindow)
     layout->addLayout(columns);
     layout->addWidget(m_closeButton, 0, Qt::AlignHCenter);
     connectHandlers();
+    orderFocus();
     load();
+}
+
+// Down the titles, then the start category and vehicle, the alerts, the
+// other buttons and Close, rather than across each title row.
+void Setup::orderFocus()
+{
+    QList<QWidget*> chain(m_titles.begin(), m_titles.end());
+    for (QAbstractButton* option : m_defaultCategory->buttons())
+        chain << option;
+    for (QAbstractButton* option : m_defaultVehicle->buttons())
+        chain << option;
+    chain << m_warnings[Days] << m_warnings[Distance] << m_warnings[Hours] << m_setAlertsButton
+          << m_advancedButton << m_colorButton << m_fontButton << m_printLogButton << m_internationalButton
+          << m_aboutBox << m_columnWidthsBox << m_closeButton;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 QWidget* Setup::buildCategories()
@@ -135,16 +152,17 @@ QWidget* Setup::buildCategories()
         grid->addWidget(addOption(m_defaultCategory, i + 1, "DM", QString()), i + 1, 2, Qt::AlignHCenter);
         m_titles[std::size_t(i)] = box;
     }
-    // Captions left of the marker, so that every marker stands in the Default column.
+    // The captions stand left of their markers, so that every marker is in
+    // the Default column; the access key moves to the marker.
     const int last = int(m_titles.size()) + 1;
-    const std::array<std::pair<int, QString>, 2> others{
-        {{kLastSelectedOption, QStringLiteral("&Last Selected")},
-         {kNoCategoryOption, QStringLiteral("&None")}}};
+    const std::array<std::pair<int, const char*>, 2> others{
+        {{kLastSelectedOption, "&Last Selected"}, {kNoCategoryOption, "&None"}}};
     for (int i = 0; i < int(others.size()); ++i) {
-        QRadioButton* option =
-            addOption(m_defaultCategory, others[std::size_t(i)].first, "DM", others[std::size_t(i)].second);
-        option->setLayoutDirection(Qt::RightToLeft);
-        grid->addWidget(option, last + i, 1, 1, 2, Qt::AlignRight);
+        QRadioButton* option = addOption(m_defaultCategory, others[std::size_t(i)].first, "DM", QString());
+        auto* caption = new QLabel(QLatin1String(others[std::size_t(i)].second));
+        caption->setBuddy(option);
+        grid->addWidget(caption, last + i, 1, Qt::AlignRight);
+        grid->addWidget(option, last + i, 2, Qt::AlignHCenter);
     }
     return frame;
 }
@@ -158,6 +176,7 @@ QWidget* Setup::buildDefaultVehicle()
     column->addWidget(addOption(m_defaultVehicle, 0, "DV", QStringLiteral("N&one")));
     column->addWidget(addOption(m_defaultVehicle, 1, "DV", QStringLiteral("Last &Selected")));
     column->addWidget(addOption(m_defaultVehicle, 2, "DV", QStringLiteral("Show &Vehicle List")));
+    column->addStretch();
     return frame;
 }
 
@@ -207,7 +226,10 @@ QWidget* Setup::buildMisc()
     m_advancedButton = namedButton("AdvSettingsButton", QStringLiteral("&Advanced Setup..."));
     m_colorButton = namedButton("ColorButton", QStringLiteral("&Color..."));
     m_fontButton = namedButton("FontButton", QStringLiteral("Table &Font..."));
-    m_printLogButton = namedButton("PrintLogButton", printLogCaption(QString()));
+    // Wide enough for the longest title, so the window keeps its size while one is typed.
+    m_printLogButton =
+        namedButton("PrintLogButton", printLogCaption(QString(kTitleLength, QLatin1Char('x'))));
+    m_printLogButton->setMinimumWidth(m_printLogButton->sizeHint().width());
     m_internationalButton =
         namedButton("InternationalSetupButton", QStringLiteral("&International Setup..."));
     for (QPushButton* button :
@@ -363,8 +385,14 @@ void Setup::fontClicked()
         dialog.setObjectName(QStringLiteral("FontDialog"));
         if (openModal(dialog) != QDialog::Accepted)
             return;
+        // Only what the settings keep is applied, so the grid looks the same
+        // after a restart.
         const QFont chosen = dialog.selectedFont();
-        m_link.setGridFont(chosen);
+        QFont applied = m_link.gridFont();
+        applied.setFamily(chosen.family());
+        applied.setPointSizeF(chosen.pointSizeF());
+        applied.setBold(chosen.bold());
+        m_link.setGridFont(applied);
         Settings& settings = m_state.settings;
         settings.setEntry(entry::GridFontName, chosen.family());
         settings.setEntry(entry::GridFontSize, plainNumber(chosen.pointSizeF()));

@@ -58,6 +58,7 @@ private:
     QWidget* buildAlerts();
     QWidget* buildMisc();
     void connectHandlers();
+    void orderFocus();
     void load();
     void fill();
     void place();

@@ -84,6 +84,26 @@ private slots:
         QCOMPARE(loaded.table.cell(4, 2).toText(), QString("after the quote"));
     }
 
+    // An unquoted number too large for a double keeps its text, so saving
+    // writes it back as it was read and the file stays the same from then on.
+    void numberBeyondTheDoubleRangeKeepsItsText()
+    {
+        test::TempDataDir dir;
+        dir.write("CAR1.V-1", "\"\",\"\",\"\"\r\n\"3/5/2024\",1e999,-2E+400,12,\"\",\"\"\r\n");
+        AppState state = vehicleState();
+        LoadCategory(state, 1);
+        QCOMPARE(state.table.cell(2, 1), CellValue::fromText("1e999"));
+        QCOMPARE(state.table.cell(3, 1), CellValue::fromText("-2E+400"));
+        QCOMPARE(state.table.cell(4, 1), CellValue::fromNumber(12));
+        SaveCategory(state);
+        const QByteArray saved = dir.read("CAR1.V-1");
+        QCOMPARE(saved, QByteArray("\"\",\"\",\"\"\r\n\"3/5/2024\",\"1e999\",\"-2E+400\",12,\"\",\"\"\r\n"));
+        AppState again = vehicleState();
+        LoadCategory(again, 1);
+        SaveCategory(again);
+        QCOMPARE(dir.read("CAR1.V-1"), saved);
+    }
+
     void blankRowsOnSave_data()
     {
         QTest::addColumn<QList<int>>("filled");

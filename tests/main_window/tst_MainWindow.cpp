@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Start Hr"));
     }
 
+    // The current cell is drawn in the accent colour.
+    void currentCellInAccentColour()
+    {
+        test::MainWindowFixture fixture(4);
+        CategoryGrid* grid = fixture.window->grid();
+        fixture.select(2, 2);
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        for (const QColor& accent : {QColor(0, 0, 128), QColor(0, 128, 0)}) {
+            grid->setHighlightColour(accent);
+            const QColor drawn = grid->viewport()->grab().toImage().pixelColor(cell.center());
+            // The style may shade the selection by a step or two.
+            QVERIFY2(std::abs(drawn.red() - accent.red()) + std::abs(drawn.green() - accent.green()) +
+                             std::abs(drawn.blue() - accent.blue()) <=
+                         6,
+                     qPrintable(drawn.name()));
+        }
+    }
+
     void opensOnFirstEmptyRow()
     {
         test::MainWindowFixture fixture(0);

@@ -61,6 +61,15 @@ QString shownCaption(const QAbstractButton* button)
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
 }
 
+// The control Tab moves to from this one.
+QWidget* nextTabStop(QWidget* from)
+{
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 } // namespace
 
 // The Setup window over a main window: what loading shows, what each change
@@ -178,20 +187,18 @@ private slots:
         QTest::addColumn<QString>("shownAtLoad");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("days: letters emptied, 2 digits")
-            << "DaysBox" << entry::WarningDays << "abc"
-            << ""
-            << "1a2b3"
-            << "12";
+        QTest::newRow("days: letters emptied, 2 digits") << "DaysBox" << entry::WarningDays << "abc"
+                                                         << ""
+                                                         << "1a2b3"
+                                                         << "12";
         QTest::newRow("miles: 4 digits") << "MilesBox" << entry::WarningDistance << ""
                                          << ""
                                          << "123456"
                                          << "1234";
-        QTest::newRow("miles: longer stored margin kept")
-            << "MilesBox" << entry::WarningDistance << "12345"
-            << "12345"
-            << "6"
-            << "12345";
+        QTest::newRow("miles: longer stored margin kept") << "MilesBox" << entry::WarningDistance << "12345"
+                                                          << "12345"
+                                                          << "6"
+                                                          << "12345";
         QTest::newRow("hours: 3 digits") << "HoursBox" << entry::WarningHours << "7"
                                          << "7"
                                          << "x8 9-0"
@@ -278,10 +285,9 @@ private slots:
         f.child("ColorButton")->click();
 
         QCOMPARE(f.entry(entry::AccentColour), QString(" 16744448"));
-        const QPalette grid = f.main.window->grid()->palette();
-        QCOMPARE(grid.color(QPalette::Highlight), chosen);
-        QCOMPARE(grid.color(QPalette::HighlightedText), QColor(Qt::white));
-        QCOMPARE(panelColours(*f.topButton(shown)), keepsAlertColour ? before : ColourPair{Qt::white, chosen});
+        QCOMPARE(f.main.window->grid()->highlightColour(), chosen);
+        QCOMPARE(panelColours(*f.topButton(shown)),
+                 (keepsAlertColour ? before : ColourPair{Qt::white, chosen}));
         const int other = shown == category::Fuel ? 2 : category::Fuel;
         QCOMPARE(panelColours(*f.topButton(other)), (ColourPair{Qt::black, buttonGrey()}));
     }
@@ -290,7 +296,7 @@ private slots:
     {
         Fixture f({{entry::AccentColour, " 255"}});
         f.open();
-        const QPalette before = f.main.window->grid()->palette();
+        const QColor before = f.main.window->grid()->highlightColour();
         f.modals.onOpen("ColorDialog", [](QDialog& dialog) {
             static_cast<QColorDialog&>(dialog).setCurrentColor(Qt::green);
             dialog.done(QDialog::Rejected);
@@ -298,7 +304,7 @@ private slots:
         f.child("ColorButton")->click();
         QCOMPARE(f.modals.opened(), QStringList{"ColorDialog"});
         QCOMPARE(f.entry(entry::AccentColour), QString(" 255"));
-        QCOMPARE(f.main.window->grid()->palette().color(QPalette::Highlight), before.color(QPalette::Highlight));
+        QCOMPARE(f.main.window->grid()->highlightColour(), before);
     }
 
     void tableFont_data()
@@ -315,7 +321,8 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, accepted);
         QFETCH(QString, weightEntry);
-        Fixture f({{entry::GridFontName, "keep"}, {entry::GridFontSize, "keep"}, {entry::GridFontWeight, "keep"}});
+        Fixture f(
+            {{entry::GridFontName, "keep"}, {entry::GridFontSize, "keep"}, {entry::GridFontWeight, "keep"}});
         CategoryGrid* grid = f.main.window->grid();
         const QFont before = grid->font();
         f.open();
@@ -323,6 +330,7 @@ private slots:
             QFont font("DejaVu Serif");
             font.setPointSize(12);
             font.setBold(bold);
+            font.setItalic(true); // not kept by the settings, so not applied
             static_cast<QFontDialog&>(dialog).setCurrentFont(font);
             dialog.done(accepted ? QDialog::Accepted : QDialog::Rejected);
         });
@@ -337,6 +345,7 @@ private slots:
         QCOMPARE(f.entry(entry::GridFontSize), QString("12"));
         QCOMPARE(grid->font().family(), QString("DejaVu Serif"));
         QCOMPARE(grid->font().bold(), bold);
+        QVERIFY(!grid->font().italic());
         // The rows grow with the font.
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height() + 6);
     }
@@ -387,7 +396,7 @@ private slots:
     void placedBelowMainWindowTop()
     {
         Fixture f;
-        Setup& setup = f.open();
+        const Setup setup(f.main.state, f.main.window->link(), f.main.window.get());
         const QRect main = f.main.window->frameGeometry();
         QCOMPARE(setup.frameGeometry().top(), main.top() + screenTwipsToPixels(1100, setup));
         QVERIFY(qAbs(setup.frameGeometry().center().x() - main.center().x()) <= 1);
@@ -398,6 +407,11 @@ private slots:
         Fixture f;
         Setup& setup = f.open();
         QVERIFY(f.child("CloseButton")->isDefault());
+        // Down the titles first, then the start category.
+        QCOMPARE(nextTabStop(f.child<QLineEdit>("CT1")), f.child<QLineEdit>("CT2"));
+        QCOMPARE(nextTabStop(f.child<QLineEdit>("CT8")), f.child<QRadioButton>("DM1"));
+        QCOMPARE(nextTabStop(f.child<QRadioButton>("DM11")), f.child<QRadioButton>("DV0"));
+        QCOMPARE(nextTabStop(f.child<QCheckBox>("ColumnWidthsCB")), f.child("CloseButton"));
         QTest::keyClick(&setup, Qt::Key_Escape);
         QVERIFY(!setup.isVisible());
     }
