@@ -239,6 +239,93 @@ std::optional<QDate> makeDate(std::optional<int> year, std::optional<int> month,
     return QDate(*year, *month, *day);
 }
 
+// A date of two or three digit runs separated by one "/", "-" or "." or a
+// run of blanks, nothing else: the fields as numbers with their lengths.
+struct PlainNumericDate {
+    int count = 0;
+    std::array<int, 3> value{};
+    std::array<int, 3> length{};
+    bool valid = true; // false: plain, but with a field too long to be one
+};
+
+// Nothing when the text is not of that plain form; the full reader decides.
+std::optional<PlainNumericDate> plainNumericDate(QStringView text)
+{
+    text = text.trimmed();
+    PlainNumericDate date;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (date.count == 3 || !isAsciiDigit(text[i]))
+            return std::nullopt;
+        int value = 0;
+        int length = 0;
+        for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++length)
+            value = length < 5 ? value * 10 + (text[i].unicode() - u'0') : value;
+        date.valid = date.valid && length <= 4;
+        date.value.at(date.count) = value;
+        date.length.at(date.count) = length;
+        ++date.count;
+        if (i == text.size())
+            break;
+        const QChar separator = text[i];
+        if (separator == u'/' || separator == u'-' || separator == u'.') {
+            ++i;
+        } else if (isBlank(separator)) {
+            while (i < text.size() && isBlank(text[i]))
+                ++i;
+        } else {
+            return std::nullopt;
+        }
+        if (i == text.size())
+            return std::nullopt; // a trailing separator: the full reader's rules
+    }
+    if (date.count < 2)
+        return std::nullopt;
+    return date;
+}
+
+std::optional<int> plainYear(int value, int length)
+{
+    if (length > 4)
+        return std::nullopt;
+    if (length <= 2)
+        return value < 30 ? 2000 + value : 1900 + value;
+    return value;
+}
+
+std::optional<int> plainDayOrMonth(int value, int length)
+{
+    return length <= 2 ? std::optional<int>(value) : std::nullopt;
+}
+
+// The date of a plain numeric form: year, month and day first when the first
+// field has four digits, else in the order of the short date pattern.
+std::optional<QDate> plainNumericDateValue(const PlainNumericDate& date, const QString& fieldOrder,
+                                           QDate today)
+{
+    const auto& value = date.value;
+    const auto& length = date.length;
+    if (date.count == 3 && length[0] == 4)
+        return makeDate(plainYear(value[0], 4), plainDayOrMonth(value[1], length[1]),
+                        plainDayOrMonth(value[2], length[2]));
+    QString order = fieldOrder;
+    if (date.count == 2)
+        order.remove(u'y');
+    std::optional<int> year = today.year();
+    std::optional<int> month;
+    std::optional<int> day;
+    for (int i = 0; i < date.count; ++i) {
+        const auto index = std::size_t(i);
+        if (order[i] == u'y')
+            year = plainYear(value.at(index), length.at(index));
+        else if (order[i] == u'M')
+            month = plainDayOrMonth(value.at(index), length.at(index));
+        else
+            day = plainDayOrMonth(value.at(index), length.at(index));
+    }
+    return makeDate(year, month, day);
+}
+
 // Julian day of 30 December 1899, day 0.
 constexpr qint64 epochJulianDay = 2415019;
 
@@ -297,6 +384,10 @@ bool RegionalSettings::numberFormatSupported() const
 // Years of one or two digits are 1930..2029; dates must lie in 100..9999.
 std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate today) const
 {
+    // Most dates are plain numbers with one separator between them, as the
+    // program writes them: read those without splitting the text.
+    if (const auto plain = plainNumericDate(text))
+        return plain->valid ? plainNumericDateValue(*plain, m_fieldOrder, today) : std::nullopt;
     const auto parsed = dateTokens(text.trimmed());
     if (!parsed || parsed->size() < 2 || parsed->size() > 3)
         return std::nullopt;
