@@ -67,6 +67,8 @@ GraphData stackedGraph()
 struct ShownChart {
     explicit ShownChart(QChart* chart)
     {
+        // The view gives up its own first chart without deleting it.
+        std::unique_ptr<QChart> first(view.chart());
         view.setChart(chart);
         view.setFrameShape(QFrame::NoFrame);
         view.resize(900, 600);
