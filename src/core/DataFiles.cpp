@@ -21,19 +21,6 @@ constexpr int kHeaderItems = 3;
 constexpr int kLastRowWritten = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
-// An item becomes text when quoted and a number when unquoted and numeric.
-// A number beyond the double range stays its text: as infinity it would be
-// saved as "inf", which reads back as no number at all.
-CellValue cellFromItem(RecordItem item)
-{
-    if (!item.quoted && isNumber(item.text)) {
-        const double number = leadingNumber(item.text);
-        if (std::isfinite(number))
-            return CellValue::fromNumber(number);
-    }
-    return CellValue::fromText(std::move(item.text));
-}
-
 // Numbers go out as number items; text and date cells (as their date text)
 // as text items, so date text in column 1 is written unchanged.
 void writeCell(RecordWriter& writer, const CellValue& cell)
@@ -52,6 +39,31 @@ void writeCell(RecordWriter& writer, const CellValue& cell)
 }
 
 } // namespace
+
+CellValue cellFromItem(RecordItem item)
+{
+    if (!item.quoted && isNumber(item.text)) {
+        const double number = leadingNumber(item.text);
+        if (std::isfinite(number))
+            return CellValue::fromNumber(number);
+    }
+    return CellValue::fromText(std::move(item.text));
+}
+
+void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row)
+{
+    int lastRow = 0;
+    int lastColumn = CategoryTable::StoredColumns;
+    const auto clearRest = qScopeGuard([&] { table.clearAfter(lastRow, lastColumn); });
+    for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
+        for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+            table.setCell(column, row, cellFromItem(reader.next()));
+            lastRow = row;
+            lastColumn = column;
+        }
+    }
+    table.setRowCount(lastRow);
+}
 
 bool LoadCategory(AppState& state, int category)
 {
@@ -80,20 +92,7 @@ bool LoadCategory(AppState& state, int category)
             for (int item = 0; item < kHeaderItems; ++item)
                 reader.next();
             location = 4;
-            CategoryTable& table = state.table;
-            // The rows read overwrite the table; whatever they did not
-            // write is emptied after, also when a short file ends the load.
-            int lastRow = 0;
-            int lastColumn = CategoryTable::StoredColumns;
-            const auto clearRest = qScopeGuard([&] { table.clearAfter(lastRow, lastColumn); });
-            for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
-                for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
-                    table.setCell(column, row, cellFromItem(reader.next()));
-                    lastRow = row;
-                    lastColumn = column;
-                }
-            }
-            table.setRowCount(lastRow);
+            readCategoryRows(state.table, reader, row);
         }
         state.currentCategory = category;
         return true;

@@ -1,8 +1,23 @@
 #pragma once
 
+#include "core/CellValue.h"
+#include "core/RecordReader.h"
+
 namespace odova {
 
 struct AppState;
+class CategoryTable;
+
+// A data file item as a cell: text when quoted, a number when unquoted and
+// numeric. A number beyond the double range stays its text: as infinity it
+// would be saved as "inf", which reads back as no number at all.
+CellValue cellFromItem(RecordItem item);
+
+// Reads the rows after a data file's header into the table, six items a
+// row, up to row 2000 or the end of the file, and sets the row count.
+// Whatever the rows read do not overwrite is emptied, also when a short
+// file ends the read with an error. `row` tells where a failure came.
+void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row);
 
 // Replaces the category table with the rows of the current vehicle's file
 // for the category (base name + ".V-" + digit) and makes it the current

@@ -23,15 +23,10 @@ namespace odova {
 
 namespace {
 
-// One step of the start after its checks: a failure is reported and the
-// start goes on with the next.
+// One step of the start: a failure is reported and the start goes on.
 void runStartStep(qint64 location, const std::function<void()>& step)
 {
-    try {
-        step();
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading graphing form"), OdovaError::current(), location);
-    }
+    runReportedStep(QStringLiteral("Error loading graphing form"), location, step);
 }
 
 } // namespace

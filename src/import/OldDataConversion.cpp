@@ -2,6 +2,7 @@
 
 #include "core/Alerts.h"
 #include "core/CategoryTable.h"
+#include "core/DataFiles.h"
 #include "core/FormatPattern.h"
 #include "core/Numbers.h"
 #include "core/RecordReader.h"
@@ -18,13 +19,6 @@ constexpr int kPrice = 5;
 constexpr int kNotes = 6;
 constexpr int kLastMaintenanceRow = 1998;
 constexpr int kBlankRunEndsTable = 3;
-
-CellValue cellFromItem(RecordItem item)
-{
-    if (!item.quoted && isNumber(item.text))
-        return CellValue::fromNumber(leadingNumber(item.text));
-    return CellValue::fromText(std::move(item.text));
-}
 
 bool isNonzeroNumber(const CellValue& cell)
 {

@@ -54,11 +54,7 @@ bool checkNotRoot(const QString& dataDirectory)
 // One step of the start: a failure is reported and the start goes on.
 void runStartStep(qint64 location, const std::function<void()>& step)
 {
-    try {
-        step();
-    } catch (...) {
-        ReportError(QStringLiteral("Error starting Odova"), OdovaError::current(), location);
-    }
+    runReportedStep(QStringLiteral("Error starting Odova"), location, step);
 }
 
 } // namespace
