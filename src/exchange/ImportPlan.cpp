@@ -1,0 +1,17 @@
+#include "exchange/ImportPlan.h"
+
+#include <algorithm>
+
+namespace odova::exchange {
+
+bool ImportPlan::empty() const
+{
+    return std::all_of(tables.begin(), tables.end(), [](const TablePlan& table) { return table.rowsToAdd.empty(); });
+}
+
+bool ImportPlan::anyOverLimit() const
+{
+    return std::any_of(tables.begin(), tables.end(), [](const TablePlan& table) { return table.overLimit; });
+}
+
+} // namespace odova::exchange

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Categories.h"
+#include "core/CategoryTable.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace odova::exchange {
+
+// What the importer makes of a file from another program (or of a table
+// this program exported), before anything is written.
+
+// The six stored cells of one new row, as the grid would store them when
+// typed: dates in the short date form, numbers as plain number text.
+using StoredRow = std::array<QString, CategoryTable::StoredColumns>;
+
+// A source line that gave no row, and why ("Line 12: no valid date").
+struct RefusedLine {
+    QString file; // the file's name without its folder
+    int line = 0; // 1-based line of the source file
+    QString reason;
+};
+
+// A new row and the source line it came from.
+struct CandidateRow {
+    StoredRow cells;
+    QString file;
+    int line = 0;
+};
+
+// Every row a set of files gives, per category 1 to 9 (index 0 unused).
+struct ConvertedImport {
+    std::array<std::vector<CandidateRow>, category::Count + 1> rows;
+    std::vector<RefusedLine> refused;
+};
+
+// One table's part of an import.
+struct TablePlan {
+    std::vector<StoredRow> rowsToAdd;
+    int duplicatesSkipped = 0; // same date and reading as a row already there
+    std::vector<RefusedLine> refused;
+    int existingRows = 0;      // rows the table holds before the import
+    bool overLimit = false;    // existingRows + rowsToAdd would pass 1998
+};
+
+struct ImportPlan {
+    std::array<TablePlan, category::Count + 1> tables; // index 1 to 9
+    bool empty() const;     // no table gains a row
+    bool anyOverLimit() const;
+};
+
+// The stored rows a category already has (the rows its file holds).
+using ExistingRows = std::function<std::vector<StoredRow>(int category)>;
+
+} // namespace odova::exchange
