@@ -65,6 +65,37 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row)
     table.setRowCount(lastRow);
 }
 
+void readCategoryFile(const QString& fileName, CategoryTable& table)
+{
+    table.clear();
+    table.setRowCount(0);
+    if (!FileExists(fileName))
+        return;
+    RecordReader reader = RecordReader::fromFile(fileName);
+    if (reader.atEnd())
+        return;
+    for (int item = 0; item < kHeaderItems; ++item)
+        reader.next();
+    int row = 0;
+    readCategoryRows(table, reader, row);
+}
+
+std::vector<int> writtenRows(const CategoryTable& table)
+{
+    std::vector<int> rows;
+    int blankRun = 0;
+    for (int row = 1; row <= kLastRowWritten; ++row) {
+        if (table.isRowBlank(row)) {
+            if (++blankRun == kBlankRunEndsTable)
+                break;
+            continue;
+        }
+        blankRun = 0;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 bool LoadCategory(AppState& state, int category)
 {
     if (category < 1 || category > CategoryTable::Columns)
@@ -118,14 +149,8 @@ void SaveCategory(AppState& state)
             writer.text(state.settings.entry(header));
         writer.endRecord();
         location = 3;
-        int blankRun = 0;
-        for (row = 1; row <= kLastRowWritten; ++row) {
-            if (state.table.isRowBlank(row)) {
-                if (++blankRun == kBlankRunEndsTable)
-                    break;
-                continue;
-            }
-            blankRun = 0;
+        for (const int written : writtenRows(state.table)) {
+            row = written;
             for (column = 1; column <= CategoryTable::StoredColumns; ++column)
                 writeCell(writer, state.table.cell(column, row));
             writer.endRecord();

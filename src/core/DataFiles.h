@@ -3,6 +3,8 @@
 #include "core/CellValue.h"
 #include "core/RecordReader.h"
 
+#include <vector>
+
 namespace odova {
 
 struct AppState;
@@ -18,6 +20,15 @@ CellValue cellFromItem(RecordItem item);
 // Whatever the rows read do not overwrite is emptied, also when a short
 // file ends the read with an error. `row` tells where a failure came.
 void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row);
+
+// Reads a data file of the vehicle into a table of its own (header
+// skipped), leaving the program's category table alone. A missing or empty
+// file gives an empty table. Throws OdovaError when the file cannot be read.
+void readCategoryFile(const QString& fileName, CategoryTable& table);
+
+// The rows the writer keeps of a table: the non-blank rows up to the first
+// run of three blank rows, at most row 1998, in their order.
+std::vector<int> writtenRows(const CategoryTable& table);
 
 // Replaces the category table with the rows of the current vehicle's file
 // for the category (base name + ".V-" + digit) and makes it the current

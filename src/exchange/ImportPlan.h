@@ -44,13 +44,13 @@ struct TablePlan {
     std::vector<StoredRow> rowsToAdd;
     int duplicatesSkipped = 0; // same date and reading as a row already there
     std::vector<RefusedLine> refused;
-    int existingRows = 0;      // rows the table holds before the import
-    bool overLimit = false;    // existingRows + rowsToAdd would pass 1998
+    int existingRows = 0;   // rows the table holds before the import
+    bool overLimit = false; // existingRows + rowsToAdd would pass 1998
 };
 
 struct ImportPlan {
     std::array<TablePlan, category::Count + 1> tables; // index 1 to 9
-    bool empty() const;     // no table gains a row
+    bool empty() const;                                // no table gains a row
     bool anyOverLimit() const;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "exchange/ImportPlan.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace odova {
+class Settings;
+}
+
+namespace odova::exchange {
+
+// The files an import reads: a CSV with a header row (also a table this
+// program exported), a Fuelio backup or a Drivvo export.
+enum class SourceFormat { Csv, Fuelio, Drivvo };
+enum class DateOrder { YearMonthDay, DayMonthYear, MonthDayYear };
+
+// How a CSV writes its items; guessed from the file and confirmed by the user.
+struct CsvLayout {
+    QChar separator = u',';
+    DateOrder dateOrder = DateOrder::YearMonthDay;
+    QChar decimalMark = u'.';
+    bool operator==(const CsvLayout&) const = default;
+};
+
+// One file to import, as the user confirmed it.
+struct ImportSource {
+    QString fileName; // without its folder, for the messages
+    QByteArray bytes;
+    SourceFormat format = SourceFormat::Csv;
+    CsvLayout layout; // CSV only
+    int category = 0; // CSV only: the table its rows go to, 1 to 9
+};
+
+SourceFormat detectSourceFormat(const QByteArray& bytes);
+CsvLayout guessCsvLayout(const QByteArray& bytes);
+// The table a CSV's rows fit: by the file name ending in a category's title
+// (as the export names its files), else by its header; Misc. when nothing fits.
+int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings);
+
+// Reads every source and turns its records into rows of the vehicle's
+// tables, in the program's units (entries 20 and 81 of the settings), dates
+// in the current short date form.
+ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings);
+
+// Which converted rows each table gains: duplicates of a row already there
+// (or of an earlier new row) are skipped, a table that would pass 1998 rows
+// is marked over the limit.
+ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today);
+
+} // namespace odova::exchange
