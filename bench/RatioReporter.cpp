@@ -2,6 +2,15 @@
 
 #include <cstdio>
 
+namespace {
+
+bool met(const RatioReporter::Pair& pair, double ratio)
+{
+    return pair.atLeast ? ratio >= pair.goal : ratio <= pair.goal;
+}
+
+} // namespace
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
@@ -19,13 +28,21 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (median of the measured / median of the baseline, real time):\n");
-    for (const auto& [measured, baseline] : m_pairs) {
-        const auto m = m_medianSeconds.find(measured);
-        const auto b = m_medianSeconds.find(baseline);
+    std::printf("\nRatios (median of the measured / median of the baseline, real time, one run):\n\n");
+    std::printf("| %-34s | %-28s | %-30s | %7s | %6s | %-3s |\n", "What", "Measured", "Baseline", "Ratio",
+                "Goal", "Met");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(30, '-').c_str(),
+                std::string(32, '-').c_str(), std::string(9, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(5, '-').c_str());
+    for (const Pair& pair : m_pairs) {
+        const auto m = m_medianSeconds.find(pair.measured);
+        const auto b = m_medianSeconds.find(pair.baseline);
         if (m == m_medianSeconds.end() || b == m_medianSeconds.end() || b->second <= 0)
             continue;
-        std::printf("  %-24s / %-24s = %6.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+        const double ratio = m->second / b->second;
+        std::printf("| %-34s | %-28s | %-30s | %7.2f | %s%4g | %-3s |\n", pair.what.c_str(),
+                    pair.measured.c_str(), pair.baseline.c_str(), ratio,
+                    pair.atLeast ? ">=" : "<=", pair.goal, met(pair, ratio) ? "yes" : "no");
     }
 }
 
@@ -35,7 +52,13 @@ std::vector<RatioReporter::Pair>& ratioPairs()
     return pairs;
 }
 
-void addRatio(const std::string& measured, const std::string& baseline)
+void addRatio(const std::string& what, const std::string& measured, const std::string& baseline, double goal)
 {
-    ratioPairs().emplace_back(measured, baseline);
+    ratioPairs().push_back({measured, baseline, what, goal, false});
+}
+
+void addRatioAtLeast(const std::string& what, const std::string& measured, const std::string& baseline,
+                     double goal)
+{
+    ratioPairs().push_back({measured, baseline, what, goal, true});
 }

@@ -73,8 +73,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("SaveFuelTable", SaveFuelTable)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DurablyWriteFuelBytes", DurablyWriteFuelBytes)
         ->Unit(benchmark::kMicrosecond);
-    addRatio("LoadFuelTable", "ReadAndSplitFuelFile");
-    addRatio("SaveFuelTable", "DurablyWriteFuelBytes");
+    addRatio("Load a 2000-row Fuel file", "LoadFuelTable", "ReadAndSplitFuelFile", 1.2);
+    addRatio("Save it", "SaveFuelTable", "DurablyWriteFuelBytes", 1.5);
     return true;
 }();
 

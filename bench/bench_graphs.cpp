@@ -132,7 +132,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("CostsPerYearGraph", CostsPerYearGraph)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadSplitAndPaintGraphFiles", ReadSplitAndPaintGraphFiles)
         ->Unit(benchmark::kMillisecond);
-    addRatio("CostsPerYearGraph", "ReadSplitAndPaintGraphFiles");
+    addRatio("Largest graph (costs per year)", "CostsPerYearGraph", "ReadSplitAndPaintGraphFiles", 1.5);
     return true;
 }();
 

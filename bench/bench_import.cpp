@@ -86,7 +86,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("ImportV2Vehicle", ImportV2Vehicle)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadAndSaveSevenTables", LoadAndSaveSevenTables)
         ->Unit(benchmark::kMillisecond);
-    addRatio("ImportV2Vehicle", "LoadAndSaveSevenTables");
+    addRatio("Import of an earlier version", "ImportV2Vehicle", "LoadAndSaveSevenTables", 1.5);
     return true;
 }();
 

@@ -185,8 +185,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("BareTableFirstPaint", BareTableFirstPaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindowRepaint", MainWindowRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareTableRepaint", BareTableRepaint)->Unit(benchmark::kMicrosecond);
-    addRatio("MainWindowFirstPaint", "BareTableFirstPaint");
-    addRatio("MainWindowRepaint", "BareTableRepaint");
+    addRatio("First paint at start", "MainWindowFirstPaint", "BareTableFirstPaint", 1.2);
+    addRatio("Repaint of the grid", "MainWindowRepaint", "BareTableRepaint", 1.1);
     return true;
 }();
 

@@ -189,7 +189,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("PrintFuelTableToPdf", PrintFuelTableToPdf)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PaintRecordedPrintout", PaintRecordedPrintout)
         ->Unit(benchmark::kMillisecond);
-    addRatio("PrintFuelTableToPdf", "PaintRecordedPrintout");
+    addRatio("Category printout to PDF", "PrintFuelTableToPdf", "PaintRecordedPrintout", 1.5);
     return true;
 }();
 

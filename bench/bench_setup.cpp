@@ -230,9 +230,9 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareTableRowsCutAndRestored", BareTableRowsCutAndRestored)
         ->Unit(benchmark::kMicrosecond);
-    addRatio("SetupOpenLoad", "BareSetupDialog");
-    addRatio("SetupColourApplied", "MainWindowRepaint");
-    addRatio("SetupRowsCutAndRestored", "BareTableRowsCutAndRestored");
+    addRatio("Setup opened and loaded", "SetupOpenLoad", "BareSetupDialog", 2);
+    addRatio("Accent colour applied", "SetupColourApplied", "MainWindowRepaint", 1.3);
+    addRatio("Rows cut to 12 and restored", "SetupRowsCutAndRestored", "BareTableRowsCutAndRestored", 1.5);
     return true;
 }();
 

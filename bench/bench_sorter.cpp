@@ -120,8 +120,8 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("SortTableByDate", SortTableByDate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SorterSortPress", SorterSortPress)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadFuelCategory", LoadFuelCategory)->Unit(benchmark::kMillisecond);
-    addRatio("SortReferenceWalk", "SortTableByDate");
-    addRatio("SorterSortPress", "LoadFuelCategory");
+    addRatioAtLeast("Sort: reference walk / sort", "SortReferenceWalk", "SortTableByDate", 1000);
+    addRatio("Sort press", "SorterSortPress", "LoadFuelCategory", 3);
     return true;
 }();
 

@@ -145,8 +145,8 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
-    addRatio("StatisticsRun", "ReadEightCategoryFiles");
-    addRatio("StatisticsTick", "StatisticsRun");
+    addRatio("Statistics run", "StatisticsRun", "ReadEightCategoryFiles", 2);
+    addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05);
     return true;
 }();
 
