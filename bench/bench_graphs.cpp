@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 
 #include "core/RecordWriter.h"
+#include "core/Regional.h"
 #include "graphs/ChartBuilder.h"
 #include "graphs/GraphComputation.h"
 #include "graphs/GraphLoader.h"
@@ -49,6 +50,8 @@ struct GraphsFixture {
     GraphsFixture() : previous(QDir::currentPath())
     {
         QDir::setCurrent(dir.path());
+        // The dates are month first whatever the machine's locale.
+        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         state.settings.setEntry(entry::BaseName, "CAR");
         state.settings.setEntry(entry::VehicleName, "Bench car");
         for (int category = 1; category <= kCategories; ++category) {

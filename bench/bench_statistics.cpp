@@ -12,6 +12,7 @@
 #include "statistics/Statistics.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,20 +84,22 @@ struct ShownStatistics {
     {
         window.show();
         window.findChild<QLineEdit*>("TextBox2")->setText("12/31/2024");
-        picture = window.findChild<QWidget*>("OS");
+        drawPending();
     }
     bool calculate()
     {
         window.findChild<QPushButton*>("ReCalcButton")->click();
-        picture->repaint();
+        drawPending();
         return window.calculated();
     }
+    // Whatever is left to draw is drawn, as the event loop does once the
+    // handler returns; a forced repaint would draw a table drawn already.
+    static void drawPending() { QCoreApplication::processEvents(); }
 
     Statistics window;
-    QWidget* picture = nullptr;
 };
 
-void ReadEightCategoryFiles(benchmark::State& bench)
+void ReadEightStatisticsFiles(benchmark::State& bench)
 {
     StatisticsFixture fixture;
     for (auto _ : bench) {
@@ -136,16 +139,17 @@ void StatisticsTick(benchmark::State& bench)
     auto* fuel = shown.window.findChild<QCheckBox*>("SACB1");
     for (auto _ : bench) {
         fuel->click();
-        shown.picture->repaint();
+        ShownStatistics::drawPending();
     }
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("ReadEightCategoryFiles", ReadEightCategoryFiles)
+    // Named so that a filter on "Statistic" selects the baseline with the run.
+    benchmark::RegisterBenchmark("ReadEightStatisticsFiles", ReadEightStatisticsFiles)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
-    addRatio("Statistics run", "StatisticsRun", "ReadEightCategoryFiles", 2);
+    addRatio("Statistics run", "StatisticsRun", "ReadEightStatisticsFiles", 2);
     addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05);
     return true;
 }();

@@ -43,20 +43,24 @@ public:
         m_reports = 0;
         return reports;
     }
+    // The text of the last report.
+    const QString& lastReport() const { return m_lastReport; }
 
 private:
     FuzzDataDir()
     {
         require(m_dir.isValid() && QDir::setCurrent(m_dir.path()), "a temporary data directory");
         RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
-        MessageService::setResponder([this](const QString&, int style, const QString&) {
+        MessageService::setResponder([this](const QString& text, int style, const QString&) {
             ++m_reports;
+            m_lastReport = text;
             return MessageService::defaultAnswer(style);
         });
     }
 
     QTemporaryDir m_dir;
     int m_reports = 0;
+    QString m_lastReport;
 };
 
 inline void writeFile(const QString& name, const QByteArray& bytes)
@@ -92,6 +96,17 @@ inline QString asSaved(QString text)
 inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// An input of up to 10 bytes that starts with "R" and a count byte stands
+// for the rest repeated 16 times that count, so that data files beyond the
+// 2000-row limit come up; any other input is the file itself. Only short
+// inputs are repeated: long files cost the fuzzer dearly.
+inline QByteArray dataFileBytes(const QByteArray& input)
+{
+    if (input.size() < 2 || input.size() > 10 || input[0] != 'R')
+        return input;
+    return input.mid(2).repeated(16 * static_cast<unsigned char>(input[1]));
 }
 
 } // namespace odova::fuzz

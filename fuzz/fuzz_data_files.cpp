@@ -9,9 +9,8 @@
 #include <cmath>
 
 // A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
-// headers of the ".V-1" and ".V-9" files). An input of up to 10 bytes that
-// starts with "R" and a count byte stands for the rest repeated 16 times
-// that count, so files beyond the 2000-row limit come up.
+// headers of the ".V-1" and ".V-9" files). A short input can stand for a
+// long file (dataFileBytes).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -23,14 +22,6 @@ constexpr int kStored = CategoryTable::StoredColumns;
 const QString kBase = QStringLiteral("FZ");
 const QString kFuelFile = QStringLiteral("FZ.V-1");
 const QString kAlertsFile = QStringLiteral("FZ.V-9");
-
-QByteArray fileBytes(const QByteArray& input)
-{
-    // Only short inputs are repeated: long files cost the fuzzer dearly.
-    if (input.size() < 2 || input.size() > 10 || input[0] != 'R')
-        return input;
-    return input.mid(2).repeated(16 * static_cast<unsigned char>(input[1]));
-}
 
 // An item loads as text when quoted and as a number when unquoted and
 // numeric, unless that number is beyond the double range.
@@ -158,7 +149,7 @@ void checkRoundTrip(AppState& state)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir::instance();
-    const QByteArray bytes = fileBytes(bytesOf(data, size));
+    const QByteArray bytes = dataFileBytes(bytesOf(data, size));
     const QList<RecordItem> items = itemsOf(bytes);
     writeFile(kFuelFile, bytes);
     writeFile(kAlertsFile, bytes);

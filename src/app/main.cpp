@@ -8,6 +8,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Odova"));
     QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    // The desktop entry's id, so the desktop shows the windows under its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral(ODOVA_APP_ID));
     odova::installMessageBoxPresenter();
     return odova::runMainProgram(app);
 }

@@ -1,8 +1,26 @@
 #include "core/AlertColours.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace odova {
+
+namespace {
+
+constexpr double kReadableContrast = 4.5;
+
+double linearChannel(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor& colour)
+{
+    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF()) +
+           0.0722 * linearChannel(colour.blueF());
+}
+
+} // namespace
 
 QColor EarlyWarningColour()
 {
@@ -33,6 +51,33 @@ ColourPair dueColours()
 ColourPair warningColours()
 {
     return {Qt::black, EarlyWarningColour()};
+}
+
+ColourPair greyPanelColours()
+{
+    return {Qt::black, buttonGrey()};
+}
+
+ColourPair derivedColours()
+{
+    return {Qt::black, QColor(255, 255, 224)};
+}
+
+ColourPair accentColours(QColor accent)
+{
+    return {Qt::white, accent};
+}
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = relativeLuminance(first) + 0.05;
+    const double b = relativeLuminance(second) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+bool needsBoldText(const ColourPair& colours)
+{
+    return contrastRatio(colours.text, colours.back) < kReadableContrast;
 }
 
 } // namespace odova

@@ -177,9 +177,9 @@ void FindAlertLows(AppState& state, QDate today)
 ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
 {
     Settings& settings = state.settings;
-    const ColourPair normal =
-        alertsButtonSelected ? ColourPair{Qt::white, colourFromNumber(settings.number(entry::AccentColour))}
-                             : ColourPair{Qt::black, buttonGrey()};
+    const ColourPair normal = alertsButtonSelected
+                                  ? accentColours(colourFromNumber(settings.number(entry::AccentColour)))
+                                  : greyPanelColours();
     int location = 0;
     try {
         location = 1;

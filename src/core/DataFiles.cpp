@@ -96,6 +96,20 @@ std::vector<int> writtenRows(const CategoryTable& table)
     return rows;
 }
 
+void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const CategoryTable& table,
+                          int& row, int& column)
+{
+    for (int header = entry::HighestReading; header <= entry::EarliestDueDate; ++header)
+        writer.text(settings.entry(header));
+    writer.endRecord();
+    for (const int written : writtenRows(table)) {
+        row = written;
+        for (column = 1; column <= CategoryTable::StoredColumns; ++column)
+            writeCell(writer, table.cell(column, row));
+        writer.endRecord();
+    }
+}
+
 bool LoadCategory(AppState& state, int category)
 {
     if (category < 1 || category > CategoryTable::Columns)
@@ -145,17 +159,8 @@ void SaveCategory(AppState& state)
             vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
         RecordWriter writer;
         location = 2;
-        for (int header = entry::HighestReading; header <= entry::EarliestDueDate; ++header)
-            writer.text(state.settings.entry(header));
-        writer.endRecord();
+        writeCategoryRecords(writer, state.settings, state.table, row, column);
         location = 3;
-        for (const int written : writtenRows(state.table)) {
-            row = written;
-            for (column = 1; column <= CategoryTable::StoredColumns; ++column)
-                writeCell(writer, state.table.cell(column, row));
-            writer.endRecord();
-        }
-        location = 4;
         writer.save(fileName);
         state.unsavedChanges = false;
     } catch (...) {

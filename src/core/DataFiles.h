@@ -9,6 +9,8 @@ namespace odova {
 
 struct AppState;
 class CategoryTable;
+class RecordWriter;
+class Settings;
 
 // A data file item as a cell: text when quoted, a number when unquoted and
 // numeric. A number beyond the double range stays its text: as infinity it
@@ -29,6 +31,12 @@ void readCategoryFile(const QString& fileName, CategoryTable& table);
 // The rows the writer keeps of a table: the non-blank rows up to the first
 // run of three blank rows, at most row 1998, in their order.
 std::vector<int> writtenRows(const CategoryTable& table);
+
+// The records of a category file as SaveCategory writes them: the alert
+// summary header (entries 36 to 38), then the rows the writer keeps, six
+// items each. `row` and `column` tell where a failure came.
+void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const CategoryTable& table,
+                          int& row, int& column);
 
 // Replaces the category table with the rows of the current vehicle's file
 // for the category (base name + ".V-" + digit) and makes it the current

@@ -4,7 +4,9 @@
 
 namespace odova {
 
-// The program's own help, "odova60.html" in the program's directory.
+// The program's own help, "odova60.html": beside the programs, else in
+// share/odova beside their directory (as installed); when neither exists,
+// the one beside the programs, for the report.
 QString helpFilePath();
 
 } // namespace odova

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace odova {
@@ -93,28 +94,83 @@ bool overflows(const std::string& number)
     return magnitude + exponent > 0;
 }
 
+// The leading number of a text that starts with no blank, when it has at
+// most 15 digits and no exponent, as most cells hold: its digits are exact
+// as an integer and so is the power of ten, so one division rounds it as
+// the full conversion does. Nothing otherwise.
+std::optional<double> shortLeadingNumber(QStringView text)
+{
+    static constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const bool negative = i < size && text[i] == u'-';
+    if (i < size && (negative || text[i] == u'+'))
+        ++i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < size; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c.unicode() - u'0');
+            decimals += point ? 1 : 0;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0)
+        return 0.0;
+    if (i < size && (text[i] == u'e' || text[i] == u'E'))
+        return std::nullopt;
+    const double value = double(digits) / powersOfTen.at(std::size_t(decimals));
+    return negative ? -value : value;
+}
+
+// An unsigned number text of the leading-number form, converted in full;
+// beyond the double range it is infinity or 0.
+double convertedNumber(QStringView number)
+{
+    // Only ASCII characters: narrowed on the stack unless very long.
+    std::array<char, 64> buffer;
+    std::string longNumber;
+    char* text = buffer.data();
+    const auto size = std::size_t(number.size());
+    if (size > buffer.size()) {
+        longNumber.resize(size);
+        text = longNumber.data();
+    }
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = char(number[qsizetype(i)].unicode());
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text, text + size, value);
+    if (error == std::errc::result_out_of_range)
+        return overflows(std::string(text, size)) ? std::numeric_limits<double>::infinity() : 0.0;
+    if (error != std::errc() || end != text + size)
+        return 0.0;
+    return value;
+}
+
 } // namespace
 
 double leadingNumber(QStringView text)
 {
-    const qsizetype start = skipBlanks(text, 0);
-    const QStringView rest = text.mid(start);
+    const QStringView rest = text.mid(skipBlanks(text, 0));
+    if (const std::optional<double> plain = shortLeadingNumber(rest))
+        return *plain;
     const qsizetype length = numberLength(rest);
     if (length == 0)
         return 0.0;
-
-    std::string number = rest.left(length).toLatin1().toStdString();
-    bool negative = false;
-    if (number.front() == '+' || number.front() == '-') {
-        negative = number.front() == '-';
-        number.erase(0, 1);
-    }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
-        value = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (error != std::errc() || end != number.data() + number.size())
-        value = 0.0;
+    QStringView digits = rest.left(length);
+    const bool negative = digits.front() == u'-';
+    if (digits.front() == u'+' || negative)
+        digits = digits.mid(1);
+    const double value = convertedNumber(digits);
     return negative ? -value : value;
 }
 

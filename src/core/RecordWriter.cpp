@@ -1,62 +1,9 @@
 #include "core/RecordWriter.h"
 
 #include "core/Numbers.h"
-#include "core/OdovaError.h"
 #include "core/TextCodec.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace odova {
-
-namespace {
-
-// Number for a save that could not start, from the errno the open left.
-OdovaError::Number openFailure(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return OdovaError::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return OdovaError::PermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return OdovaError::DiskFull;
-    default:
-        return OdovaError::FileAccess;
-    }
-}
-
-// Number for a save whose bytes did not reach the disk.
-OdovaError::Number writeFailure(int error)
-{
-    return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
-}
-
-// A rename reaches the disk only with its directory: syncing the directory
-// makes a save that is reported done survive a power loss. A file system
-// that cannot sync directories (EINVAL) gives no more than it has.
-void syncDirectoryOf(const QString& path)
-{
-    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        throw OdovaError(writeFailure(errno));
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0 && error != EINVAL)
-        throw OdovaError(writeFailure(error));
-}
-
-} // namespace
 
 void RecordWriter::separate()
 {
@@ -80,7 +27,7 @@ void RecordWriter::text(QStringView value)
         *out++ = u',';
     *out++ = u'"';
     for (const QChar c : value)
-        *out++ = c == u'"' ? QChar(u'\'') : c;
+        *out++ = storableChar(c);
     *out = u'"';
 }
 
@@ -103,38 +50,12 @@ void RecordWriter::endRecord()
 
 void RecordWriter::save(const QString& path) const
 {
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target only once everything is written and synced; on any failure
-    // the temporary file is removed and the target stays as it was. Failures
-    // are told apart by errno, read right after the call that failed. A
-    // directory that cannot be synced after the rename fails the save: the
-    // new file is in place, but not known to be on disk.
-    if (path.isEmpty())
-        throw OdovaError(OdovaError::BadFileName);
-    if (QFileInfo(path).isDir())
-        throw OdovaError(OdovaError::FileAccess);
+    saveAtomically(path, encodeFileText(m_contents));
+}
 
-    const QByteArray bytes = encodeFileText(m_contents);
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw OdovaError(openFailure(errno));
-
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int error = errno;
-        file.cancelWriting();
-        throw OdovaError(writeFailure(error));
-    }
-
-    errno = 0;
-    if (!file.commit()) {
-        const int error = errno;
-        if (file.error() == QFileDevice::RenameError)
-            throw OdovaError(openFailure(error));
-        throw OdovaError(writeFailure(error));
-    }
-    syncDirectoryOf(path);
+PendingSave RecordWriter::prepareSave(const QString& path) const
+{
+    return prepareAtomicSave(path, encodeFileText(m_contents));
 }
 
 } // namespace odova

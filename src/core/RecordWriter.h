@@ -1,16 +1,24 @@
 #pragma once
 
+#include "core/AtomicSave.h"
+
 #include <QString>
 
 namespace odova {
+
+// A double quote cannot be stored inside a text item: it becomes an
+// apostrophe so that the items after it still read back in place.
+inline QChar storableChar(QChar c)
+{
+    return c == u'"' ? QChar(u'\'') : c;
+}
 
 // Builds the records of a data file and saves them in one piece. Text items
 // go between double quotes with no escaping, number items in plain decimal
 // notation, records end with CR LF.
 class RecordWriter {
 public:
-    // A double quote cannot be stored inside a text item: it becomes an
-    // apostrophe so that the items after it still read back in place.
+    // A double quote is stored as an apostrophe (storableChar).
     void text(QStringView value);
     void number(double value);
     // An item never given a value: nothing between the commas.
@@ -19,11 +27,11 @@ public:
 
     const QString& contents() const { return m_contents; }
 
-    // Writes the records to a temporary file, flushes it to disk and renames
-    // it over the target, so a failed save leaves the previous file whole;
-    // then syncs the directory, so the rename is on disk too. Throws
-    // OdovaError when the file cannot be written or synced.
+    // The records saved in one piece (saveAtomically), encoded as data files
+    // are. Throws OdovaError when the file cannot be written or synced.
     void save(const QString& path) const;
+    // The writing half of save() (prepareAtomicSave).
+    PendingSave prepareSave(const QString& path) const;
 
 private:
     void separate();

@@ -230,13 +230,31 @@ std::optional<int> dayOrMonthField(const QString& digits)
     return digits.toInt();
 }
 
+int daysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days.at(std::size_t(month - 1));
+}
+
+// The Julian day of a Gregorian date of a year after 0, as QDate counts it,
+// computed directly: a run reads thousands of dates.
+qint64 julianDay(int year, int month, int day)
+{
+    const int a = (14 - month) / 12;
+    const qint64 y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
 std::optional<QDate> makeDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
 {
     if (!year || !month || !day)
         return std::nullopt;
-    if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || !QDate::isValid(*year, *month, *day))
+    if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > daysInMonth(*year, *month))
         return std::nullopt;
-    return QDate(*year, *month, *day);
+    return QDate::fromJulianDay(julianDay(*year, *month, *day));
 }
 
 // A date of two or three digit runs separated by one "/", "-" or "." or a
@@ -300,29 +318,31 @@ std::optional<int> plainDayOrMonth(int value, int length)
 
 // The date of a plain numeric form: year, month and day first when the first
 // field has four digits, else in the order of the short date pattern.
-std::optional<QDate> plainNumericDateValue(const PlainNumericDate& date, const QString& fieldOrder,
-                                           QDate today)
+std::optional<QDate> plainNumericDateValue(const PlainNumericDate& date, QStringView fieldOrder, QDate today)
 {
     const auto& value = date.value;
     const auto& length = date.length;
     if (date.count == 3 && length[0] == 4)
         return makeDate(plainYear(value[0], 4), plainDayOrMonth(value[1], length[1]),
                         plainDayOrMonth(value[2], length[2]));
-    QString order = fieldOrder;
-    if (date.count == 2)
-        order.remove(u'y');
-    std::optional<int> year = today.year();
+    // Two fields are the month and the day of today's year, in the pattern's order.
+    std::optional<int> year;
     std::optional<int> month;
     std::optional<int> day;
-    for (int i = 0; i < date.count; ++i) {
-        const auto index = std::size_t(i);
-        if (order[i] == u'y')
+    std::size_t index = 0;
+    for (const QChar field : fieldOrder) {
+        if (field == u'y' && date.count == 2)
+            continue;
+        if (field == u'y')
             year = plainYear(value.at(index), length.at(index));
-        else if (order[i] == u'M')
+        else if (field == u'M')
             month = plainDayOrMonth(value.at(index), length.at(index));
         else
             day = plainDayOrMonth(value.at(index), length.at(index));
+        ++index;
     }
+    if (date.count == 2)
+        year = today.year();
     return makeDate(year, month, day);
 }
 

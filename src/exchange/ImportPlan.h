@@ -24,6 +24,7 @@ struct RefusedLine {
     QString file; // the file's name without its folder
     int line = 0; // 1-based line of the source file
     QString reason;
+    int category = 0; // the table the line's row was meant for, 1 to 9
 };
 
 // A new row and the source line it came from.
@@ -41,6 +42,8 @@ struct ConvertedImport {
 
 // One table's part of an import.
 struct TablePlan {
+    static constexpr int MostRows = 1998; // a table keeps at most these across a save
+
     std::vector<StoredRow> rowsToAdd;
     int duplicatesSkipped = 0; // same date and reading as a row already there
     std::vector<RefusedLine> refused;

@@ -188,6 +188,7 @@ void addBarGraph(QChart& chart, const GraphData& graph, const ChartTitles& title
     x->append(graph.labels);
     if (graph.labels.size() > kRotateLabelsAbove)
         x->setLabelsAngle(-90);
+    x->setTruncateLabels(false);
     styleAxis(*x, verticalGrid(graph, preferences), look);
     setBottomTitle(*x, titles.bottom, preferences);
     QValueAxis* y = valueAxis(graph, {}, preferences, look);

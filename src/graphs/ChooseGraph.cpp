@@ -7,6 +7,8 @@
 #include "core/Hourglass.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/HelpKey.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/DateCheck.h"
 #include "graphs/GraphCaptions.h"
@@ -61,6 +63,7 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy)
 ChooseGraph::ChooseGraph(GraphState& state, GraphWindow& window)
     : QDialog(&window), m_state(state), m_window(window)
 {
+    addHelpKey(this, QStringLiteral("graph-selection"));
     buildWidgets();
     load();
 }
@@ -163,8 +166,7 @@ void ChooseGraph::load()
         const Settings& settings = m_state.settings;
         m_vehicle->setText(settings.entry(entry::VehicleName));
         const QColor accent = colourFromNumber(settings.number(entry::AccentColour));
-        m_vehicle->setStyleSheet(
-            QStringLiteral("QLabel { color: white; background-color: %1; }").arg(rgb(accent)));
+        setPanelBackground(*m_vehicle, accentColours(accent));
         m_progress->setStyleSheet(
             QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(rgb(accent)));
         m_fuelLabel->setText(categoryTitle(settings, category::Fuel) + QStringLiteral(" Entries"));

@@ -3,6 +3,8 @@
 #include "core/AlertColours.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphState.h"
 
@@ -22,6 +24,7 @@ constexpr int kNameplatePoints = 16;
 
 GraphAbout::GraphAbout(const GraphState& state, QWidget* graphWindow) : QDialog(graphWindow)
 {
+    addHelpKey(this, QStringLiteral("graph-about"));
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Odova Graphs"));
     try {
@@ -33,11 +36,8 @@ GraphAbout::GraphAbout(const GraphState& state, QWidget* graphWindow) : QDialog(
         nameplate->setFont(font);
         nameplate->setAlignment(Qt::AlignCenter);
         nameplate->setMargin(12);
-        nameplate->setAutoFillBackground(true);
-        QPalette palette = nameplate->palette();
-        palette.setColor(QPalette::Window, colourFromNumber(state.settings.number(entry::AccentColour)));
-        palette.setColor(QPalette::WindowText, Qt::white);
-        nameplate->setPalette(palette);
+        setPanelBackground(*nameplate,
+                           accentColours(colourFromNumber(state.settings.number(entry::AccentColour))));
         auto* version = new QLabel(QStringLiteral("Odova Vehicle Management, version ") +
                                    QCoreApplication::applicationVersion());
         version->setObjectName(QStringLiteral("VersionLabel"));

@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphWindow.h"
@@ -31,6 +32,7 @@ QPushButton* button(const QString& caption, const char* name)
 
 GraphPrintSetup::GraphPrintSetup(GraphWindow& window) : QDialog(&window), m_window(window)
 {
+    addHelpKey(this, QStringLiteral("graph-print-setup"));
     try {
         buildWidgets();
         showPrinter();

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphState.h"
 #include "graphs/GraphWindow.h"
@@ -52,6 +53,7 @@ QList<QRadioButton*> optionRow(QWidget* parent, const QStringList& captions, con
 GraphTitles::GraphTitles(GraphState& state, GraphWindow& window)
     : QDialog(&window), m_state(state), m_window(window)
 {
+    addHelpKey(this, QStringLiteral("graph-titles"));
     buildWidgets();
     load();
 }

@@ -3,10 +3,9 @@
 #include "graphs/GraphWindow.h"
 
 #include "core/ErrorReport.h"
-#include "core/FileExists.h"
-#include "core/HelpFile.h"
 #include "core/Hourglass.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "graphs/ChartOutput.h"
 #include "graphs/ChooseGraph.h"
@@ -17,10 +16,7 @@
 #include "graphs/GraphTitles.h"
 
 #include <QChartView>
-#include <QDesktopServices>
-#include <QDir>
 #include <QScopeGuard>
-#include <QUrl>
 
 namespace odova {
 
@@ -65,21 +61,10 @@ void GraphWindow::OpenAbout()
     }
 }
 
+// The help menu opens the graphs program's part of the shared help.
 void GraphWindow::OpenHelp()
 {
-    const QString helpFile = QDir::toNativeSeparators(helpFilePath());
-    try {
-        if (!FileExists(helpFile)) {
-            tellUser(QStringLiteral("Can't find Odova's help file: ") + helpFile);
-            return;
-        }
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
-            throw OdovaError(OdovaError::FileAccess,
-                             QStringLiteral("No program to show the help file was found"));
-    } catch (...) {
-        ReportError(QStringLiteral("Error opening Odova's Help file: ") + helpFile, OdovaError::current(), 1,
-                    0, 0, 0, QStringLiteral("Try pressing `F1' instead"));
-    }
+    openHelp(QStringLiteral("graphs"));
 }
 
 void GraphWindow::CopyBlackAndWhite()

@@ -1,8 +1,9 @@
 // The menus of the graph window.
 #include "graphs/GraphWindow.h"
 
+#include "core/ui/HelpKey.h"
+
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace odova {
 
@@ -60,8 +61,7 @@ void GraphWindow::createMenus()
             &GraphWindow::OpenHelp);
     connect(addItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
             &GraphWindow::OpenAbout);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &GraphWindow::OpenHelp);
+    addHelpKey(this, QStringLiteral("graph-window"));
 }
 
 void GraphWindow::createOptionsMenu()

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/WindowPlacement.h"
 #include "import/ImportDateCheck.h"
@@ -57,6 +58,7 @@ QLabel* warningPanel()
 ImportWindow::ImportWindow(int version, AppState& state, QWidget* parent)
     : QDialog(parent), m_version(version), m_state(state)
 {
+    addHelpKey(this, QStringLiteral("import-earlier"));
     int step = 1;
     try {
         buildWidgets();

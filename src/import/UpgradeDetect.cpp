@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "import/ImportWindow.h"
 #include "import/OldFiles.h"
@@ -23,6 +24,7 @@ constexpr int kTextCharacters = 64;
 
 UpgradeDetect::UpgradeDetect(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
+    addHelpKey(this, QStringLiteral("upgrade-detection"));
     int step = 1;
     int button = 0;
     try {

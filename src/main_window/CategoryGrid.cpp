@@ -1,6 +1,8 @@
 #include "main_window/CategoryGrid.h"
 
+#include "core/AlertColours.h"
 #include "core/ui/FilteringDelegate.h"
+#include "core/ui/GridRows.h"
 
 #include <QScopedValueRollback>
 
@@ -12,6 +14,7 @@ CategoryGrid::CategoryGrid(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    numberRows(*this);
 }
 
 void CategoryGrid::setFilteringDelegate(FilteringDelegate* delegate)
@@ -56,8 +59,9 @@ void CategoryGrid::setHighlightColour(const QColor& colour)
 void CategoryGrid::initViewItemOption(QStyleOptionViewItem* option) const
 {
     QTableView::initViewItemOption(option);
-    option->palette.setColor(QPalette::Highlight, m_highlight);
-    option->palette.setColor(QPalette::HighlightedText, Qt::white);
+    const ColourPair highlight = accentColours(m_highlight);
+    option->palette.setColor(QPalette::Highlight, highlight.back);
+    option->palette.setColor(QPalette::HighlightedText, highlight.text);
 }
 
 } // namespace odova

@@ -3,6 +3,7 @@
 #include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/FuelDerivation.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
 
@@ -10,41 +11,18 @@ namespace odova {
 
 namespace {
 
-QString distanceText(const CategoryTable& table, int row)
+// A derived value as the grid shows it: empty, "---" or its number text.
+QString shownText(const DerivedValue& derived)
 {
-    const double start = table.cell(2, row).toNumber();
-    const double end = table.cell(3, row).toNumber();
-    if (end <= 0 && start <= 0)
+    switch (derived.state) {
+    case DerivedValue::Empty:
         return QString();
-    if (end <= start)
+    case DerivedValue::NoResult:
         return kNoResult;
-    return plainNumber(end - start);
-}
-
-QString quantityText(const CategoryTable& table, int row)
-{
-    const double cost = table.cell(4, row).toNumber();
-    const double price = table.cell(5, row).toNumber();
-    if (cost <= 0 && price <= 0)
-        return QString();
-    if (cost <= 0 || price <= 0)
-        return kNoResult;
-    return plainNumber(cost / price);
-}
-
-QString efficiencyText(const Settings& settings, const CategoryTable& table, int row)
-{
-    const double distance = leadingNumber(distanceText(table, row));
-    const double quantity = leadingNumber(quantityText(table, row));
-    if (distance == 0 && quantity == 0)
-        return QString();
-    if (distance == 0 || quantity == 0)
-        return kNoResult;
-    if (settings.entry(entry::VehicleType) == QLatin1String("Hour"))
-        return plainNumber(quantity / distance);
-    if (settings.isOn(entry::UnitSystem) && settings.isOn(entry::MetricEfficiency))
-        return plainNumber(quantity / distance * 100);
-    return plainNumber(distance / quantity);
+    case DerivedValue::Value:
+        break;
+    }
+    return plainNumber(derived.value);
 }
 
 } // namespace
@@ -62,11 +40,11 @@ std::optional<QString> CellText(const AppState& state, int row, int column, QDat
         return std::nullopt;
     switch (column) {
     case 7:
-        return distanceText(table, row);
+        return shownText(fuelDistance(table, row));
     case 8:
-        return quantityText(table, row);
+        return shownText(fuelQuantity(table, row));
     case 9:
-        return efficiencyText(state.settings, table, row);
+        return shownText(deriveFuelRow(state.settings, table, row).efficiency);
     default:
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "core/ui/WindowPlacement.h"
@@ -56,15 +57,13 @@ void setUpPanelButton(QPushButton* button)
 {
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(true);
-    setPanelColours(*button, {Qt::black, buttonGrey()});
+    setPanelColours(*button, greyPanelColours());
 }
 
-// The window's grey with the disabled texts dark enough to read on it.
+// The window's grey, behind the bars and buttons.
 QPalette windowPalette(QPalette palette)
 {
     palette.setColor(QPalette::Window, buttonGrey());
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
     return palette;
 }
 
@@ -116,10 +115,10 @@ void MainWindow::createGrid()
     source.colours = [this](int row, int column) { return cellColours(row, column); };
     // The derived Fuel columns are computed, never typed.
     source.editable = [](int, int column) { return column <= CategoryTable::StoredColumns; };
-    source.columnBackground = [](int column) -> std::optional<QColor> {
+    source.columnColours = [](int column) -> std::optional<ColourPair> {
         // The derived Fuel columns are light yellow.
         if (column >= 7)
-            return QColor(255, 255, 224);
+            return derivedColours();
         return std::nullopt;
     };
     m_model = new UnboundGridModel(std::move(source), this);
@@ -165,6 +164,8 @@ void MainWindow::createButtons()
 
 void MainWindow::createMenus()
 {
+    // Black on the window's grey, the disabled menus dark enough to read.
+    setPanelBackground(*menuBar(), greyPanelColours());
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MFile"));
     connect(addMenuItem(file, QStringLiteral("&Vehicle List..."), QStringLiteral("MOpen"),
@@ -177,6 +178,11 @@ void MainWindow::createMenus()
     m_printAction = addMenuItem(file, QStringLiteral("&Print..."), QStringLiteral("MPrint"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_printAction, &QAction::triggered, this, &MainWindow::PrintTable);
+    m_vehicleActions << addMenuItem(file, QStringLiteral("&Export Tables..."), QStringLiteral("MExport"));
+    connect(m_vehicleActions.back(), &QAction::triggered, this, &MainWindow::ExportTables);
+    m_vehicleActions << addMenuItem(file, QStringLiteral("&Import from Other Programs..."),
+                                    QStringLiteral("MImportOther"));
+    connect(m_vehicleActions.back(), &QAction::triggered, this, &MainWindow::ImportFromOtherPrograms);
     addSeparator(file, QStringLiteral("MSep3"));
     connect(addMenuItem(file, QStringLiteral("E&xit"), QStringLiteral("MExit")), &QAction::triggered, this,
             &MainWindow::ExitCommand);
@@ -195,8 +201,7 @@ void MainWindow::createMenus()
             &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
             &MainWindow::OpenAbout);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &MainWindow::OpenHelp);
+    addHelpKey(this, QStringLiteral("main-window"));
 }
 
 void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print,
@@ -213,6 +218,8 @@ void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, boo
         m_analyzeMenu->setEnabled(analyze);
         m_analyzeMenu->menuAction()->setEnabled(analyze);
         m_printAction->setEnabled(print);
+        for (QAction* action : m_vehicleActions)
+            action->setEnabled(analyze);
         if (m_bottomBar->isVisibleTo(this) != bottom) {
             m_bottomBar->setVisible(bottom);
             for (QPushButton* button : m_bottomButtons)
@@ -235,9 +242,12 @@ void MainWindow::arrange()
     try {
         const QSize inner = centralWidget()->size();
         const int buttonHeight = fontMetrics().height() + 10;
-        const WindowLayout layout = ArrangeWindow(inner.width(), inner.height(),
-                                                  fontMetrics().horizontalAdvance(QStringLiteral("Alerts")),
-                                                  buttonHeight, buttonHeight);
+        // The Alerts caption as a due alert draws it: bold, white on red.
+        QFont alertsFont = font();
+        alertsFont.setBold(needsBoldText(dueColours()));
+        const int alertsWidth = QFontMetrics(alertsFont).horizontalAdvance(QStringLiteral("Alerts"));
+        const WindowLayout layout =
+            ArrangeWindow(inner.width(), inner.height(), alertsWidth, buttonHeight, buttonHeight);
         for (int i = 0; i < int(m_topButtons.size()); ++i)
             m_topButtons[i]->setGeometry(layout.categoryButtons[i]);
         for (int i = 0; i < int(m_bottomButtons.size()); ++i)

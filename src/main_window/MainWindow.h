@@ -5,6 +5,7 @@
 #include "main_window/GridActions.h"
 
 #include <QDate>
+#include <QList>
 #include <QMainWindow>
 #include <array>
 
@@ -50,6 +51,8 @@ public:
     void OpenStatistics();
     void StartGraphs();
     void PrintTable();
+    void ExportTables();
+    void ImportFromOtherPrograms();
     void OpenHelp();
     void OpenAbout();
     void OpenSorter();
@@ -108,6 +111,8 @@ private:
     std::array<QPushButton*, 5> m_bottomButtons{};
     QMenu* m_analyzeMenu = nullptr;
     QAction* m_printAction = nullptr;
+    // The File commands that work on the open vehicle's tables.
+    QList<QAction*> m_vehicleActions;
     QString m_columnFormats[9];
     int m_markerStyle = 0;
     bool m_exiting = false;

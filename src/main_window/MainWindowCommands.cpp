@@ -6,15 +6,17 @@
 #include "core/ChangeWarning.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
-#include "core/HelpFile.h"
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/ProgramLauncher.h"
 #include "core/SettingsFiles.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
+#include "exchange/ExportTablesWindow.h"
+#include "exchange/ImportOtherProgramsWindow.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/DerivedColumns.h"
 #include "printing/PrintCategory.h"
@@ -24,11 +26,9 @@
 #include "vehicles/ChooseVehicle.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QUrl>
 
 namespace odova {
 
@@ -52,7 +52,7 @@ MainWindowLink MainWindow::link()
         m_model->refreshRow(row);
     };
     link.setMarkerStyle = [this](int style) { setMarkerStyle(style); };
-    link.plainPfcButton = [this] { setPanelColours(*m_bottomButtons[3], {Qt::black, buttonGrey()}); };
+    link.plainPfcButton = [this] { setPanelColours(*m_bottomButtons[3], greyPanelColours()); };
     link.setCategoryCaption = [this](int category, const QString& caption) {
         m_topButtons[std::size_t(category - 1)]->setText(caption);
     };
@@ -185,6 +185,42 @@ void MainWindow::PrintTable()
     }
 }
 
+// The tables are exported from their files, so unsaved edits are asked
+// about first; the table shown is not touched.
+void MainWindow::ExportTables()
+{
+    try {
+        if (ChangeWarning(m_state) == MessageService::No)
+            return;
+        exchange::ExportTablesWindow window(m_state.settings, this);
+        openModal(window);
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting table export"), OdovaError::current(), 1);
+    }
+}
+
+// The table shown stays as it is until an import has written the files; it
+// is then reloaded from them. Closed without importing, the table still
+// holds the edits the warning was about.
+void MainWindow::ImportFromOtherPrograms()
+{
+    try {
+        const int answer = ChangeWarning(m_state);
+        if (answer == MessageService::No)
+            return;
+        exchange::ImportOtherProgramsWindow window(m_state, link(), this);
+        openModal(window);
+        if (window.imported())
+            SetWindow();
+        else if (answer == MessageService::Yes)
+            m_state.unsavedChanges = true;
+    } catch (...) {
+        ReportError(QStringLiteral("Error selecting import from other programs"), OdovaError::current(), 1);
+    }
+}
+
+// The whole help from its top, where "Getting Started" begins; the edit in
+// progress is stored first.
 void MainWindow::OpenHelp()
 {
     try {
@@ -192,20 +228,11 @@ void MainWindow::OpenHelp()
             m_grid->endEdit();
             letWindowRepaint();
         }
-        const QString helpFile = QDir::toNativeSeparators(helpFilePath());
-        if (!FileExists(helpFile)) {
-            tellUser(QStringLiteral("Can't find Odova's help file: ") + helpFile);
-            return;
-        }
-        // F1 opens the file the same way, so the path is the user's way out.
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
-            ReportError(QStringLiteral("Error selecting Odova's Help file"),
-                        OdovaError(OdovaError::FileAccess,
-                                   QStringLiteral("No program to show the help file was found")),
-                        1, 0, 0, 0, QStringLiteral("Open this file in a web browser: ") + helpFile);
     } catch (...) {
         ReportError(QStringLiteral("Error selecting Odova's Help file"), OdovaError::current(), 1);
+        return;
     }
+    openHelp(QString());
 }
 
 void MainWindow::OpenAbout()

@@ -186,9 +186,11 @@ void MainWindow::SelectCategory(int index)
 void MainWindow::ShowSelectedButton(int category)
 {
     try {
+        QPushButton* previous = nullptr;
         for (QPushButton* button : m_topButtons) {
             if (!button->isChecked())
                 continue;
+            previous = button;
             button->setChecked(false);
             const QColor back = panelColours(*button).back;
             if (back == dueColour())
@@ -196,7 +198,7 @@ void MainWindow::ShowSelectedButton(int category)
             else if (back == EarlyWarningColour())
                 setPanelColours(*button, warningColours());
             else
-                setPanelColours(*button, {Qt::black, buttonGrey()});
+                setPanelColours(*button, greyPanelColours());
             break;
         }
         QPushButton* selected = m_topButtons[category - 1];
@@ -205,8 +207,12 @@ void MainWindow::ShowSelectedButton(int category)
             category == category::Alerts && showsAlertColour(panelColours(*selected).back);
         if (!alertShown)
             setPanelColours(*selected,
-                            {Qt::white, colourFromNumber(m_state.settings.number(entry::AccentColour))});
-        letWindowRepaint();
+                            accentColours(colourFromNumber(m_state.settings.number(entry::AccentColour))));
+        // The buttons show the change before the table loads; nothing else
+        // is drawn, and a window not yet on screen draws nothing.
+        for (QPushButton* button : {previous, selected})
+            if (button)
+                button->repaint();
     } catch (...) {
         ReportError(QStringLiteral("Error setting button position"), OdovaError::current(), 1, category);
     }
@@ -232,11 +238,10 @@ void MainWindow::SetBottomButtons()
         fill->setEnabled(current != category::Maintenance && current != category::Repairs);
         if (current == category::Fuel) {
             fill->setText(QStringLiteral("&PFC..."));
-            setPanelColours(*fill, HasPartialFillups() ? ColourPair{Qt::white, dueColour()}
-                                                       : ColourPair{Qt::black, buttonGrey()});
+            setPanelColours(*fill, HasPartialFillups() ? dueColours() : greyPanelColours());
         } else {
             fill->setText(QStringLiteral("F&ill..."));
-            setPanelColours(*fill, {Qt::black, buttonGrey()});
+            setPanelColours(*fill, greyPanelColours());
         }
     } catch (...) {
         ReportError(QStringLiteral("Error setting bottom buttons"), OdovaError::current(), location, current);
@@ -288,7 +293,7 @@ void MainWindow::applyAccentColour(const QColor& colour)
     m_grid->setHighlightColour(colour);
     for (QPushButton* button : m_topButtons)
         if (button->isChecked() && !showsAlertColour(panelColours(*button).back))
-            setPanelColours(*button, {Qt::white, colour});
+            setPanelColours(*button, accentColours(colour));
 }
 
 // Column widths are kept in characters of the grid's font, so they are

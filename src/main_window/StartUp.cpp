@@ -4,7 +4,6 @@
 #include "core/DataDirectory.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
-#include "core/Hourglass.h"
 #include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
@@ -108,10 +107,11 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(1, RemoveLeftoverSaveFiles);
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
+    // The window is painted once it is complete, when events are next
+    // handled: a paint before that would only draw an empty grid.
     runStartStep(4, [this] {
         m_window = std::make_unique<MainWindow>(*m_state);
         m_window->show();
-        letWindowRepaint();
     });
     if (!m_window)
         return false;

@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "printing/PrintWindowPlacement.h"
 #include "printing/PrintedWidths.h"
 #include "printing/WidthBar.h"
@@ -63,6 +64,7 @@ QString widthPercent(int thousandths)
 ColumnAdjust::ColumnAdjust(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state), m_category(state.currentCategory)
 {
+    addHelpKey(this, QStringLiteral("column-widths"));
     try {
         buildWidgets();
         draw();

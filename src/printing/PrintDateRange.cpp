@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/HelpKey.h"
 #include "printing/PrintWindowPlacement.h"
 #include "printing/TypedCharacters.h"
 
@@ -50,6 +51,7 @@ QPushButton* makeButton(const char* name, const QString& caption)
 PrintDateRange::PrintDateRange(AppState& state, ShowRange showRange, QWidget* parent)
     : QDialog(parent), m_state(state), m_showRange(std::move(showRange))
 {
+    addHelpKey(this, QStringLiteral("print-date-range"));
     buildWidgets();
     try {
         load();

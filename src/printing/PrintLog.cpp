@@ -6,6 +6,7 @@
 #include "core/Hourglass.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "printing/FuelNotebook.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintWindowPlacement.h"
@@ -52,6 +53,7 @@ QString shownScale(const QString& entry)
 
 PrintLog::PrintLog(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
+    addHelpKey(this, QStringLiteral("fuel-notebook"));
     buildWidgets();
     try {
         load();

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "printing/ColumnAdjust.h"
 #include "printing/PrintDateRange.h"
@@ -57,6 +58,7 @@ QString dateRangeCaption(const AppState& state, QDate today)
 PrintSetup::PrintSetup(AppState& state, Form form, QWidget* parent)
     : QDialog(parent), m_state(state), m_form(form)
 {
+    addHelpKey(this, QStringLiteral("print-setup"));
     buildWidgets();
     try {
         load();

@@ -4,6 +4,8 @@
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
+#include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 #include "setup/ProgramArt.h"
 #include "setup/ProgramVersion.h"
@@ -48,6 +50,7 @@ QFont nameplateFont()
 
 About::About(const AppState& state, QWidget* mainWindow) : QDialog(mainWindow), m_state(state)
 {
+    addHelpKey(this, QStringLiteral("about"));
     buildWidgets();
     load();
 }
@@ -63,7 +66,6 @@ void About::buildWidgets()
     m_nameplate->setAlignment(Qt::AlignCenter);
     m_nameplate->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_nameplate->setMargin(12);
-    m_nameplate->setAutoFillBackground(true);
 
     m_version = namedLabel("VersionLabel");
     m_upgrade = namedLabel("UpgradeLabel");
@@ -97,10 +99,8 @@ void About::load()
 {
     int step = 1;
     try {
-        QPalette palette = m_nameplate->palette();
-        palette.setColor(QPalette::Window, colourFromNumber(m_state.settings.number(entry::AccentColour)));
-        palette.setColor(QPalette::WindowText, Qt::white);
-        m_nameplate->setPalette(palette);
+        setPanelBackground(*m_nameplate,
+                           accentColours(colourFromNumber(m_state.settings.number(entry::AccentColour))));
         step = 2;
         m_version->setText(QString::fromLatin1(kVersionText));
         m_upgrade->setText(QString::number(kUpgradeNumber));

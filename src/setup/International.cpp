@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -43,6 +44,7 @@ International::International(AppState& state, const MainWindowLink& link, bool o
                              QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link), m_openedFromWelcome(openedFromWelcome)
 {
+    addHelpKey(this, QStringLiteral("international"));
     buildWidgets();
     load();
 }

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Settings.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/WindowPlacement.h"
 #include "printing/PrintLog.h"
@@ -95,6 +96,7 @@ void report(const char* message, int location = 1)
 Setup::Setup(AppState& state, const MainWindowLink& link, QWidget* mainWindow)
     : QDialog(mainWindow), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("setup"));
     setObjectName(QStringLiteral("Setup"));
     setWindowTitle(QStringLiteral("Setup"));
     auto* columns = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "import/ImportWindow.h"
 #include "printing/TypedCharacters.h"
@@ -49,6 +50,7 @@ QLineEdit* rowsBox(const char* name, const QWidget& window)
 SetupAdv::SetupAdv(AppState& state, const MainWindowLink& link, QWidget* setupWindow)
     : QDialog(setupWindow), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("advanced-setup"));
     setObjectName(QStringLiteral("SetupAdv"));
     setWindowTitle(QStringLiteral("Advanced Setup"));
 

@@ -1,5 +1,6 @@
 #include "setup/WelcomeIntro.h"
 
+#include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/WindowPlacement.h"
 #include "setup/International.h"
@@ -48,6 +49,7 @@ QPushButton* button(const char* name, const QString& caption)
 WelcomeIntro::WelcomeIntro(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("welcome"));
     buildWidgets();
     place();
 }

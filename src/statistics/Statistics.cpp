@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "statistics/ReadingKeys.h"
 #include "statistics/StatisticsCaptions.h"
@@ -88,6 +89,7 @@ QString literal(QString text)
 Statistics::Statistics(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("statistics"));
     const QDate today = QDate::currentDate();
     // Each step of opening goes on after a failed one, so the window still opens.
     const std::array<std::function<void()>, 4> steps{

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/PanelLook.h"
 #include "statistics/ExpenseCalculator.h"
 #include "statistics/FuelStatistics.h"
 #include "statistics/ReadingKeys.h"
@@ -31,11 +32,7 @@ QLabel* fuelValue(QWidget* parent, int index, const QColor& accent)
     label->setObjectName(QStringLiteral("GS%1").arg(index));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, accent);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    setPanelBackground(*label, accentColours(accent));
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kValueSample) + 12);
     return label;
 }

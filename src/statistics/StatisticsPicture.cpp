@@ -1,5 +1,6 @@
 #include "statistics/StatisticsPicture.h"
 
+#include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -9,6 +10,9 @@ namespace odova {
 StatisticsPicture::StatisticsPicture(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The tables' headings and totals are black, so the picture is grey
+    // under any desktop palette.
+    setPanelBackground(*this, greyPanelColours());
 }
 
 void StatisticsPicture::setDrawing(TableDrawing drawing)

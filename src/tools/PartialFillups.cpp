@@ -14,6 +14,7 @@
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/GridRows.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
 #include "tools/ToolPlacement.h"
 
@@ -52,6 +53,7 @@ int amountKey(int code)
 PartialFillups::PartialFillups(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("partial-fillups"));
     try {
         buildWidgets();
         setWindowTitle(QStringLiteral("Partial Fillups Calculator:  ") +
@@ -218,10 +220,10 @@ QString PartialFillups::cellText(int row, int column) const
 std::optional<ColourPair> PartialFillups::cellColours(int row, int column) const
 {
     if (row * 10 + column == m_refusedCell)
-        return ColourPair{Qt::white, dueColour()};
+        return dueColours();
     // The computed fuel is black on light yellow, as the main grid's derived columns.
     if (column == FuelColumn)
-        return ColourPair{Qt::black, QColor(255, 255, 224)};
+        return derivedColours();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Alerts.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
+#include "core/FillupTotals.h"
 #include "core/FormatPattern.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
@@ -36,16 +37,17 @@ bool costWithoutFuel(const PfcSheet& sheet)
     return false;
 }
 
+// The average of the totals as they are shown.
 QString averagePrice(const PfcSheet& sheet, const PfcTotals& totals)
 {
-    const double fuel = leadingNumber(totals.fuelTotal);
-    const double cost = leadingNumber(totals.cost);
-    if (fuel <= 0 && cost <= 0)
+    const FillupTotals shown{leadingNumber(totals.cost), leadingNumber(totals.fuelTotal)};
+    if (shown.fuel <= 0 && shown.cost <= 0)
         return QString();
     const double completeFuel = leadingNumber(totals.fuel[PfcSheet::CompleteRow - 1]);
-    if (fuel <= 0 || cost <= 0 || completeFuel <= 0 || costWithoutFuel(sheet))
+    const std::optional<double> price = shown.pricePerUnit();
+    if (!price || completeFuel <= 0 || costWithoutFuel(sheet))
         return kNoFuel;
-    return formatPattern(cost / fuel, QStringLiteral("#######0.000"));
+    return formatPattern(*price, QStringLiteral("#######0.000"));
 }
 
 QString fileDate(const QString& text, QDate today)
@@ -69,21 +71,19 @@ QString shownNumber(const QString& text, const QString& pattern)
 PfcTotals RecalculatePfc(const PfcSheet& sheet)
 {
     PfcTotals totals;
-    double fuel = 0;
-    double cost = 0;
+    FillupTotals sum;
     bool anyFuel = false;
     bool anyCost = false;
     for (int row = 1; row <= PfcSheet::Rows; ++row) {
         QString& shown = totals.fuel[std::size_t(row - 1)];
         shown = rowFuel(leadingNumber(sheet.cell(row, 2)), leadingNumber(sheet.cell(row, 3)));
         anyFuel = anyFuel || !shown.isEmpty();
-        // The total is the sum of the quantities as shown.
-        fuel += leadingNumber(shown);
         anyCost = anyCost || !sheet.cell(row, 2).isEmpty();
-        cost += leadingNumber(sheet.cell(row, 2));
+        // The total fuel is the sum of the quantities as shown.
+        sum.add(leadingNumber(sheet.cell(row, 2)), leadingNumber(shown));
     }
-    totals.fuelTotal = anyFuel ? formatPattern(fuel, QStringLiteral("#######.00")) : QString();
-    totals.cost = anyCost ? formatPattern(cost, QStringLiteral("######.00")) : QString();
+    totals.fuelTotal = anyFuel ? formatPattern(sum.fuel, QStringLiteral("#######.00")) : QString();
+    totals.cost = anyCost ? formatPattern(sum.cost, QStringLiteral("######.00")) : QString();
     totals.pricePerUnit = averagePrice(sheet, totals);
     totals.date = sheet.cell(PfcSheet::CompleteRow, 1);
     return totals;

@@ -5,6 +5,7 @@
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
 #include "tools/SortTable.h"
 #include "tools/ToolPlacement.h"
 
@@ -43,6 +44,7 @@ QString sortTitle(const QString& categoryTitle)
 Sorter::Sorter(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("table-sort"));
     try {
         buildWidgets();
         m_sortColumn = 1;

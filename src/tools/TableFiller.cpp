@@ -6,6 +6,7 @@
 #include "core/KeyRules.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/HelpKey.h"
 #include "tools/TextBoxFilter.h"
 #include "tools/ToolPlacement.h"
 
@@ -61,6 +62,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 TableFiller::TableFiller(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("table-filler"));
     try {
         const int category = m_state.currentCategory;
         if (category >= category::Fuel && category <= category::Repairs)

@@ -9,6 +9,7 @@
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/GridRows.h"
+#include "core/ui/HelpKey.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "core/ui/WindowPlacement.h"
@@ -48,6 +49,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 ChooseVehicle::ChooseVehicle(AppState& state, const MainWindowLink& link, QWidget* parent)
     : QDialog(parent), m_state(state), m_link(link)
 {
+    addHelpKey(this, QStringLiteral("vehicle-list"));
     // Each step of opening goes on after a failed one, so the window still opens.
     const std::array<std::function<void()>, 5> steps{
         [this] { buildWidgets(); },
@@ -136,9 +138,11 @@ void ChooseVehicle::configureGrid()
     const Settings& settings = m_state.settings;
     if (!settings.entry(entry::AccentColour).isEmpty()) {
         QPalette palette = m_grid->palette();
-        const QColor accent = colourFromNumber(settings.number(entry::AccentColour));
-        palette.setColor(QPalette::Active, QPalette::Highlight, accent);
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, accent);
+        const ColourPair accent = accentColours(colourFromNumber(settings.number(entry::AccentColour)));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, accent.back);
+            palette.setColor(group, QPalette::HighlightedText, accent.text);
+        }
         m_grid->setPalette(palette);
     }
     m_model->setShape(VehicleList::Rows, VehicleList::Columns);
@@ -253,7 +257,8 @@ void ChooseVehicle::applyGridWidths(const VehicleColumnWidths& widths)
 // each, rounded down, so that together they never need a horizontal scroll bar.
 VehicleColumnWidths ChooseVehicle::defaultWidths() const
 {
-    const int inner = m_grid->width() - 2 * m_grid->frameWidth() - m_grid->verticalHeader()->sizeHint().width() -
+    const int inner = m_grid->width() - 2 * m_grid->frameWidth() -
+                      m_grid->verticalHeader()->sizeHint().width() -
                       m_grid->verticalScrollBar()->sizeHint().width();
     std::array<double, VehicleList::Columns> pixels{};
     for (std::size_t column = 0; column < pixels.size(); ++column) {

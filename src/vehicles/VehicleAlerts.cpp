@@ -10,11 +10,6 @@ namespace odova {
 
 namespace {
 
-ColourPair greyLight()
-{
-    return {Qt::black, buttonGrey()};
-}
-
 // The summary of the vehicle named by entry 16; a vehicle without a usable
 // file name has no data files and so no summary.
 void loadSummary(AppState& state)
@@ -55,7 +50,7 @@ ColourPair openingLightColours(const ColourPair& alertsButton)
         return dueColours();
     if (alertsButton.back == EarlyWarningColour())
         return warningColours();
-    return greyLight();
+    return greyPanelColours();
 }
 
 ColourPair alertLightColours(const QString& alertState)
@@ -64,7 +59,7 @@ ColourPair alertLightColours(const QString& alertState)
         return warningColours();
     if (alertState == QLatin1String("1"))
         return dueColours();
-    return greyLight();
+    return greyPanelColours();
 }
 
 ColourPair nameCellColours(int alertState)

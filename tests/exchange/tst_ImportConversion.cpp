@@ -1,0 +1,391 @@
+#include "core/Numbers.h"
+#include "core/Regional.h"
+#include "core/Settings.h"
+#include "exchange/ImportConversion.h"
+#include "exchange/ImportSources.h"
+#include "testsupport/TestRegistry.h"
+
+#include <QTest>
+
+using namespace odova;
+using namespace odova::exchange;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+const QDate kToday(2024, 6, 1);
+
+Settings vehicle(const QString& type, bool metric)
+{
+    Settings settings;
+    settings.setEntry(entry::VehicleType, type);
+    settings.setEntry(entry::UnitSystem, metric ? QStringLiteral("1") : QStringLiteral("0"));
+    return settings;
+}
+
+ImportSource csvSource(const QByteArray& bytes, int category)
+{
+    ImportSource source;
+    source.fileName = QStringLiteral("log.csv");
+    source.bytes = bytes;
+    source.category = category;
+    return source;
+}
+
+ConvertedImport convertCsv(const QByteArray& bytes, int category, const Settings& settings)
+{
+    return convertSources({csvSource(bytes, category)}, settings);
+}
+
+QStringList cellsOf(const StoredRow& row)
+{
+    return QStringList(row.begin(), row.end());
+}
+
+Rows rowsOf(const ConvertedImport& converted, int category)
+{
+    Rows rows;
+    for (const CandidateRow& row : converted.rows[std::size_t(category)])
+        rows << cellsOf(row.cells);
+    return rows;
+}
+
+Rows rowsOf(const std::vector<StoredRow>& stored)
+{
+    Rows rows;
+    for (const StoredRow& row : stored)
+        rows << cellsOf(row);
+    return rows;
+}
+
+StoredRow storedRow(const QStringList& cells)
+{
+    StoredRow row;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        row[std::size_t(i)] = cells[i];
+    return row;
+}
+
+// "line: reason" of each refused line.
+QStringList refusedOf(const std::vector<RefusedLine>& lines)
+{
+    QStringList refused;
+    for (const RefusedLine& line : lines)
+        refused << QString::number(line.line) + QStringLiteral(": ") + line.reason;
+    return refused;
+}
+
+} // namespace
+
+// Records of other programs' files turned into rows of the vehicle's
+// tables, and the plan of which rows each table gains.
+class TestImportConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
+
+    void costCategories_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("category");
+        const QList<std::pair<const char*, int>> names{{"Service", 2},
+                                                       {"Maintenance", 2},
+                                                       {"Annual SERVICE", 2},
+                                                       {"Repair", 3},
+                                                       {"Brake repairs", 3},
+                                                       {"Insurance", 4},
+                                                       {"Registration", 5},
+                                                       {"Road tax", 5},
+                                                       {"Licence", 5},
+                                                       {"License", 5},
+                                                       {"Purchase", 6},
+                                                       {"Car wash", 7},
+                                                       {"Cleaning", 7},
+                                                       {"Parking", 8},
+                                                       {"Tolls", 8},
+                                                       {"Oil change", 8},
+                                                       {"", 8}};
+        for (const auto& [name, category] : names)
+            QTest::newRow(*name ? name : "nothing") << QString::fromLatin1(name) << category;
+    }
+    void costCategories()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, category);
+        QCOMPARE(costCategory(name), category);
+    }
+
+    // Fill-ups of a metric vehicle's CSV as Fuel rows.
+    void fillups_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("refused");
+        const QByteArray header = "Date,Odometer,Liters,Cost,Price,Partial,Missed,Notes\n";
+        QTest::newRow("in date order, start the previous end")
+            << header + "2024-03-20,10800,,60,1.5,,,\n2024-03-01,10000,,68.25,1.5,,,first\n"
+            << Rows{{"3/1/2024", "", "10000", "68.25", "1.5", "first"},
+                    {"3/20/2024", "10000", "10800", "60", "1.5", ""}}
+            << QStringList();
+        QTest::newRow("partial fill-ups into the next full one")
+            << header + "2024-03-01,10000,40,60,,,,\n2024-03-10,10500,20,32,,yes,,half\n2024-03-15,10700,,10,"
+                        "2,1,,\n"
+                        "2024-03-20,10800,40,60,,,,full\n"
+            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
+                    {"3/20/2024", "10000", "10800", "102", plainNumber(102.0 / 65), "half; full"}}
+            << QStringList();
+        QTest::newRow("a partial fill-up without its fuel: no price")
+            << header + "2024-03-10,10500,,32,,yes,,\n2024-03-20,10800,40,60,,,,\n"
+            << Rows{{"3/20/2024", "", "10800", "92", "", ""}} << QStringList();
+        QTest::newRow("missed fill-up: no start")
+            << header +
+                   "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,,1,\n2024-03-30,11300,40,60,,,,\n"
+            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
+                    {"3/20/2024", "", "10800", "60", "1.5", ""},
+                    {"3/30/2024", "10800", "11300", "60", "1.5", ""}}
+            << QStringList();
+        QTest::newRow("cost from quantity and price, price from cost and quantity")
+            << header + "2024-03-01,10000,40,,1.5,,,\n2024-03-20,10800,40,62,,,,\n"
+            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
+                    {"3/20/2024", "10000", "10800", "62", "1.55", ""}}
+            << QStringList();
+        QTest::newRow("a partial fill-up left at the end")
+            << header + "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,1,,\n"
+            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""}}
+            << QStringList{"3: a partial fill-up with no full one after it"};
+        QTest::newRow("starts given by the file")
+            << QByteArray(
+                   "Date,Odometer,Start Odometer,Cost\n2024-03-01,10000,9700,60\n2024-03-20,10800,,61\n")
+            << Rows{{"3/1/2024", "9700", "10000", "60", "", ""}, {"3/20/2024", "", "10800", "61", "", ""}}
+            << QStringList();
+    }
+    void fillups()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, refused);
+        const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
+        QCOMPARE(rowsOf(converted, 1), rows);
+        QCOMPARE(refusedOf(converted.refused), refused);
+    }
+
+    // Readings and fuel in the file's declared units, into the vehicle's.
+    void units_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("km and litres into miles")
+            << "Mile" << false
+            << QByteArray("Date,Odometer (km),Start Odometer (km),Liters,Cost\n2024-03-05,16093.44,8046.72,"
+                          "37.85411784,60\n")
+            << QStringList{"3/5/2024", "5000", "10000", "60", "6", ""};
+        QTest::newRow("miles and gallons into km and litres")
+            << "Mile" << true
+            << QByteArray(
+                   "Date,Odo (mi),Start Odometer (mi),Gallons,Price,Cost\n2024-03-05,10000,5000,10,6,60\n")
+            << QStringList{"3/5/2024", "8046.72", "16093.44", "60", plainNumber(6 / 3.785411784), ""};
+        QTest::newRow("imperial gallons into litres")
+            << "Mile" << true
+            << QByteArray("Date,Odometer,Quantity (impgal),Cost\n2024-03-05,100,10,45.4609\n")
+            << QStringList{"3/5/2024", "", "100", "45.4609", "1", ""};
+        QTest::newRow("an efficiency column tells the distance")
+            << "Mile" << true
+            << QByteArray("Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes\n"
+                          "2024-03-05,10000,5000,,2,20,5000,500,\n")
+            << QStringList{"3/5/2024", "8046.72", "16093.44", "20", plainNumber(2 / 3.785411784), ""};
+        QTest::newRow("hours: readings as they are")
+            << "Hour" << true
+            << QByteArray("Date,Odometer (mi),Gallons,Cost\n2024-03-05,1250.5,10,37.85411784\n")
+            << QStringList{"3/5/2024", "", "1250.5", "37.85411784", "1", ""};
+        QTest::newRow("no units given")
+            << "Mile" << false << QByteArray("Date,Odometer,Quantity,Cost\n2024-03-05,12345,10,36\n")
+            << QStringList{"3/5/2024", "", "12345", "36", "3.6", ""};
+    }
+    void units()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, metric);
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, cells);
+        QCOMPARE(rowsOf(convertCsv(csv, 1, vehicle(type, metric)), 1), Rows{cells});
+    }
+
+    // The tables this program exports, read back by their header names.
+    void exportedTables_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("Fuel")
+            << 1
+            << QByteArray("\"Date\",\"Odometer\",\"Start Odometer\",\"Gallons\",\"Price\",\"Cost\","
+                          "\"Distance\",\"MPG\",\"Notes\"\r\n"
+                          "2024-03-05,12500,12200,10.5,3.499,36.74,300,28.6,\"'=SUM(A1)\"\r\n"
+                          "2024-03-19,12800,,,3.6,,,,\"oil, \"\"best\"\"\"\r\n")
+            << Rows{{"3/5/2024", "12200", "12500", "36.74", "3.499", "=SUM(A1)"},
+                    {"3/19/2024", "", "12800", "", "3.6", "oil, 'best'"}};
+        QTest::newRow("Maint.") << 2
+                                << QByteArray("Date,Odometer,Description,Mechanic,Cost,Notes\r\n"
+                                              "2024-02-08,9800,Oil change,Łódź Motors,89.9,'-5W\r\n")
+                                << Rows{{"2/8/2024", "9800", "Oil change", "Łódź Motors", "89.9", "-5W"}};
+        QTest::newRow("an expense table")
+            << 4
+            << QByteArray("Date,Description,Cost\r\n2024-01-15,Policy é,400\r\n2023-01-15,Old policy,380\r\n")
+            << Rows{{"1/15/2023", "Old policy", "380", "", "", ""},
+                    {"1/15/2024", "Policy é", "400", "", "", ""}};
+        QTest::newRow("Alerts")
+            << 9
+            << QByteArray("Due Date,Due Odometer,Description\r\n"
+                          "2024-09-01,,Inspection\r\n,15000,Tyres\r\n2024-07-01,14000,Brakes\r\n")
+            << Rows{{"9/1/2024", "", "Inspection", "", "", ""},
+                    {"", "15000", "Tyres", "", "", ""},
+                    {"7/1/2024", "14000", "Brakes", "", "", ""}};
+    }
+    void exportedTables()
+    {
+        QFETCH(int, category);
+        QFETCH(QByteArray, csv);
+        QFETCH(Rows, rows);
+        const ConvertedImport converted = convertCsv(csv, category, vehicle("Mile", false));
+        QCOMPARE(rowsOf(converted, category), rows);
+        QVERIFY(converted.refused.empty());
+    }
+
+    // Costs of a Fuelio backup go to the tables their categories fit; an
+    // expense's notes follow its description.
+    void costsToTheirTables()
+    {
+        ImportSource fuelio;
+        fuelio.fileName = QStringLiteral("backup.csv");
+        fuelio.format = SourceFormat::Fuelio;
+        fuelio.bytes =
+            "\"## CostCategories\"\n\"CostTypeID\",\"Name\"\n\"1\",\"Repairs\"\n\"2\",\"Insurance\"\n"
+            "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\"\n"
+            "\"Clutch\",\"2024-02-08\",\"9800\",\"1\",\"new\",\"500\"\n"
+            "\"Policy\",\"2024-01-15\",\"9000\",\"2\",\"year 2\",\"400\"\n";
+        const ConvertedImport converted = convertSources({fuelio}, vehicle("Mile", false));
+        QCOMPARE(rowsOf(converted, 3), (Rows{{"2/8/2024", "9800", "Clutch", "", "500", "new"}}));
+        QCOMPARE(rowsOf(converted, 4), (Rows{{"1/15/2024", "Policy; year 2", "400", "", "", ""}}));
+        QCOMPARE(converted.rows[3].front().line, 7);
+        QCOMPARE(converted.rows[3].front().file, QStringLiteral("backup.csv"));
+    }
+
+    // A Drivvo export of Portuguese headers into a miles vehicle.
+    void drivvoIntoMiles()
+    {
+        ImportSource drivvo;
+        drivvo.fileName = QStringLiteral("drivvo.csv");
+        drivvo.format = SourceFormat::Drivvo;
+        drivvo.bytes =
+            "##Refuelling\n\"Odômetro (km)\",\"Data\",\"Combustível\",\"Preço / L\",\"Valor total\","
+            "\"Volume\",\"Completou o tanque\"\n"
+            "\"16093,44\",\"2024-03-20 08:00\",\"\",\"1,50\",\"56,78\",\"37,85411784\",\"Sim\"\n";
+        const ConvertedImport converted = convertSources({drivvo}, vehicle("Mile", false));
+        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "", "10000", "56.78", "5.678117676", ""}}));
+    }
+
+    // Rows already in a table, and earlier new rows, are not added again.
+    void duplicates_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<Rows>("existing");
+        QTest::addColumn<Rows>("candidates");
+        QTest::addColumn<Rows>("added");
+        QTest::addColumn<int>("skipped");
+        const QStringList fuel{"3/5/2024", "12200", "12500", "36", "3.6", ""};
+        QTest::newRow("Fuel: same date and end reading")
+            << 1 << Rows{{"03/05/2024", "12000", "12500.0", "40", "4", "x"}}
+            << Rows{fuel, {"3/5/2024", "12200", "12600", "36", "3.6", ""}}
+            << Rows{{"3/5/2024", "12200", "12600", "36", "3.6", ""}} << 1;
+        QTest::newRow("Fuel: twice in the import") << 1 << Rows{} << Rows{fuel, fuel} << Rows{fuel} << 1;
+        QTest::newRow("Maint.: same date and reading")
+            << 2 << Rows{{"3/5/2024", "9800", "Oil", "", "90", ""}}
+            << Rows{{"3/5/2024", "9800", "Tyres", "", "400", ""}, {"3/6/2024", "9800", "Oil", "", "90", ""}}
+            << Rows{{"3/6/2024", "9800", "Oil", "", "90", ""}} << 1;
+        QTest::newRow("an expense: same date, description and cost")
+            << 4 << Rows{{"1/15/2024", "Policy", "400", "", "", ""}}
+            << Rows{{"1/15/2024", " policy ", "400.00", "", "", ""},
+                    {"1/15/2024", "Policy", "410", "", "", ""}}
+            << Rows{{"1/15/2024", "Policy", "410", "", "", ""}} << 1;
+        QTest::newRow("Alerts: same due date, reading and description")
+            << 9 << Rows{{"", "15000", "Tyres", "", "", ""}}
+            << Rows{{"", "15000", "Tyres", "", "", ""},
+                    {"", "15000", "Brakes", "", "", ""},
+                    {"", "15000", "Brakes", "", "", ""}}
+            << Rows{{"", "15000", "Brakes", "", "", ""}} << 2;
+    }
+    void duplicates()
+    {
+        QFETCH(int, category);
+        QFETCH(Rows, existing);
+        QFETCH(Rows, candidates);
+        QFETCH(Rows, added);
+        QFETCH(int, skipped);
+        ConvertedImport converted;
+        for (const QStringList& cells : candidates)
+            converted.rows[std::size_t(category)].push_back({storedRow(cells), QStringLiteral("log.csv"), 2});
+        const ExistingRows rows = [&](int table) {
+            std::vector<StoredRow> stored;
+            if (table == category) {
+                for (const QStringList& cells : existing)
+                    stored.push_back(storedRow(cells));
+            }
+            return stored;
+        };
+        const ImportPlan plan = planImport(converted, rows, kToday);
+        const TablePlan& table = plan.tables[std::size_t(category)];
+        QCOMPARE(rowsOf(table.rowsToAdd), added);
+        QCOMPARE(table.duplicatesSkipped, skipped);
+        QCOMPARE(table.existingRows, int(existing.size()));
+        QVERIFY(!plan.empty());
+    }
+
+    // A table that would pass 1998 rows is marked; the others are not.
+    void rowLimit_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("up to 1998") << 1990 << 8 << false;
+        QTest::newRow("past 1998") << 1990 << 9 << true;
+        QTest::newRow("new rows alone") << 0 << 1999 << true;
+    }
+    void rowLimit()
+    {
+        QFETCH(int, existing);
+        QFETCH(int, added);
+        QFETCH(bool, over);
+        ConvertedImport converted;
+        for (int row = 1; row <= added; ++row)
+            converted.rows[8].push_back({storedRow({"1/1/2024", QString::number(row), "1"}), QString(), row});
+        const ExistingRows rows = [&](int table) {
+            std::vector<StoredRow> stored;
+            for (int row = 1; table == 8 && row <= existing; ++row)
+                stored.push_back(storedRow({"1/1/2023", QString::number(row), "1"}));
+            return stored;
+        };
+        const ImportPlan plan = planImport(converted, rows, kToday);
+        QCOMPARE(int(plan.tables[8].rowsToAdd.size()), added);
+        QCOMPARE(plan.tables[8].existingRows, existing);
+        QCOMPARE(plan.tables[8].overLimit, over);
+        QCOMPARE(plan.anyOverLimit(), over);
+        QVERIFY(!plan.tables[7].overLimit);
+    }
+
+    // Each table's plan lists the lines refused for it.
+    void refusedByTable()
+    {
+        const QByteArray csv = "Date,Odometer,Cost\n2024-02-30,100,1\n2024-03-01,200,1\nsoon,300,1\n";
+        const ImportPlan plan =
+            planImport(convertCsv(csv, 3, vehicle("Mile", false)), ExistingRows(), kToday);
+        QCOMPARE(plan.tables[3].rowsToAdd.size(), std::size_t(1));
+        QCOMPARE(refusedOf(plan.tables[3].refused),
+                 (QStringList{"2: no valid date \"2024-02-30\"", "4: no valid date \"soon\""}));
+        QVERIFY(plan.tables[1].refused.empty() && plan.tables[1].rowsToAdd.empty());
+    }
+};
+ODOVA_TEST(TestImportConversion)
+#include "tst_ImportConversion.moc"

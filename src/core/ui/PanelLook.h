@@ -3,6 +3,7 @@
 #include "core/AlertColours.h"
 
 class QPushButton;
+class QWidget;
 
 namespace odova {
 
@@ -10,9 +11,17 @@ namespace odova {
 // in the back colour with the text colour on it, a raised bevel, inset while
 // pressed or checked, grey text while disabled. The style's own gradients
 // would tint the colours that carry a meaning (the alert red and yellow, the
-// accent colour), so the button is drawn from a style sheet of its own.
+// accent colour), so the button is drawn from a style sheet of its own. The
+// bevel and padding take four pixels at each side, the room that layouts
+// give a caption beyond its text width.
 void setPanelColours(QPushButton& button, const ColourPair& colours);
 // The colours last given to the button.
 ColourPair panelColours(const QPushButton& button);
+
+// Fills a widget that draws text on its own back (a label used as a panel,
+// a menu bar, a picture) with the back colour, and gives its texts the text
+// colour, disabled ones halfway to the back: so under any desktop palette
+// the texts read and the disabled ones still look unavailable.
+void setPanelBackground(QWidget& widget, const ColourPair& colours);
 
 } // namespace odova

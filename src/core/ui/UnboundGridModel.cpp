@@ -1,5 +1,6 @@
 #include "core/ui/UnboundGridModel.h"
 
+#include <QFont>
 #include <QScopedValueRollback>
 
 namespace odova {
@@ -11,6 +12,10 @@ UnboundGridModel::UnboundGridModel(Source source, QObject* parent)
 
 void UnboundGridModel::setShape(int rows, int columns)
 {
+    // A reset makes every view drop its layout, current cell and selection:
+    // only a change of shape needs one.
+    if (rows == m_rows && columns == m_columns)
+        return;
     beginResetModel();
     m_rows = rows;
     m_columns = columns;
@@ -72,21 +77,34 @@ QVariant UnboundGridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return m_source.cellText ? m_source.cellText(row, column) : QString();
     case Qt::ForegroundRole:
-        if (m_source.colours)
-            if (const auto colours = m_source.colours(row, column))
-                return colours->text;
+        if (const auto colours = cellColours(row, column))
+            return colours->text;
         return {};
     case Qt::BackgroundRole:
-        if (m_source.colours)
-            if (const auto colours = m_source.colours(row, column))
-                return colours->back;
-        if (m_source.columnBackground)
-            if (const auto back = m_source.columnBackground(column))
-                return *back;
+        if (const auto colours = cellColours(row, column))
+            return colours->back;
+        return {};
+    case Qt::FontRole:
+        // Only the weight is given: the rest stays the grid's font.
+        if (const auto colours = cellColours(row, column); colours && needsBoldText(*colours)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         return {};
     default:
         return {};
     }
+}
+
+std::optional<ColourPair> UnboundGridModel::cellColours(int row, int column) const
+{
+    if (m_source.colours)
+        if (const auto colours = m_source.colours(row, column))
+            return colours;
+    if (m_source.columnColours)
+        return m_source.columnColours(column);
+    return std::nullopt;
 }
 
 QVariant UnboundGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -23,16 +23,19 @@ public:
         // May replace the text (empty it after a refusal, reformat it).
         std::function<void(int row, int column, QString& text)> validate;
         std::function<void(int row, int column, const QString& text)> store;
-        // Nothing: the grid's own colours.
+        // Nothing: the grid's own colours. Text that reads poorly on its
+        // back colour is drawn bold.
         std::function<std::optional<ColourPair>(int row, int column)> colours;
-        // Extra back colour of whole columns (nothing: the grid's own).
-        std::function<std::optional<QColor>(int column)> columnBackground;
+        // Colours of whole columns, where a cell has none of its own
+        // (nothing: the grid's own).
+        std::function<std::optional<ColourPair>(int column)> columnColours;
         // Whether a cell may be edited (default: every cell).
         std::function<bool(int row, int column)> editable;
     };
 
     explicit UnboundGridModel(Source source, QObject* parent = nullptr);
 
+    // The grid's size; the same size again leaves the views as they are.
     void setShape(int rows, int columns);
     void setHeaders(const QStringList& headers);
     void setHeader(int column, const QString& header);
@@ -48,6 +51,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
+    std::optional<ColourPair> cellColours(int row, int column) const;
+
     Source m_source;
     int m_rows = 0;
     int m_columns = 0;

@@ -1,0 +1,17 @@
+#include "ImportFuzzChecks.h"
+
+// The input as a Drivvo export, read, converted and planned for one of three
+// vehicles (by its length).
+
+using namespace odova;
+using namespace odova::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ImportSource source;
+    source.fileName = QStringLiteral("fz-drivvo.csv");
+    source.format = SourceFormat::Drivvo;
+    source.bytes = bytesOf(data, size);
+    checkImport(source, importVehicle(int(size)));
+    return 0;
+}

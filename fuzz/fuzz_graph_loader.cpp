@@ -1,0 +1,109 @@
+#include "FuzzSupport.h"
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/DataFiles.h"
+#include "graphs/GraphLoader.h"
+#include "graphs/GraphState.h"
+
+#include <algorithm>
+
+// The input as a vehicle's Fuel file, read by the graphs program's
+// LoadCategoryForGraph and by readCategoryFile (the CSV export and the
+// import from other programs), each held against the main program's
+// LoadCategory. A short input can stand for a long file (dataFileBytes).
+
+using namespace odova;
+using namespace odova::fuzz;
+
+namespace {
+
+constexpr int kHeaderItems = 3;
+constexpr int kStored = CategoryTable::StoredColumns;
+const QString kFuelFile = QStringLiteral("FZ.V-1");
+// What a failed graph load must leave alone.
+constexpr int kRowsBefore = 17;
+constexpr int kCategoryBefore = 5;
+
+// The loaders' tables are kept from one input to the next (a table of 2000
+// rows is costly to make), so each load also shows that it empties what the
+// previous file left.
+struct Loaders {
+    Loaders()
+    {
+        FuzzDataDir::instance();
+        main.settings.setEntry(entry::BaseName, QStringLiteral("FZ"));
+        graph.settings.setEntry(entry::BaseName, QStringLiteral("FZ"));
+    }
+    AppState main;
+    GraphState graph;
+    CategoryTable read;
+    // Rows of the graph table that may still hold cells of earlier inputs.
+    int graphRowsUsed = 0;
+};
+
+Loaders& loaders()
+{
+    static Loaders kept;
+    return kept;
+}
+
+bool sameCells(const CategoryTable& table, const CategoryTable& expected, int lastRow)
+{
+    for (int row = 1; row <= lastRow; ++row)
+        for (int column = 1; column <= CategoryTable::Columns; ++column)
+            if (!(table.cell(column, row) == expected.cell(column, row)))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// The graphs program loads what the main program loads, with one difference:
+// a file too short for its three header items, an empty one included, is a
+// reported failure. A failed graph load keeps the cells read so far, as the
+// main program's does, and the row count and loaded category it had before.
+// readCategoryFile gives the table of a whole load and throws for any other.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Loaders& l = loaders();
+    const QByteArray bytes = dataFileBytes(bytesOf(data, size));
+    const qsizetype items = itemsOf(bytes).size();
+    writeFile(kFuelFile, bytes);
+
+    l.main.currentCategory = category::None;
+    LoadCategory(l.main, category::Fuel);
+    const bool whole = l.main.currentCategory == category::Fuel;
+    require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "the main program reports a broken file");
+
+    l.graph.table.setRowCount(kRowsBefore);
+    l.graph.loadedCategory = kCategoryBefore;
+    const bool headerRead = items >= kHeaderItems;
+    const bool loaded = LoadCategoryForGraph(l.graph, category::Fuel);
+    require(loaded == (whole && headerRead), "the graphs program loads what the main program loads");
+    require(FuzzDataDir::instance().takeReports() == (loaded ? 0 : 1), "a failed graph load is reported");
+    require(l.graph.table.rowCount() == (loaded ? l.main.table.rowCount() : kRowsBefore) &&
+                l.graph.loadedCategory == (loaded ? category::Fuel : kCategoryBefore),
+            "only a whole graph load sets the row count and the category");
+
+    const qsizetype cellsRead =
+        std::min<qsizetype>(std::max<qsizetype>(items - kHeaderItems, 0), qsizetype(CategoryTable::Rows) * kStored);
+    const int rowsUsed = int((cellsRead + kStored - 1) / kStored);
+    const int lastRow = std::min(std::max(rowsUsed, l.graphRowsUsed) + 1, CategoryTable::Rows);
+    if (headerRead) {
+        require(sameCells(l.graph.table, l.main.table, lastRow), "the graph table holds the cells read");
+        l.graphRowsUsed = rowsUsed;
+    }
+
+    bool read = true;
+    try {
+        readCategoryFile(kFuelFile, l.read);
+    } catch (...) {
+        read = false;
+    }
+    require(read == whole, "readCategoryFile reads a whole file and throws for any other");
+    if (read)
+        require(l.read.rowCount() == l.main.table.rowCount() && sameCells(l.read, l.main.table, lastRow),
+                "readCategoryFile gives the table LoadCategory gives");
+    require(FuzzDataDir::instance().takeReports() == 0, "readCategoryFile reports nothing itself");
+    return 0;
+}

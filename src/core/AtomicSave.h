@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+
+namespace odova {
+
+// The first half of a save: the bytes written in full to a temporary file
+// beside the target (its name, a point and six letters, as the leftover
+// cleanup knows it) and synced to disk. commit() renames it over the target;
+// dropped uncommitted, the temporary file is removed and the target stays as
+// it was. Saves of several files are thus written first and renamed after.
+class PendingSave {
+public:
+    PendingSave(PendingSave&&) noexcept;
+    PendingSave& operator=(PendingSave&&) noexcept;
+    ~PendingSave();
+
+    const QString& path() const { return m_path; }
+    // Puts the new file in place. Throws OdovaError when the rename fails.
+    void commit();
+
+private:
+    friend PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes);
+    PendingSave(const QString& path, std::unique_ptr<QSaveFile> file);
+
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+};
+
+// A rename reaches the disk only with its directory: syncs the directory
+// holding the file. Throws OdovaError when it cannot.
+void syncDirectoryOf(const QString& path);
+
+// The writing half of saveAtomically(), for saves that must all succeed or
+// all leave their targets alone. Throws OdovaError, leaving no file behind.
+PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes);
+
+// Writes the bytes to a temporary file, flushes it to disk and renames it
+// over the target, so a failed save leaves the previous file whole; then
+// syncs the directory, so the rename is on disk too. Throws OdovaError when
+// the file cannot be written or synced.
+void saveAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace odova

@@ -1,0 +1,18 @@
+#pragma once
+
+class QShortcut;
+class QString;
+class QWidget;
+
+namespace odova {
+
+// Opens the help page beside the programs in the user's browser, at the
+// section with the given id, or at its top when no section is given. A
+// missing page, or no program to show it, is told with the page's path, so
+// the user can still open it another way.
+void openHelp(const QString& section);
+
+// F1 anywhere in the window opens the help at the window's own section.
+QShortcut* addHelpKey(QWidget* window, const QString& section);
+
+} // namespace odova

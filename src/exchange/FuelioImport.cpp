@@ -1,0 +1,190 @@
+#include "exchange/FuelioImport.h"
+
+#include "core/Categories.h"
+#include "core/TextCodec.h"
+#include "exchange/CsvSections.h"
+#include "exchange/ImportConversion.h"
+#include "exchange/ImportFields.h"
+#include "exchange/ImportGuess.h"
+
+#include <QHash>
+
+namespace odova::exchange {
+
+namespace {
+
+// A section's items by the names of its header, without case and without
+// the note in brackets ("Odo (km)" is "odo").
+class NamedColumns {
+public:
+    explicit NamedColumns(const CsvSection& section)
+    {
+        if (!section.header)
+            return;
+        const QStringList& names = section.header->fields;
+        for (int column = 0; column < names.size(); ++column) {
+            const QString name = names[column].section(u'(', 0, 0).trimmed().toCaseFolded();
+            if (!m_columns.contains(name))
+                m_columns.insert(name, column);
+        }
+    }
+
+    QString item(const CsvRecord& record, const char* name) const
+    {
+        const int column = m_columns.value(QLatin1String(name), -1);
+        return column >= 0 && column < record.fields.size() ? record.fields[column] : QString();
+    }
+
+private:
+    QHash<QString, int> m_columns;
+};
+
+// Fuelio writes 0 for an amount it was not given.
+std::optional<double> given(std::optional<double> value)
+{
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+const CsvSection* sectionNamed(const std::vector<CsvSection>& sections, const char* name)
+{
+    for (const CsvSection& section : sections) {
+        if (section.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return &section;
+    }
+    return nullptr;
+}
+
+SourceUnits unitsOf(const QString& distance, const QString& fuel)
+{
+    SourceUnits units;
+    const QString distanceUnit = distance.trimmed();
+    const QString fuelUnit = fuel.trimmed();
+    if (distanceUnit == u'0')
+        units.distance = DistanceUnit::Kilometre;
+    else if (distanceUnit == u'1')
+        units.distance = DistanceUnit::Mile;
+    if (fuelUnit == u'0')
+        units.volume = VolumeUnit::Litre;
+    else if (fuelUnit == u'1')
+        units.volume = VolumeUnit::UsGallon;
+    else if (fuelUnit == u'2')
+        units.volume = VolumeUnit::ImperialGallon;
+    return units;
+}
+
+class FuelioReader {
+public:
+    FuelioReader(const std::vector<CsvSection>& sections, QChar decimalMark, SourceRecords& records)
+        : m_sections(sections), m_records(records), m_fields(decimalMark, readVehicle())
+    {
+        readCategories();
+    }
+
+    void readLog()
+    {
+        const CsvSection* log = sectionNamed(m_sections, "Log");
+        if (!log)
+            return;
+        const NamedColumns columns(*log);
+        for (const CsvRecord* row : log->rows)
+            readFillup(columns, *row);
+    }
+
+    void readCosts()
+    {
+        const CsvSection* costs = sectionNamed(m_sections, "Costs");
+        if (!costs)
+            return;
+        const NamedColumns columns(*costs);
+        for (const CsvRecord* row : costs->rows)
+            readCost(columns, *row);
+    }
+
+private:
+    // The units and the date order of the vehicle's first row.
+    DateOrder readVehicle()
+    {
+        const CsvSection* vehicle = sectionNamed(m_sections, "Vehicle");
+        if (!vehicle || vehicle->rows.empty())
+            return regionalDateOrder();
+        const NamedColumns columns(*vehicle);
+        const CsvRecord& row = *vehicle->rows.front();
+        m_records.units = unitsOf(columns.item(row, "distunit"), columns.item(row, "fuelunit"));
+        const QString pattern = columns.item(row, "importcsvdateformat");
+        return pattern.trimmed().isEmpty() ? regionalDateOrder() : dateOrderOfPattern(pattern);
+    }
+
+    void readCategories()
+    {
+        const CsvSection* categories = sectionNamed(m_sections, "CostCategories");
+        if (!categories)
+            return;
+        const NamedColumns columns(*categories);
+        for (const CsvRecord* row : categories->rows)
+            m_categoryNames.insert(columns.item(*row, "costtypeid").trimmed(), columns.item(*row, "name"));
+    }
+
+    void readFillup(const NamedColumns& columns, const CsvRecord& row)
+    {
+        m_fields.startLine();
+        FillupRecord fillup;
+        fillup.line = row.line;
+        fillup.date = m_fields.date(columns.item(row, "data"), "date");
+        fillup.odometer = m_fields.number(columns.item(row, "odo"), "odometer");
+        fillup.quantity = given(m_fields.optionalNumber(columns.item(row, "fuel"), "fuel"));
+        fillup.cost = given(m_fields.optionalNumber(columns.item(row, "price"), "cost"));
+        fillup.price = given(m_fields.optionalNumber(columns.item(row, "volumeprice"), "price"));
+        fillup.notes = columns.item(row, "notes");
+        const QString full = columns.item(row, "full");
+        fillup.partial = !full.trimmed().isEmpty() && !isYesWord(full);
+        fillup.missedBefore = isYesWord(columns.item(row, "missed"));
+        if (m_fields.failed())
+            m_records.refuse(category::Fuel, row.line, m_fields.reason());
+        else
+            m_records.fillups.push_back(fillup);
+    }
+
+    void readCost(const NamedColumns& columns, const CsvRecord& row)
+    {
+        m_fields.startLine();
+        CostRecord cost;
+        cost.line = row.line;
+        cost.description = columns.item(row, "costtitle");
+        const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
+        cost.category = costCategory(kind.isEmpty() ? cost.description : kind);
+        if (isYesWord(columns.item(row, "istemplate")))
+            return m_records.refuse(cost.category, row.line, QStringLiteral("a cost template, not a cost"));
+        if (isYesWord(columns.item(row, "isincome")))
+            return m_records.refuse(cost.category, row.line, QStringLiteral("an income, not a cost"));
+        cost.date = m_fields.date(columns.item(row, "date"), "date");
+        cost.reading = given(m_fields.optionalNumber(columns.item(row, "odo"), "odometer"));
+        cost.notes = columns.item(row, "notes");
+        cost.cost = m_fields.optionalNumber(columns.item(row, "cost"), "cost");
+        if (m_fields.failed())
+            m_records.refuse(cost.category, row.line, m_fields.reason());
+        else
+            m_records.costs.push_back(cost);
+    }
+
+    const std::vector<CsvSection>& m_sections;
+    SourceRecords& m_records;
+    FieldReader m_fields;
+    QHash<QString, QString> m_categoryNames; // by CostTypeID
+};
+
+} // namespace
+
+SourceRecords readFuelio(const QString& fileName, const QByteArray& bytes)
+{
+    SourceRecords records;
+    records.file = fileName;
+    const QString text = decodeFileText(bytes);
+    const std::vector<CsvRecord> lines = readCsvRecords(text, guessSeparator(text));
+    const std::vector<CsvSection> sections = csvSections(lines);
+    FuelioReader reader(sections, guessDecimalMark(lines, u'.'), records);
+    reader.readLog();
+    reader.readCosts();
+    return records;
+}
+
+} // namespace odova::exchange

@@ -1,0 +1,402 @@
+#include "exchange/ImportOtherProgramsWindow.h"
+
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/ErrorReport.h"
+#include "core/Hourglass.h"
+#include "core/OdovaError.h"
+#include "core/ui/HelpKey.h"
+#include "core/ui/UnboundGridModel.h"
+#include "exchange/ImportApply.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace odova::exchange {
+
+namespace {
+
+// Grid columns, numbered from 1 as the grids number them.
+enum FileColumn { FileName = 1, Format, DateOrderColumn, DecimalMark, Table };
+enum PreviewColumn { TableTitle = 1, RowsToAdd, Duplicates, Refused };
+
+// In the order of DateOrder.
+const QStringList kDateOrderNames{QStringLiteral("Y-M-D"), QStringLiteral("D-M-Y"), QStringLiteral("M-D-Y")};
+const QStringList kDecimalMarkNames{QStringLiteral("Point (.)"), QStringLiteral("Comma (,)")};
+
+ImportOtherProgramsWindow::FileChooser& installedChooser()
+{
+    static ImportOtherProgramsWindow::FileChooser chooser;
+    return chooser;
+}
+
+QStringList chooseFiles(QWidget* parent)
+{
+    if (installedChooser())
+        return installedChooser()(parent);
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Add Files to Import"), QDir::homePath(),
+                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+}
+
+QString formatName(SourceFormat format)
+{
+    switch (format) {
+    case SourceFormat::Csv:
+        return QStringLiteral("CSV");
+    case SourceFormat::Fuelio:
+        return QStringLiteral("Fuelio backup");
+    case SourceFormat::Drivvo:
+        return QStringLiteral("Drivvo export");
+    }
+    return QString();
+}
+
+QString counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int number = file.exists() ? OdovaError::FileAccess : OdovaError::FileNotFound;
+        throw OdovaError(number, OdovaError::standardText(number) + QStringLiteral(" (") + path +
+                                     QStringLiteral(")"));
+    }
+    return file.readAll();
+}
+
+// A button that Return never presses unless it has been made the default.
+QPushButton* addButton(QDialogButtonBox* box, const QString& caption, const QString& name)
+{
+    auto* button = box->addButton(caption, QDialogButtonBox::ActionRole);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* buddyLabel(const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+void ImportOtherProgramsWindow::setFileChooser(FileChooser chooser)
+{
+    installedChooser() = std::move(chooser);
+}
+
+ImportOtherProgramsWindow::ImportOtherProgramsWindow(AppState& state, const MainWindowLink& link,
+                                                     QWidget* parent)
+    : QDialog(parent), m_state(state), m_link(link)
+{
+    addHelpKey(this, QStringLiteral("import-other-programs"));
+    setObjectName(QStringLiteral("ImportOtherProgramsWindow"));
+    setWindowTitle(QStringLiteral("Import from Other Programs"));
+    buildWidgets();
+    readExistingRows();
+    recomputePreview();
+    showSelectedLayout();
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 100, metrics.height() * 34);
+}
+
+void ImportOtherProgramsWindow::buildWidgets()
+{
+    UnboundGridModel::Source files;
+    files.cellText = [this](int row, int column) { return fileCell(row, column); };
+    files.editable = [](int, int) { return false; };
+    m_fileModel = new UnboundGridModel(std::move(files), this);
+    m_fileGrid = addGrid(m_fileModel, QStringLiteral("FileGrid"),
+                         {QStringLiteral("File"), QStringLiteral("Format"), QStringLiteral("Date Order"),
+                          QStringLiteral("Decimal Mark"), QStringLiteral("Table")});
+    m_fileGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(m_fileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ImportOtherProgramsWindow::showSelectedLayout);
+
+    UnboundGridModel::Source preview;
+    preview.cellText = [this](int row, int column) { return previewCell(row, column); };
+    preview.editable = [](int, int) { return false; };
+    m_previewModel = new UnboundGridModel(std::move(preview), this);
+    QTableView* previewGrid = addGrid(m_previewModel, QStringLiteral("PreviewGrid"),
+                                      {QStringLiteral("Table"), QStringLiteral("Rows to Add"),
+                                       QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
+    m_previewModel->setShape(category::Count, Refused);
+
+    m_refusedBox = new QPlainTextEdit;
+    m_refusedBox->setObjectName(QStringLiteral("RefusedLinesBox"));
+    m_refusedBox->setReadOnly(true);
+    m_refusedBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* buttons = new QDialogButtonBox;
+    auto* add = addButton(buttons, QStringLiteral("&Add Files..."), QStringLiteral("AddFilesButton"));
+    m_removeButton = addButton(buttons, QStringLiteral("&Remove File"), QStringLiteral("RemoveFileButton"));
+    m_importButton = addButton(buttons, QStringLiteral("&Import"), QStringLiteral("ImportButton"));
+    auto* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setDefault(true);
+    connect(add, &QPushButton::clicked, this, &ImportOtherProgramsWindow::addFilesPressed);
+    connect(m_removeButton, &QPushButton::clicked, this, &ImportOtherProgramsWindow::removeFilePressed);
+    connect(m_importButton, &QPushButton::clicked, this, &ImportOtherProgramsWindow::importPressed);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    add->setFocus();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buddyLabel(QStringLiteral("&Files:"), m_fileGrid));
+    layout->addWidget(m_fileGrid, 2);
+    layout->addWidget(buildLayoutBoxes());
+    layout->addWidget(buddyLabel(QStringLiteral("Pre&view:"), previewGrid));
+    layout->addWidget(previewGrid, 3);
+    layout->addWidget(buddyLabel(QStringLiteral("Refused &lines:"), m_refusedBox));
+    layout->addWidget(m_refusedBox, 2);
+    layout->addWidget(buttons);
+}
+
+// The date order, decimal mark and table of the CSV selected in the list.
+QWidget* ImportOtherProgramsWindow::buildLayoutBoxes()
+{
+    m_dateOrderBox = new QComboBox;
+    m_dateOrderBox->setObjectName(QStringLiteral("DateOrderBox"));
+    m_dateOrderBox->addItems(kDateOrderNames);
+    m_decimalMarkBox = new QComboBox;
+    m_decimalMarkBox->setObjectName(QStringLiteral("DecimalMarkBox"));
+    m_decimalMarkBox->addItems(kDecimalMarkNames);
+    m_tableBox = new QComboBox;
+    m_tableBox->setObjectName(QStringLiteral("TableBox"));
+    for (int category = 1; category <= category::Count; ++category)
+        m_tableBox->addItem(categoryTitle(m_state.settings, category));
+    for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
+        connect(box, &QComboBox::activated, this, &ImportOtherProgramsWindow::layoutChanged);
+
+    auto* boxes = new QWidget;
+    auto* row = new QHBoxLayout(boxes);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(buddyLabel(QStringLiteral("&Date order:"), m_dateOrderBox));
+    row->addWidget(m_dateOrderBox);
+    row->addWidget(buddyLabel(QStringLiteral("Decimal &mark:"), m_decimalMarkBox));
+    row->addWidget(m_decimalMarkBox);
+    row->addWidget(buddyLabel(QStringLiteral("&Table:"), m_tableBox));
+    row->addWidget(m_tableBox);
+    row->addStretch();
+    return boxes;
+}
+
+QTableView* ImportOtherProgramsWindow::addGrid(UnboundGridModel* model, const QString& name,
+                                               const QStringList& headers)
+{
+    model->setShape(0, int(headers.size()));
+    model->setHeaders(headers);
+    auto* grid = new QTableView;
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void ImportOtherProgramsWindow::addFilesPressed()
+{
+    const QStringList paths = chooseFiles(this);
+    if (paths.isEmpty())
+        return;
+    try {
+        Hourglass hourglass;
+        for (const QString& path : paths)
+            addFile(path);
+    } catch (...) {
+        ReportError(QStringLiteral("Error adding files"), OdovaError::current(), 1);
+    }
+    m_fileModel->setShape(int(m_sources.size()), Table);
+    m_fileGrid->selectRow(int(m_sources.size()) - 1);
+    recomputePreview();
+    showSelectedLayout();
+}
+
+// Reads a file and guesses what it is; a file already listed is not added again.
+void ImportOtherProgramsWindow::addFile(const QString& path)
+{
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    if (m_paths.contains(fullPath))
+        return;
+    ImportSource source;
+    source.fileName = QFileInfo(path).fileName();
+    source.bytes = readWhole(path);
+    source.format = detectSourceFormat(source.bytes);
+    if (source.format == SourceFormat::Csv) {
+        source.layout = guessCsvLayout(source.bytes);
+        source.category = guessCsvCategory(source.bytes, source.fileName, m_state.settings);
+    }
+    m_sources.push_back(std::move(source));
+    m_paths << fullPath;
+}
+
+void ImportOtherProgramsWindow::removeFilePressed()
+{
+    const int selected = selectedFile();
+    if (selected < 0)
+        return;
+    m_sources.erase(m_sources.begin() + selected);
+    m_paths.removeAt(selected);
+    m_fileModel->setShape(int(m_sources.size()), Table);
+    m_fileGrid->selectRow(std::min(selected, int(m_sources.size()) - 1));
+    recomputePreview();
+    showSelectedLayout();
+}
+
+int ImportOtherProgramsWindow::selectedFile() const
+{
+    const QModelIndexList rows = m_fileGrid->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+// The boxes show the selected file's layout; only a CSV has one.
+void ImportOtherProgramsWindow::showSelectedLayout()
+{
+    const int selected = selectedFile();
+    m_removeButton->setEnabled(selected >= 0);
+    const bool csv = selected >= 0 && m_sources[std::size_t(selected)].format == SourceFormat::Csv;
+    for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
+        box->setEnabled(csv);
+    if (!csv)
+        return;
+    const ImportSource& source = m_sources[std::size_t(selected)];
+    m_dateOrderBox->setCurrentIndex(int(source.layout.dateOrder));
+    m_decimalMarkBox->setCurrentIndex(source.layout.decimalMark == u',' ? 1 : 0);
+    m_tableBox->setCurrentIndex(source.category - 1);
+}
+
+void ImportOtherProgramsWindow::layoutChanged()
+{
+    const int selected = selectedFile();
+    if (selected < 0)
+        return;
+    ImportSource& source = m_sources[std::size_t(selected)];
+    source.layout.dateOrder = DateOrder(m_dateOrderBox->currentIndex());
+    source.layout.decimalMark = m_decimalMarkBox->currentIndex() == 1 ? u',' : u'.';
+    source.category = m_tableBox->currentIndex() + 1;
+    m_fileModel->refreshRow(selected + 1);
+    recomputePreview();
+}
+
+void ImportOtherProgramsWindow::readExistingRows()
+{
+    try {
+        m_existing = existingRowsOf(m_state.settings);
+    } catch (...) {
+        m_existing = [](int) { return std::vector<StoredRow>(); };
+        ReportError(QStringLiteral("Error reading the vehicle's tables"), OdovaError::current(), 1);
+    }
+}
+
+void ImportOtherProgramsWindow::recomputePreview()
+{
+    try {
+        Hourglass hourglass;
+        m_converted = convertSources(m_sources, m_state.settings);
+        m_plan = planImport(m_converted, m_existing, QDate::currentDate());
+    } catch (...) {
+        m_converted = ConvertedImport();
+        m_plan = ImportPlan();
+        ReportError(QStringLiteral("Error previewing the import"), OdovaError::current(), 1);
+    }
+    m_previewModel->refresh();
+    m_refusedBox->setPlainText(refusedLinesText());
+    m_importButton->setEnabled(!m_plan.empty());
+}
+
+void ImportOtherProgramsWindow::importPressed()
+{
+    if (m_plan.empty())
+        return;
+    if (const QString refusal = overLimitText(m_plan, m_state.settings); !refusal.isEmpty()) {
+        tellUser(refusal);
+        return;
+    }
+    ImportResult result;
+    try {
+        Hourglass hourglass;
+        result = applyImport(m_plan, m_state.settings, QDate::currentDate());
+    } catch (...) {
+        ReportError(QStringLiteral("Error importing data"), OdovaError::current(), 1);
+        return;
+    }
+    m_imported = true;
+    if (m_link.updateAlertsButton)
+        m_link.updateAlertsButton();
+    tellUser(QStringLiteral("Imported ") +
+             counted(result.rows, QStringLiteral("row"), QStringLiteral("rows")) + QStringLiteral(" into ") +
+             counted(result.tables, QStringLiteral("table"), QStringLiteral("tables")));
+    // The rows just written are now duplicates: the preview shows nothing left to add.
+    readExistingRows();
+    recomputePreview();
+}
+
+QString ImportOtherProgramsWindow::fileCell(int row, int column) const
+{
+    const ImportSource& source = m_sources[std::size_t(row - 1)];
+    const bool csv = source.format == SourceFormat::Csv;
+    switch (column) {
+    case FileName:
+        return source.fileName;
+    case Format:
+        return formatName(source.format);
+    case DateOrderColumn:
+        return csv ? kDateOrderNames[int(source.layout.dateOrder)] : QString();
+    case DecimalMark:
+        return csv ? kDecimalMarkNames[source.layout.decimalMark == u',' ? 1 : 0] : QString();
+    case Table:
+        return csv ? categoryTitle(m_state.settings, source.category) : QString();
+    }
+    return QString();
+}
+
+QString ImportOtherProgramsWindow::previewCell(int row, int column) const
+{
+    const TablePlan& table = m_plan.tables[std::size_t(row)];
+    switch (column) {
+    case TableTitle:
+        return categoryTitle(m_state.settings, row);
+    case RowsToAdd:
+        return QString::number(table.rowsToAdd.size()) +
+               (table.overLimit ? QStringLiteral(" (too many)") : QString());
+    case Duplicates:
+        return QString::number(table.duplicatesSkipped);
+    case Refused:
+        return QString::number(table.refused.size());
+    }
+    return QString();
+}
+
+// Every line that gave no row, by file and line.
+QString ImportOtherProgramsWindow::refusedLinesText() const
+{
+    std::vector<RefusedLine> lines = m_converted.refused;
+    std::stable_sort(lines.begin(), lines.end(), [](const RefusedLine& a, const RefusedLine& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
+    QStringList texts;
+    for (const RefusedLine& line : lines)
+        texts << line.file + QStringLiteral(", line ") + QString::number(line.line) + QStringLiteral(": ") +
+                     line.reason;
+    return texts.join(u'\n');
+}
+
+} // namespace odova::exchange

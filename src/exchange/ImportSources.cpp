@@ -1,0 +1,55 @@
+#include "exchange/ImportSources.h"
+
+#include "core/TextCodec.h"
+#include "exchange/DrivvoImport.h"
+#include "exchange/FuelioImport.h"
+#include "exchange/GenericCsvImport.h"
+#include "exchange/ImportConversion.h"
+
+#include <QStringTokenizer>
+
+namespace odova::exchange {
+
+namespace {
+
+SourceRecords recordsOf(const ImportSource& source)
+{
+    switch (source.format) {
+    case SourceFormat::Fuelio:
+        return readFuelio(source.fileName, source.bytes);
+    case SourceFormat::Drivvo:
+        return readDrivvo(source.fileName, source.bytes);
+    default:
+        return readGenericCsv(source);
+    }
+}
+
+} // namespace
+
+// By the first line that is not blank: a section line "## Vehicle" opens a
+// Fuelio backup, one without the blank ("##Refuelling") a Drivvo export.
+SourceFormat detectSourceFormat(const QByteArray& bytes)
+{
+    const QString text = decodeFileText(bytes);
+    for (QStringView line : qTokenize(text, u'\n')) {
+        line = line.trimmed();
+        if (line.startsWith(u'"'))
+            line = line.mid(1);
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith(QLatin1String("##")))
+            return SourceFormat::Csv;
+        return line.mid(2).startsWith(u' ') ? SourceFormat::Fuelio : SourceFormat::Drivvo;
+    }
+    return SourceFormat::Csv;
+}
+
+ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings)
+{
+    ConvertedImport converted;
+    for (const ImportSource& source : sources)
+        convertRecords(recordsOf(source), settings, converted);
+    return converted;
+}
+
+} // namespace odova::exchange

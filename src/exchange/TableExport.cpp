@@ -1,0 +1,214 @@
+#include "exchange/TableExport.h"
+
+#include "core/Alerts.h"
+#include "core/Categories.h"
+#include "core/CategoryTable.h"
+#include "core/ColumnConfig.h"
+#include "core/ColumnTitles.h"
+#include "core/DataFiles.h"
+#include "core/FuelDerivation.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/Regional.h"
+#include "core/SafeBaseName.h"
+#include "core/Settings.h"
+#include "exchange/CsvWriter.h"
+
+#include <vector>
+
+namespace odova::exchange {
+
+namespace {
+
+// An exported column: its name and the table column it comes from; Fuel
+// columns 7 to 9 are the derived distance, quantity and efficiency.
+struct ExportColumn {
+    QString header;
+    int column;
+};
+
+std::vector<ExportColumn> fuelColumns(const Settings& settings)
+{
+    ColumnTitles titles;
+    BuildColumnTitles(settings, titles);
+    const QString quantity =
+        settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
+    constexpr int efficiencyTitleSlot = 11;
+    return {{QStringLiteral("Date"), 1},           {QStringLiteral("Odometer"), 3},
+            {QStringLiteral("Start Odometer"), 2}, {quantity, 8},
+            {QStringLiteral("Price"), 5},          {QStringLiteral("Cost"), 4},
+            {QStringLiteral("Distance"), 7},       {titles.slot(efficiencyTitleSlot), 9},
+            {QStringLiteral("Notes"), 6}};
+}
+
+// The names other programs import by, whatever the grid's titles say.
+std::vector<ExportColumn> exportColumns(const Settings& settings, int category)
+{
+    switch (category) {
+    case category::Fuel:
+        return fuelColumns(settings);
+    case category::Maintenance:
+    case category::Repairs:
+        return {{QStringLiteral("Date"), 1},        {QStringLiteral("Odometer"), 2},
+                {QStringLiteral("Description"), 3}, {QStringLiteral("Mechanic"), 4},
+                {QStringLiteral("Cost"), 5},        {QStringLiteral("Notes"), 6}};
+    case category::Alerts:
+        return {{QStringLiteral("Due Date"), 1},
+                {QStringLiteral("Due Odometer"), 2},
+                {QStringLiteral("Description"), 3}};
+    default:
+        if (category < category::FirstExpense || category > category::LastExpense)
+            throw OdovaError(OdovaError::OutOfRange);
+        return {{QStringLiteral("Date"), 1}, {QStringLiteral("Description"), 2}, {QStringLiteral("Cost"), 3}};
+    }
+}
+
+// Whether a column holds dates, numbers or text, from the fixed layouts.
+int columnKind(int category, int column)
+{
+    static const ColumnConfig layout = [] {
+        ColumnConfig config;
+        SetColumnLayout(config);
+        return config;
+    }();
+    return layout.value(category, column, ColumnConfig::Kind);
+}
+
+// A spreadsheet runs a text starting with one of these as a formula.
+QString guarded(const QString& text)
+{
+    if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
+QString withDecimalMark(QString number, QChar decimalMark)
+{
+    if (decimalMark != u'.')
+        number.replace(u'.', decimalMark);
+    return number;
+}
+
+QString numberText(double value, QChar decimalMark)
+{
+    return withDecimalMark(plainNumber(value), decimalMark);
+}
+
+// yyyy-MM-dd, digit by digit: QDate::toString (through the calendar and
+// the locale) took a fifth of an export's time.
+QString isoDate(QDate date)
+{
+    QString text(10, u'-');
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return text;
+}
+
+// A stored cell by the kind of its column; what is no date or number there
+// goes out as its text.
+QString storedItem(const CellValue& cell, int kind, const CsvForm& form, QDate today)
+{
+    if (kind == ColumnConfig::DateValue) {
+        if (const auto date = validDate(cell, today))
+            return isoDate(*date);
+    } else if (kind == ColumnConfig::NumberValue) {
+        // A number text goes out as typed, as the grid shows it ("18.50").
+        if (cell.kind() == CellValue::Number)
+            return numberText(cell.toNumber(), form.decimalMark);
+        if (isNumber(cell.text()))
+            return withDecimalMark(cell.text().trimmed(), form.decimalMark);
+    }
+    return guarded(cell.toText());
+}
+
+QString derivedItem(const DerivedValue& derived, const CsvForm& form)
+{
+    return derived.state == DerivedValue::Value ? numberText(derived.value, form.decimalMark) : QString();
+}
+
+QString derivedItem(const FuelDerivation& derived, int column, const CsvForm& form)
+{
+    switch (column) {
+    case 7:
+        return derivedItem(derived.distance, form);
+    case 8:
+        return derivedItem(derived.quantity, form);
+    default:
+        return derivedItem(derived.efficiency, form);
+    }
+}
+
+// Characters that no file name may hold on this or on the common removable
+// disks' file systems.
+QString fileNamePart(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    return text;
+}
+
+} // namespace
+
+CsvForm localSpreadsheetForm(const RegionalSettings& regional)
+{
+    return {u';', regional.decimalPoint()};
+}
+
+QStringList exportHeader(const Settings& settings, int category)
+{
+    QStringList header;
+    for (const ExportColumn& column : exportColumns(settings, category))
+        header << column.header;
+    return header;
+}
+
+QString exportTableText(const Settings& settings, int category, const CategoryTable& table,
+                        const CsvForm& form, QDate today)
+{
+    const std::vector<ExportColumn> columns = exportColumns(settings, category);
+    CsvWriter csv(form.separator);
+    for (const ExportColumn& column : columns)
+        csv.item(column.header);
+    csv.endRecord();
+    for (const int row : writtenRows(table)) {
+        const FuelDerivation derived =
+            category == category::Fuel ? deriveFuelRow(settings, table, row) : FuelDerivation();
+        for (const ExportColumn& column : columns) {
+            if (column.column > CategoryTable::StoredColumns)
+                csv.item(derivedItem(derived, column.column, form));
+            else
+                csv.item(storedItem(table.cell(column.column, row), columnKind(category, column.column), form,
+                                    today));
+        }
+        csv.endRecord();
+    }
+    return csv.text();
+}
+
+QByteArray exportTableBytes(const Settings& settings, int category, const CategoryTable& table,
+                            const CsvForm& form, QDate today)
+{
+    return exportTableText(settings, category, table, form, today).toUtf8();
+}
+
+QString exportFileName(const Settings& settings, int category)
+{
+    const QString title = fileNamePart(categoryTitle(settings, category));
+    // Two tables with one title would share a file (the disks such files go
+    // to often ignore case): the later one is told apart by its number.
+    bool taken = false;
+    for (int earlier = 1; earlier < category && !taken; ++earlier)
+        taken = fileNamePart(categoryTitle(settings, earlier)).compare(title, Qt::CaseInsensitive) == 0;
+    const QString number = taken ? QStringLiteral(" (%1)").arg(category) : QString();
+    return vehicleFileName(settings.entry(entry::BaseName),
+                           QLatin1Char(' ') + title + number + QStringLiteral(".csv"));
+}
+
+} // namespace odova::exchange
