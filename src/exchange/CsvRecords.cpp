@@ -23,15 +23,16 @@ public:
     {
         CsvRecord record;
         record.line = m_line;
+        record.fields.reserve(m_fieldsBefore);
         for (;;) {
             record.fields << field();
-            if (atEnd())
-                return record;
-            if (m_text[m_at] == m_separator) {
+            if (!atEnd() && m_text[m_at] == m_separator) {
                 ++m_at;
                 continue;
             }
-            skipLineBreak();
+            if (!atEnd())
+                skipLineBreak();
+            m_fieldsBefore = record.fields.size();
             return record;
         }
     }
@@ -92,6 +93,7 @@ private:
     QChar m_separator;
     qsizetype m_at = 0;
     int m_line = 1;
+    qsizetype m_fieldsBefore = 0; // records mostly have as many items as the one before
 };
 
 bool isBlank(const CsvRecord& record)

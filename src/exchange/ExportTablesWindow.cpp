@@ -4,7 +4,6 @@
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
-#include "core/Regional.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "exchange/ExportFiles.h"
@@ -46,14 +45,6 @@ QPushButton* makeButton(const char* name, const QString& caption)
     return button;
 }
 
-// The check box names the decimal mark the user's numbers take.
-QString localFormCaption()
-{
-    const bool comma = RegionalSettings::current().decimalPoint() == u',';
-    return QStringLiteral("&Local spreadsheet form (semicolons, decimal %1)")
-        .arg(comma ? QStringLiteral("comma") : QStringLiteral("point"));
-}
-
 QString shownFolder(const QString& folder)
 {
     return QDir::toNativeSeparators(QDir(folder).absolutePath());
@@ -90,7 +81,7 @@ void ExportTablesWindow::buildWidgets()
     folderRow->addWidget(m_folder);
     folderRow->addWidget(browseButton);
 
-    m_localForm = new QCheckBox(localFormCaption());
+    m_localForm = new QCheckBox(QStringLiteral("&Local spreadsheet form (semicolons, decimal comma)"));
     m_localForm->setObjectName(QStringLiteral("LocalFormBox"));
 
     auto* exportButton = makeButton("ExportButton", QStringLiteral("&Export"));
@@ -158,8 +149,7 @@ void ExportTablesWindow::exportInto(const QString& folder)
     try {
         if (!replaceConfirmed(folder))
             return;
-        const CsvForm form =
-            m_localForm->isChecked() ? localSpreadsheetForm(RegionalSettings::current()) : CsvForm();
+        const CsvForm form = m_localForm->isChecked() ? localSpreadsheetForm() : CsvForm();
         Hourglass hourglass;
         count = exportTables(m_settings, folder, form, QDate::currentDate(), file);
     } catch (...) {

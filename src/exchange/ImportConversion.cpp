@@ -76,19 +76,18 @@ QString numberCell(std::optional<double> value)
     return value && std::isfinite(*value) ? plainNumber(*value) : QString();
 }
 
-QString dateCell(QDate date)
-{
-    return date.isValid() ? RegionalSettings::current().dateText(date) : QString();
-}
-
+// The texts that are more than blanks, joined by "; ".
 QString joined(const QStringList& texts)
 {
-    QStringList kept;
-    for (const QString& text : texts) {
-        if (!text.trimmed().isEmpty())
-            kept << text;
+    QString text;
+    for (const QString& part : texts) {
+        if (part.trimmed().isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1String("; ");
+        text += part;
     }
-    return kept.join(QLatin1String("; "));
+    return text;
 }
 
 // A fill-up's money and fuel in the vehicle's units: each of cost, price
@@ -140,8 +139,9 @@ struct PendingPartials {
 
 class FuelRows {
 public:
-    FuelRows(const SourceRecords& records, const UnitConversion& units, ConvertedImport& converted)
-        : m_records(records), m_units(units), m_converted(converted)
+    FuelRows(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+             ConvertedImport& converted)
+        : m_records(records), m_units(units), m_dates(dates), m_converted(converted)
     {
     }
 
@@ -158,9 +158,10 @@ public:
             start.reset();
         const auto [cost, price] =
             m_pending.lines.empty() ? std::pair(amounts.cost, amounts.price) : combined(fillup, amounts);
-        const QStringList notes = QStringList(m_pending.notes) << fillup.notes;
-        CandidateRow row{{dateCell(fillup.date), numberCell(start), numberCell(end), numberCell(cost),
-                          numberCell(price), importedText(joined(notes))},
+        const QString notes =
+            m_pending.lines.empty() ? fillup.notes : joined(QStringList(m_pending.notes) << fillup.notes);
+        CandidateRow row{{m_dates.text(fillup.date), numberCell(start), numberCell(end), numberCell(cost),
+                          numberCell(price), importedText(notes)},
                          m_records.file,
                          fillup.line};
         m_converted.rows[category::Fuel].push_back(std::move(row));
@@ -189,12 +190,14 @@ private:
 
     const SourceRecords& m_records;
     const UnitConversion& m_units;
+    DateCells& m_dates;
     ConvertedImport& m_converted;
     std::optional<double> m_previousEnd;
     PendingPartials m_pending;
 };
 
-void convertFillups(const SourceRecords& records, const UnitConversion& units, ConvertedImport& converted)
+void convertFillups(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+                    ConvertedImport& converted)
 {
     std::vector<const FillupRecord*> ordered;
     for (const FillupRecord& fillup : records.fillups)
@@ -202,15 +205,15 @@ void convertFillups(const SourceRecords& records, const UnitConversion& units, C
     std::stable_sort(ordered.begin(), ordered.end(), [](const FillupRecord* a, const FillupRecord* b) {
         return a->date != b->date ? a->date < b->date : a->odometer < b->odometer;
     });
-    FuelRows rows(records, units, converted);
+    FuelRows rows(records, units, dates, converted);
     for (const FillupRecord* fillup : ordered)
         rows.add(*fillup);
     rows.finish();
 }
 
-StoredRow costCells(const CostRecord& cost, const UnitConversion& units)
+StoredRow costCells(const CostRecord& cost, const UnitConversion& units, DateCells& dates)
 {
-    const QString date = dateCell(cost.date);
+    const QString date = dates.text(cost.date);
     const QString reading = numberCell(units.reading(cost.reading));
     const QString description = importedText(cost.description);
     switch (cost.category) {
@@ -225,12 +228,18 @@ StoredRow costCells(const CostRecord& cost, const UnitConversion& units)
     case category::Alerts:
         return {date, reading, description, {}, {}, {}};
     default:
-        return {date, importedText(joined({cost.description, cost.notes})), numberCell(cost.cost), {}, {},
-                {}};
+        return {
+            date,
+            importedText(cost.notes.isEmpty() ? cost.description : joined({cost.description, cost.notes})),
+            numberCell(cost.cost),
+            {},
+            {},
+            {}};
     }
 }
 
-void convertCosts(const SourceRecords& records, const UnitConversion& units, ConvertedImport& converted)
+void convertCosts(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+                  ConvertedImport& converted)
 {
     std::vector<const CostRecord*> ordered;
     for (const CostRecord& cost : records.costs)
@@ -243,7 +252,7 @@ void convertCosts(const SourceRecords& records, const UnitConversion& units, Con
     });
     for (const CostRecord* cost : ordered)
         converted.rows[std::size_t(cost->category)].push_back(
-            {costCells(*cost, units), records.file, cost->line});
+            {costCells(*cost, units, dates), records.file, cost->line});
 }
 
 bool containsAny(const QString& name, std::initializer_list<const char*> words)
@@ -272,12 +281,23 @@ int costCategory(QStringView name)
     return category::LastExpense;
 }
 
-void convertRecords(const SourceRecords& records, const Settings& settings, ConvertedImport& converted)
+QString DateCells::text(QDate date)
+{
+    if (!date.isValid())
+        return QString();
+    const auto known = m_texts.constFind(date.toJulianDay());
+    if (known != m_texts.cend())
+        return *known;
+    return *m_texts.insert(date.toJulianDay(), RegionalSettings::current().dateText(date));
+}
+
+void convertRecords(const SourceRecords& records, const Settings& settings, DateCells& dates,
+                    ConvertedImport& converted)
 {
     const UnitConversion units(records.units, settings);
     converted.refused.insert(converted.refused.end(), records.refused.begin(), records.refused.end());
-    convertFillups(records, units, converted);
-    convertCosts(records, units, converted);
+    convertFillups(records, units, dates, converted);
+    convertCosts(records, units, dates, converted);
 }
 
 } // namespace odova::exchange

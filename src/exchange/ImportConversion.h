@@ -3,6 +3,9 @@
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportRecords.h"
 
+#include <QDate>
+#include <QHash>
+#include <QString>
 #include <QStringView>
 
 namespace odova {
@@ -16,6 +19,16 @@ namespace odova::exchange {
 // Repairs, insurance Insurance, registration, tax or licence License, wash
 // or clean Cleaning, purchase Purchase, anything else Misc.
 int costCategory(QStringView name);
+
+// Dates in the short date form as cells hold them; each day's text is made
+// once for all the files of an import.
+class DateCells {
+public:
+    QString text(QDate date);
+
+private:
+    QHash<qint64, QString> m_texts; // by Julian day
+};
 
 // Turns a file's records into rows of the vehicle's tables, appended to
 // `converted`, and passes on the lines it refused.
@@ -31,6 +44,7 @@ int costCategory(QStringView name);
 //   taken as they are.
 // - The other rows go to their record's table in the order of their dates
 //   (alerts in the file's order); an expense's notes follow its description.
-void convertRecords(const SourceRecords& records, const Settings& settings, ConvertedImport& converted);
+void convertRecords(const SourceRecords& records, const Settings& settings, DateCells& dates,
+                    ConvertedImport& converted);
 
 } // namespace odova::exchange

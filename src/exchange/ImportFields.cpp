@@ -38,6 +38,8 @@ const RegionalSettings& datesIn(DateOrder order)
 // "2024-03-10T16:01:00", "3/10/2024 4:01 PM").
 QStringView withoutTime(QStringView text)
 {
+    if (!text.contains(u':'))
+        return text;
     static const QRegularExpression time(QStringLiteral(
         "[ "
         "T]+\\d{1,2}:\\d{2}(:\\d{2}([.,]\\d+)?)?\\s*([AaPp]\\.?[Mm]\\.?)?\\s*(Z|[+-]\\d{2}:?\\d{2})?\\s*$"));
@@ -139,15 +141,18 @@ bool isYesWord(QStringView text)
     return std::find(yes.begin(), yes.end(), word) != yes.end();
 }
 
-QString importedText(QStringView text)
+QString importedText(QString text)
 {
     if (text.size() >= 2 && text[0] == u'\'' && QStringView(u"=+-@").contains(text[1]))
-        text = text.mid(1);
-    QString cell = text.toString();
-    cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar& c : cell)
+        text.remove(0, 1);
+    // Most texts hold nothing to change and are passed on unchanged.
+    const auto changes = [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(text.cbegin(), text.cend(), changes))
+        return text;
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : text)
         c = (c == u'\r' || c == u'\n') ? QChar(u' ') : storableChar(c);
-    return cell;
+    return text;
 }
 
 QDate FieldReader::date(QStringView text, const char* what)

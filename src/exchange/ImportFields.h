@@ -30,7 +30,7 @@ bool isYesWord(QStringView text);
 // A text item as a cell stores it: the apostrophe that guards a formula
 // ("'=SUM(A1)", as this program exports it) taken off, double quotes as
 // apostrophes, line breaks as blanks.
-QString importedText(QStringView text);
+QString importedText(QString text);
 
 // Reads the items of one source line, keeping why the first one that could
 // not be read failed ("no valid date \"31/31/2024\"").

@@ -6,27 +6,54 @@
 #include "core/Regional.h"
 
 #include <QSet>
+#include <cstring>
 
 namespace odova::exchange {
 
 namespace {
 
 // What two cells must share to be the same: a date's day, a number's value,
-// a text without surrounding blanks and case.
-QString dateKey(const QString& cell, QDate today)
+// a text without surrounding blanks and case. Keys of several cells are
+// joined by a character no cell holds.
+constexpr QChar kGap(0x1F);
+
+// A value in the key as its bits, four characters long.
+void appendBits(QString& key, double value)
 {
-    const std::optional<QDate> date = validDate(cell, today);
-    return date ? QString::number(dayNumber(*date)) : cell.trimmed();
+    quint64 bits = 0;
+    value += 0.0; // -0 and 0 are the same number
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int shift = 0; shift < 64; shift += 16)
+        key += QChar(char16_t(bits >> shift));
 }
 
-QString numberKey(const QString& cell)
+void appendDate(QString& key, const QString& cell, QDate today)
 {
-    return isNumber(cell) ? plainNumber(leadingNumber(cell)) : cell.trimmed();
+    if (const std::optional<QDate> date = validDate(cell, today)) {
+        key += u'd';
+        appendBits(key, double(dayNumber(*date)));
+    } else {
+        key += cell.trimmed();
+    }
+    key += kGap;
 }
 
-QString textKey(const QString& cell)
+void appendNumber(QString& key, const QString& cell)
 {
-    return cell.trimmed().toCaseFolded();
+    if (isNumber(cell)) {
+        key += u'n';
+        appendBits(key, leadingNumber(cell));
+    } else {
+        key += cell.trimmed();
+    }
+    key += kGap;
+}
+
+void appendText(QString& key, const QString& cell)
+{
+    for (const QChar c : QStringView(cell).trimmed())
+        key += QChar(QChar::toCaseFolded(c.unicode()));
+    key += kGap;
 }
 
 // A row's duplicates share its date and reading (Fuel: the end reading);
@@ -34,19 +61,26 @@ QString textKey(const QString& cell)
 // description and cost.
 QString rowKey(int category, const StoredRow& row, QDate today)
 {
-    const QChar gap(0x1F);
-    const QString date = dateKey(row[0], today);
+    QString key;
+    key.reserve(32);
+    appendDate(key, row[0], today);
     switch (category) {
     case category::Fuel:
-        return date + gap + numberKey(row[2]);
+        appendNumber(key, row[2]);
+        break;
     case category::Maintenance:
     case category::Repairs:
-        return date + gap + numberKey(row[1]);
+        appendNumber(key, row[1]);
+        break;
     case category::Alerts:
-        return date + gap + numberKey(row[1]) + gap + textKey(row[2]);
+        appendNumber(key, row[1]);
+        appendText(key, row[2]);
+        break;
     default:
-        return date + gap + textKey(row[1]) + gap + numberKey(row[2]);
+        appendText(key, row[1]);
+        appendNumber(key, row[2]);
     }
+    return key;
 }
 
 TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
@@ -54,6 +88,7 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
 {
     TablePlan table;
     table.existingRows = int(existing.size());
+    table.rowsToAdd.reserve(candidates.size());
     QSet<QString> keys;
     keys.reserve(qsizetype(existing.size() + candidates.size()));
     for (const StoredRow& row : existing)

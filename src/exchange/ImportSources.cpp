@@ -47,8 +47,9 @@ SourceFormat detectSourceFormat(const QByteArray& bytes)
 ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings)
 {
     ConvertedImport converted;
+    DateCells dates;
     for (const ImportSource& source : sources)
-        convertRecords(recordsOf(source), settings, converted);
+        convertRecords(recordsOf(source), settings, dates, converted);
     return converted;
 }
 

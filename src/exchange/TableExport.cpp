@@ -77,7 +77,8 @@ int columnKind(int category, int column)
 // A spreadsheet runs a text starting with one of these as a formula.
 QString guarded(const QString& text)
 {
-    if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()))
+    const char16_t first = text.isEmpty() ? 0 : text.front().unicode();
+    if (first == u'=' || first == u'+' || first == u'-' || first == u'@')
         return QLatin1Char('\'') + text;
     return text;
 }
@@ -103,9 +104,13 @@ QString isoDate(QDate date)
         for (int i = at + width - 1; i >= at; --i, value /= 10)
             text[i] = QChar(u'0' + value % 10);
     };
-    put(0, date.year(), 4);
-    put(5, date.month(), 2);
-    put(8, date.day(), 2);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
     return text;
 }
 
@@ -156,9 +161,9 @@ QString fileNamePart(QString text)
 
 } // namespace
 
-CsvForm localSpreadsheetForm(const RegionalSettings& regional)
+CsvForm localSpreadsheetForm()
 {
-    return {u';', regional.decimalPoint()};
+    return {u';', u','};
 }
 
 QStringList exportHeader(const Settings& settings, int category)

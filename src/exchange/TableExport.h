@@ -8,7 +8,6 @@
 
 namespace odova {
 class CategoryTable;
-class RegionalSettings;
 class Settings;
 } // namespace odova
 
@@ -16,13 +15,15 @@ namespace odova::exchange {
 
 // How exported items are separated and numbers written: by default commas
 // and a decimal point, as other programs read them; the local-spreadsheet
-// form takes semicolons and the user's decimal mark, for spreadsheets that
-// would read "1.449" as 1449.
+// form takes semicolons and a decimal comma, for spreadsheets of the
+// decimal-comma locales, which would read "1.449" as 1449. (The program
+// itself always runs with a decimal point, so that form cannot follow the
+// user's own locale.)
 struct CsvForm {
     QChar separator = u',';
     QChar decimalMark = u'.';
 };
-CsvForm localSpreadsheetForm(const RegionalSettings& regional);
+CsvForm localSpreadsheetForm();
 
 // The column names of a table's export, in order. Fuel: "Date", "Odometer"
 // (end reading), "Start Odometer", "Gallons" or "Liters", "Price", "Cost",

@@ -236,7 +236,7 @@ private slots:
     void localFormUnderGermanSettings()
     {
         useLocale("de_DE");
-        const CsvForm form = localSpreadsheetForm(RegionalSettings::current());
+        const CsvForm form = localSpreadsheetForm();
         QStringList cells = kFillUp;
         cells[0] = "05.03.2024";
         cells[5] = "full; 1,5 bar";
@@ -389,7 +389,7 @@ private slots:
         QTemporaryDir out;
         exportFromMenu(fixture, out.path(), true);
         QVERIFY(contentsOf(out.filePath("CAR Maint..csv"))
-                    .endsWith("2024-03-05;45000;Oil change;Joe's;49.95;\r\n"));
+                    .endsWith("2024-03-05;45000;Oil change;Joe's;49,95;\r\n"));
     }
 
     void missingFolderRefused_data()
@@ -485,26 +485,14 @@ private slots:
         QCOMPARE(folder->text(), shown);
     }
 
-    void localFormCaptionNamesTheDecimalMark_data()
+    void captionsAndDefaultButton()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("en_US") << "en_US"
-                               << "&Local spreadsheet form (semicolons, decimal point)";
-        QTest::newRow("de_DE") << "de_DE"
-                               << "&Local spreadsheet form (semicolons, decimal comma)";
-    }
-    void localFormCaptionNamesTheDecimalMark()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, caption);
-        useLocale(qPrintable(locale));
         const Settings settings = vehicle();
         ExportTablesWindow window(settings);
-        QCOMPARE(window.findChild<QCheckBox*>("LocalFormBox")->text(), caption);
+        QCOMPARE(window.findChild<QCheckBox*>("LocalFormBox")->text(),
+                 QString("&Local spreadsheet form (semicolons, decimal comma)"));
         QCOMPARE(window.windowTitle(), QString("Export Tables"));
         QVERIFY(window.findChild<QPushButton*>("ExportButton")->isDefault());
-        useLocale("en_US");
     }
 };
 ODOVA_TEST(TestExportTablesWindow)
@@ -584,7 +572,7 @@ private slots:
         setRow(table, 1, kFillUp);
         table.setCell(1, 1, CellValue::fromDate(QDate(2024, 3, 5)));
         table.setCell(6, 1, CellValue::fromText("=SUM(A1)"));
-        const CsvForm form = localForm ? localSpreadsheetForm(RegionalSettings::current()) : CsvForm();
+        const CsvForm form = localForm ? localSpreadsheetForm() : CsvForm();
         QTemporaryDir dir;
         QFile csv(dir.filePath("CAR Fuel.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
