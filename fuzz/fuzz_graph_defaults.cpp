@@ -24,7 +24,8 @@ struct Range {
 
 // What each of records 1 to 7 accepts, written out again here so that the
 // reader's own table is checked, not reused.
-constexpr std::array<Range, kRecordsRead> kRanges{{{0, 13}, {0, 2}, {50, 500}, {0, 3}, {0, 1}, {0, 1}, {0, 15}}};
+constexpr std::array<Range, kRecordsRead> kRanges{
+    {{0, 13}, {0, 2}, {50, 500}, {0, 3}, {0, 1}, {0, 1}, {0, 15}}};
 
 using Values = std::array<int, kRecordsRead>;
 
@@ -35,9 +36,10 @@ Values valuesOf(const GraphState& state)
 }
 
 // A state holding values that differ from the initial ones, each accepted.
-GraphState stateWith(const Values& v)
+// The states are kept from one input to the next (their graph table is
+// costly to make).
+GraphState& stateWith(GraphState& state, const Values& v)
 {
-    GraphState state;
     state.graphChoice = v[0];
     state.preferences = {v[1], v[2], v[3], v[4], v[5], v[6]};
     return state;
@@ -65,14 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<RecordItem> items = itemsOf(bytes);
     writeFile(kGraphDefaultsFile, bytes);
 
-    GraphState state = stateWith(kBefore);
+    static GraphState kept;
+    GraphState& state = stateWith(kept, kBefore);
     LoadGraphDefaults(state);
     const bool whole = items.size() >= kRecordsRead;
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a short defaults file is reported");
     const Values loaded = valuesOf(state);
     for (int k = 0; k < kRecordsRead; ++k) {
         const bool taken = k < items.size() && accepted(items[k].text, kRanges[std::size_t(k)]);
-        require(loaded[std::size_t(k)] == (taken ? int(leadingNumber(items[k].text)) : kBefore[std::size_t(k)]),
+        require(loaded[std::size_t(k)] ==
+                    (taken ? int(leadingNumber(items[k].text)) : kBefore[std::size_t(k)]),
                 "a record is taken when accepted, else the value stays");
     }
 
@@ -85,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "twenty records of one unquoted number");
     for (int k = kRecordsRead; k < kRecordsWritten; ++k)
         require(savedItems[k].text == QLatin1String("0"), "records 8 to 20 hold 0");
-    GraphState again = stateWith(kOtherBefore);
+    static GraphState keptAgain;
+    GraphState& again = stateWith(keptAgain, kOtherBefore);
     LoadGraphDefaults(again);
     require(FuzzDataDir::instance().takeReports() == 0 && valuesOf(again) == loaded,
             "saved defaults load back");

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     l.main.currentCategory = category::None;
     LoadCategory(l.main, category::Fuel);
     const bool whole = l.main.currentCategory == category::Fuel;
-    require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "the main program reports a broken file");
+    require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1),
+            "the main program reports a broken file");
 
     l.graph.table.setRowCount(kRowsBefore);
     l.graph.loadedCategory = kCategoryBefore;
@@ -85,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 l.graph.loadedCategory == (loaded ? category::Fuel : kCategoryBefore),
             "only a whole graph load sets the row count and the category");
 
-    const qsizetype cellsRead =
-        std::min<qsizetype>(std::max<qsizetype>(items - kHeaderItems, 0), qsizetype(CategoryTable::Rows) * kStored);
+    const qsizetype cellsRead = std::min<qsizetype>(std::max<qsizetype>(items - kHeaderItems, 0),
+                                                    qsizetype(CategoryTable::Rows) * kStored);
     const int rowsUsed = int((cellsRead + kStored - 1) / kStored);
     const int lastRow = std::min(std::max(rowsUsed, l.graphRowsUsed) + 1, CategoryTable::Rows);
     if (headerRead) {

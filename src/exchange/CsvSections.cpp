@@ -2,10 +2,14 @@
 
 namespace odova::exchange {
 
+namespace {
+
 bool isSectionStart(const CsvRecord& record)
 {
     return record.fields.front().trimmed().startsWith(QLatin1String("##"));
 }
+
+} // namespace
 
 std::vector<CsvSection> csvSections(const std::vector<CsvRecord>& records)
 {

@@ -17,7 +17,6 @@ struct CsvSection {
     std::vector<const CsvRecord*> rows;
 };
 
-bool isSectionStart(const CsvRecord& record);
 std::vector<CsvSection> csvSections(const std::vector<CsvRecord>& records);
 
 } // namespace odova::exchange

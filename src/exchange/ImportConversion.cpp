@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -205,6 +206,7 @@ void convertFillups(const SourceRecords& records, const UnitConversion& units, D
     std::stable_sort(ordered.begin(), ordered.end(), [](const FillupRecord* a, const FillupRecord* b) {
         return a->date != b->date ? a->date < b->date : a->odometer < b->odometer;
     });
+    converted.rows[category::Fuel].reserve(converted.rows[category::Fuel].size() + ordered.size());
     FuelRows rows(records, units, dates, converted);
     for (const FillupRecord* fillup : ordered)
         rows.add(*fillup);
@@ -250,6 +252,11 @@ void convertCosts(const SourceRecords& records, const UnitConversion& units, Dat
         const bool alertB = b->category == category::Alerts;
         return alertA || alertB ? alertA < alertB : a->date < b->date;
     });
+    std::array<std::size_t, category::Count + 1> counts{};
+    for (const CostRecord* cost : ordered)
+        ++counts[std::size_t(cost->category)];
+    for (std::size_t table = 0; table < counts.size(); ++table)
+        converted.rows[table].reserve(converted.rows[table].size() + counts[table]);
     for (const CostRecord* cost : ordered)
         converted.rows[std::size_t(cost->category)].push_back(
             {costCells(*cost, units, dates), records.file, cost->line});

@@ -118,7 +118,13 @@ std::optional<QDate> readDate(QStringView text, DateOrder order)
 
 std::optional<double> readNumber(QStringView text, QChar decimalMark)
 {
-    const QString plain = plainNumberText(withoutCurrency(text.trimmed()), decimalMark);
+    const QStringView number = withoutCurrency(text.trimmed());
+    // Most numbers are written as data files hold them: nothing to rewrite.
+    const bool plainAlready = decimalMark == u'.' && std::none_of(number.begin(), number.end(), [](QChar c) {
+                                  return c == u',' || isGroupBlank(c);
+                              });
+    const QString rewritten = plainAlready ? QString() : plainNumberText(number, decimalMark);
+    const QStringView plain = plainAlready ? number : QStringView(rewritten);
     if (!isNumber(plain))
         return std::nullopt;
     // Plain number text keeps 15 digits: a larger number is no reading or

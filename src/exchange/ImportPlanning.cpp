@@ -94,13 +94,12 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     for (const StoredRow& row : existing)
         keys.insert(rowKey(category, row, today));
     for (const CandidateRow& candidate : candidates) {
-        const QString key = rowKey(category, candidate.cells, today);
-        if (keys.contains(key)) {
+        const qsizetype keysBefore = keys.size();
+        keys.insert(rowKey(category, candidate.cells, today));
+        if (keys.size() == keysBefore)
             ++table.duplicatesSkipped;
-            continue;
-        }
-        keys.insert(key);
-        table.rowsToAdd.push_back(candidate.cells);
+        else
+            table.rowsToAdd.push_back(candidate.cells);
     }
     table.overLimit = table.existingRows + qsizetype(table.rowsToAdd.size()) > TablePlan::MostRows;
     return table;

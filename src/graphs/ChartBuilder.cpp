@@ -186,9 +186,13 @@ void addBarGraph(QChart& chart, const GraphData& graph, const ChartTitles& title
     }
     auto* x = new QBarCategoryAxis;
     x->append(graph.labels);
-    if (graph.labels.size() > kRotateLabelsAbove)
+    if (graph.labels.size() > kRotateLabelsAbove) {
         x->setLabelsAngle(-90);
-    x->setTruncateLabels(false);
+        // Turned upright, a label is still measured across its bar with the
+        // text margins: Qt would shrink every year to "...", trying each
+        // shorter text first.
+        x->setTruncateLabels(false);
+    }
     styleAxis(*x, verticalGrid(graph, preferences), look);
     setBottomTitle(*x, titles.bottom, preferences);
     QValueAxis* y = valueAxis(graph, {}, preferences, look);

@@ -82,8 +82,12 @@ void convertFuelCosts(CategoryTable& table, int version)
 
 void rewriteFuelDates(CategoryTable& table, QDate today)
 {
+    // Every row holding a date cell, the last one of a file that broke off
+    // (kept, but not counted) included.
     const RegionalSettings& regional = RegionalSettings::current();
-    for (int row = 1; row <= table.rowCount(); ++row) {
+    for (int row = 1; row <= CategoryTable::Rows; ++row) {
+        if (table.cell(1, row).isEmpty())
+            continue;
         const std::optional<QDate> date = validDate(table.cell(1, row), today);
         table.setCell(1, row, date ? CellValue::fromText(regional.dateText(*date)) : CellValue());
     }

@@ -23,7 +23,8 @@ void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord,
 void convertFuelCosts(CategoryTable& table, int version);
 
 // Version 4 kept Fuel dates in the date form of its day; those that are
-// dates are written in the short date form, the others emptied.
+// dates are written in the short date form, the others emptied, in every
+// row (also one a broken file left partly read).
 void rewriteFuelDates(CategoryTable& table, QDate today);
 
 // Version 3 kept maintenance work and alerts in one table of eight columns

@@ -109,19 +109,19 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(3, [this] { LoadSettings(*m_state); });
     // The window is painted once it is complete, when events are next
     // handled: a paint before that would only draw an empty grid.
-    runStartStep(4, [this] {
-        m_window = std::make_unique<MainWindow>(*m_state);
-        m_window->show();
-    });
+    runStartStep(4, [this] { m_window = std::make_unique<MainWindow>(*m_state); });
     if (!m_window)
         return false;
     runStartStep(5, [this] { LoadColumnWidths(*m_state); });
     runStartStep(6, [this] {
-        if (!m_state->settings.isOn(entry::HideAboutAtStart))
+        if (!m_state->settings.isOn(entry::HideAboutAtStart)) {
+            m_window->show();
             m_window->OpenAbout();
+        }
     });
     runStartStep(7, [this] { m_window->SetDefaultWindow(); });
     runStartStep(8, [this] { m_window->SetWindow(); });
+    m_window->show();
     return m_window != nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"
 #include "core/Numbers.h"
+#include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "import/ColumnWidthConversion.h"
@@ -108,6 +109,21 @@ private slots:
         QCOMPARE(table.cell(1, 1).toText(), QString("1/5/1997"));
         QCOMPARE(table.cell(1, 2).toText(), QString(""));
         QCOMPARE(table.cell(1, 3).toText(), QString("12/31/1999"));
+    }
+
+    // A file that broke off keeps its last row, partly read: its date is
+    // rewritten like the others, not left in the old form.
+    void version4FuelDatesOfABrokenFile()
+    {
+        CategoryTable table;
+        RecordReader reader("\"\",\"\",\"\"\r\n" +
+                            lines({R"("1/5/97","","","","","")", R"("1997-02-06","2")"}));
+        int row = 0;
+        QVERIFY_THROWS_EXCEPTION(OdovaError, readOldRows(reader, table, 6, row));
+        QCOMPARE(table.rowCount(), 1);
+        rewriteFuelDates(table, QDate(2026, 1, 1));
+        QCOMPARE(table.cell(1, 1).toText(), QString("1/5/1997"));
+        QCOMPARE(table.cell(1, 2).toText(), QString("2/6/1997"));
     }
 
     // Work done goes to Maintenance, the rest to Alerts; rows without their

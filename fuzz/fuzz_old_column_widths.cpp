@@ -1,0 +1,114 @@
+#include "OldVersionFuzz.h"
+#include "core/Numbers.h"
+#include "core/SettingsFiles.h"
+
+// The input after its first byte as the column-width file of an earlier
+// version ("ODOVA2CW.DAT", "ODOVA3CW.DAT" or "ODOVA_CW.DAT", by that byte),
+// read and converted by the column widths step of an import.
+
+using namespace odova;
+using namespace odova::fuzz;
+
+namespace {
+
+const QByteArray kTodaysFile = "\"today's widths\"\r\n";
+constexpr int kScreenBefore = 33;
+constexpr int kPrintBefore = 444;
+constexpr int kColumns = ColumnConfig::Columns;
+
+void setAll(ColumnConfig& columns, int screen, int print)
+{
+    for (int category = 1; category <= ColumnConfig::Categories; ++category) {
+        for (int column = 1; column <= kColumns; ++column) {
+            columns.set(category, column, ColumnConfig::ScreenWidth, screen);
+            columns.set(category, column, ColumnConfig::PrintWidth, print);
+        }
+    }
+}
+
+// The old category whose widths a category takes, 0 for none (the
+// default), by the moves of each version written out once more.
+int oldCategoryOf(int version, int category)
+{
+    if (category <= 2)
+        return version == 3 && category == 2 ? 3 : category;
+    if (version == 3)
+        return category <= 8 ? category : 0;
+    const int last = version == 2 ? 8 : 9;
+    return category <= last ? category - 1 : 0;
+}
+
+int screenWidthOf(const RecordItem& item)
+{
+    const double width = leadingNumber(item.text);
+    return width >= 1 && width <= 150 ? int(roundHalfEven(width)) : 10;
+}
+
+void checkConverted(const ColumnConfig& columns, int version, const QList<RecordItem>& items)
+{
+    ColumnConfig defaults;
+    SetDefaultScreenWidths(defaults);
+    SetAllDefaultPrintWidths(defaults);
+    for (int category = 1; category <= ColumnConfig::Categories; ++category) {
+        const int old = oldCategoryOf(version, category);
+        for (int column = 1; column <= kColumns; ++column) {
+            const int expected = old ? screenWidthOf(items[(old - 1) * kColumns + column - 1])
+                                     : defaults.value(category, column, ColumnConfig::ScreenWidth);
+            require(columns.value(category, column, ColumnConfig::ScreenWidth) == expected,
+                    "a screen width comes from its old category");
+            require(columns.value(category, column, ColumnConfig::PrintWidth) ==
+                        defaults.value(category, column, ColumnConfig::PrintWidth),
+                    "the printed widths are the defaults");
+        }
+    }
+}
+
+} // namespace
+
+// A file of at least the version's widths (7 or 8 categories of 9) is
+// converted into the program's widths and saved, and the file loads back as
+// them; a shorter one is reported and leaves today's widths, in memory and
+// on disk, as they were.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzDataDir& dir = FuzzDataDir::instance();
+    const OldFileInput input = oldFileInput(bytesOf(data, size));
+    removeFilesBut({});
+    writeFile(oldColumnWidthFile(input.version), input.file);
+    writeFile(kColumnWidthFile, kTodaysFile);
+    const QList<RecordItem> items = itemsOf(input.file);
+
+    static AppState state;
+    setAll(state.columns, kScreenBefore, kPrintBefore);
+    importColumnWidths(importContext(state, {input.version, false}));
+    const bool whole = items.size() >= (input.version == 2 ? 7 : 8) * kColumns;
+    if (!whole) {
+        require(dir.takeReports() == 1 &&
+                    dir.lastReport().startsWith(
+                        QStringLiteral("Error importing V%1 column widths:  Input past end of file")
+                            .arg(input.version)),
+                "a short old file is reported");
+        ColumnConfig before;
+        setAll(before, kScreenBefore, kPrintBefore);
+        for (int category = 1; category <= ColumnConfig::Categories; ++category)
+            for (int column = 1; column <= kColumns; ++column)
+                for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
+                    require(state.columns.value(category, column, attribute) ==
+                                before.value(category, column, attribute),
+                            "a short old file leaves today's widths");
+        require(readFile(kColumnWidthFile) == kTodaysFile, "a short old file leaves today's file");
+        return 0;
+    }
+    require(dir.takeReports() == 0, "a whole old file imports without a report");
+    checkConverted(state.columns, input.version, items);
+    static AppState loaded;
+    LoadColumnWidths(loaded);
+    require(dir.takeReports() == 0, "the imported widths load");
+    for (int category = 1; category <= ColumnConfig::Categories; ++category)
+        for (int column = 1; column <= kColumns; ++column)
+            for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
+                require(loaded.columns.value(category, column, attribute) ==
+                            state.columns.value(category, column, attribute),
+                        "an imported width reads back");
+    return 0;
+}

@@ -1,0 +1,87 @@
+#include "OldVersionFuzz.h"
+#include "vehicles/VehicleList.h"
+
+// The input after its first byte as the vehicle list of an earlier version
+// ("Odova2VS.DAT", "Odova3VS.DAT" or "Odova_VL.DAT", by that byte), read
+// and converted by the vehicle list step of an import.
+
+using namespace odova;
+using namespace odova::fuzz;
+
+namespace {
+
+const QByteArray kTodaysList = "\"today's list\"\r\n";
+constexpr int kItemsPerRecord = VehicleList::Columns;
+
+// A version 2 type as this version stores it, written out once more.
+QString typeFromV2(const QString& old)
+{
+    const QString upper = old.toUpper();
+    if (upper == QLatin1String("MILES"))
+        return QStringLiteral("Mile");
+    if (upper == QLatin1String("HOURS"))
+        return QStringLiteral("Hour");
+    return {};
+}
+
+// The cell of this version's list made from an old record (version 2 kept
+// name, file base, start date, start reading, type).
+QString expectedCell(int version, const QList<RecordItem>& items, qsizetype record, int column)
+{
+    const qsizetype first = record * kItemsPerRecord;
+    if (version != 2)
+        return items[first + column - 1].text;
+    switch (column) {
+    case VehicleList::Name:
+        return items[first].text;
+    case VehicleList::StartDate:
+        return items[first + 2].text;
+    case VehicleList::StartReading:
+        return items[first + 3].text;
+    case VehicleList::Type:
+        return typeFromV2(items[first + 4].text);
+    default:
+        return items[first + 1].text;
+    }
+}
+
+} // namespace
+
+// Any old list imports without a report. Version 4's is copied as it is;
+// the others give a list file of a header and 200 rows that loads whole: the
+// old records (version 2 up to 200, version 3 up to 100; a last record cut
+// short is dropped) in this version's order, the other rows empty.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzDataDir::instance();
+    const OldFileInput input = oldFileInput(bytesOf(data, size));
+    removeFilesBut({});
+    writeFile(oldVehicleListFile(input.version), input.file);
+    writeFile(kVehicleListFile, kTodaysList);
+
+    static AppState state;
+    const bool converted = importVehicleList(importContext(state, {input.version, false}));
+    require(converted && FuzzDataDir::instance().takeReports() == 0, "an old list imports without a report");
+    const QByteArray written = readFile(kVehicleListFile);
+    if (input.version == 4) {
+        require(written == input.file, "a version 4 list is copied");
+        return 0;
+    }
+    require(itemsOf(written).size() == (1 + VehicleList::Rows) * kItemsPerRecord, "a header and 200 rows");
+
+    static VehicleList list;
+    VehicleColumnWidths widths{};
+    require(LoadVehicleList(list, widths) == VehicleListLoad::Loaded &&
+                FuzzDataDir::instance().takeReports() == 0,
+            "the imported list loads whole");
+    const QList<RecordItem> items = itemsOf(input.file);
+    const qsizetype records =
+        std::min<qsizetype>(items.size() / kItemsPerRecord, input.version == 2 ? 200 : 100);
+    for (int row = 1; row <= VehicleList::Rows; ++row)
+        for (int column = 1; column <= VehicleList::Columns; ++column)
+            require(list.cell(row, column) ==
+                        (row <= records ? asSaved(expectedCell(input.version, items, row - 1, column))
+                                        : QString()),
+                    "each row holds its old record");
+    return 0;
+}
