@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 // What the targets for the files of earlier versions share: the first byte
 // of an input picks the version (and what else a target needs), the rest is
@@ -33,10 +34,18 @@ inline OldFileInput oldFileInput(const QByteArray& input)
     return old;
 }
 
-// A context as RunImport makes it: the old files are looked up afresh.
-inline ImportContext importContext(AppState& state, const ImportRequest& request)
+// Runs one step as an import run runs it, the old files looked up afresh,
+// and puts what it made in place as the end of a run does. Returns what the
+// step returns.
+inline bool runImportStep(AppState& state, const ImportRequest& request,
+                          const std::function<bool(const ImportContext&)>& step)
 {
-    return ImportContext{state, request, kOldImportToday, ImportStatus(), OldFileFinder()};
+    PendingImport pending;
+    const ImportContext context{state, request, kOldImportToday, ImportStatus(), OldFileFinder(), pending};
+    const bool result = step(context);
+    require(!pending.failed(), "every file of the step is written");
+    pending.apply(state);
+    return result;
 }
 
 // Every file of the data directory is removed but those kept, so that no

@@ -80,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static AppState state;
     setAll(state.columns, kScreenBefore, kPrintBefore);
-    importColumnWidths(importContext(state, {input.version, false}));
+    runImportStep(state, {input.version, false}, [](const ImportContext& context) {
+        importColumnWidths(context);
+        return true;
+    });
     const bool whole = items.size() >= (input.version == 2 ? 7 : 8) * kColumns;
     if (!whole) {
         require(dir.takeReports() == 1 &&

@@ -127,7 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static AppState state;
     state.settings = todaysSettings();
-    importSettings(importContext(state, {input.version, false}));
+    runImportStep(state, {input.version, false}, [](const ImportContext& context) {
+        importSettings(context);
+        return true;
+    });
     const bool whole = items.size() >= oldSettingsCount(input.version);
     FuzzDataDir& dir = FuzzDataDir::instance();
     if (!whole) {

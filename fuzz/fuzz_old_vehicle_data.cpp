@@ -21,6 +21,7 @@ namespace {
 
 const QString kBase = QStringLiteral("FZ");
 constexpr int kHeaderItems = 3;
+const QByteArray kEmptyFile = "\"\",\"\",\"\"\r\n";
 
 struct Choice {
     int version;
@@ -72,9 +73,13 @@ bool readsWhole(qsizetype items, int itemsPerRecord)
                                             rowItems / itemsPerRecord >= CategoryTable::Rows));
 }
 
-QByteArray afterHeader(const QByteArray& file)
+// The items after the header, each with whether it was quoted.
+QStringList rowItems(const QByteArray& file)
 {
-    return file.mid(file.indexOf("\r\n") + 2);
+    QStringList items;
+    for (const RecordItem& item : itemsOf(file).mid(kHeaderItems))
+        items << (item.quoted ? u'"' + item.text : item.text);
+    return items;
 }
 
 // A file the import wrote loads without a report, and the table saved again
@@ -90,7 +95,7 @@ const CategoryTable& checkWritten(int category)
     require(LoadCategory(state, category) && FuzzDataDir::instance().takeReports() == 0,
             "an imported file loads");
     SaveCategory(state);
-    require(FuzzDataDir::instance().takeReports() == 0 && afterHeader(readFile(file)) == afterHeader(written),
+    require(FuzzDataDir::instance().takeReports() == 0 && rowItems(readFile(file)) == rowItems(written),
             "an imported file saves again unchanged");
     return state.table;
 }
@@ -132,7 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(oldDataFile(choice.version, kBase, choice.oldCategory), input.file);
 
     static AppState state;
-    importVehicleData(importContext(state, {choice.version, choice.duplicate}), true);
+    runImportStep(state, {choice.version, choice.duplicate}, [](const ImportContext& context) {
+        importVehicleData(context, true);
+        return true;
+    });
     const std::vector<int> made = newCategories(choice);
     const bool copied = choice.version == 4 && choice.oldCategory != 1;
     const bool whole = copied || readsWhole(itemsOf(input.file).size(), choice.version == 3 ? 8 : 6);
@@ -155,10 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(readFile(file) == input.file, "a version 4 file is copied");
             continue;
         }
+        if (!fromOld) {
+            require(readFile(file) == kEmptyFile, "a category without old data holds an empty header");
+            continue;
+        }
         const CategoryTable& table = checkWritten(category);
-        if (!fromOld)
-            require(table.rowCount() == 0, "a category without old data is empty");
-        else if (choice.version == 4 && category == category::Fuel)
+        if (choice.version == 4 && category == category::Fuel)
             checkFuelDates(table);
         else if (choice.version == 3 && category == category::Alerts)
             checkAlerts(table);

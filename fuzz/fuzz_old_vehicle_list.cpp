@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(kVehicleListFile, kTodaysList);
 
     static AppState state;
-    const bool converted = importVehicleList(importContext(state, {input.version, false}));
+    const bool converted = runImportStep(state, {input.version, false}, importVehicleList);
     require(converted && FuzzDataDir::instance().takeReports() == 0, "an old list imports without a report");
     const QByteArray written = readFile(kVehicleListFile);
     if (input.version == 4) {

@@ -4,10 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace odova {
 
@@ -36,6 +39,40 @@ OdovaError::Number openFailure(int error)
 OdovaError::Number writeFailure(int error)
 {
     return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
+}
+
+void checkSaveTarget(const QString& path)
+{
+    if (path.isEmpty())
+        throw OdovaError(OdovaError::BadFileName);
+    if (QFileInfo(path).isDir())
+        throw OdovaError(OdovaError::FileAccess);
+}
+
+// The target's name, a point and six letters, as QSaveFile names its
+// temporary files (and the leftover clean-up knows them).
+QString temporaryNameFor(const QString& path)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString name = path + u'.';
+    for (int letter = 0; letter < 6; ++letter)
+        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return name;
+}
+
+// Creates a temporary file of a new name beside the target, for writing.
+QString openTemporaryFor(const QString& path, QFile& file)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        file.setFileName(temporaryNameFor(path));
+        errno = 0;
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        if (errno != EEXIST)
+            throw OdovaError(openFailure(errno));
+    }
+    throw OdovaError(OdovaError::FileAccess);
 }
 
 } // namespace
@@ -85,11 +122,7 @@ PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes)
     // the target only on commit; on any failure, or when it ends uncommitted,
     // the temporary file is removed and the target stays as it was. Failures
     // are told apart by errno, read right after the call that failed.
-    if (path.isEmpty())
-        throw OdovaError(OdovaError::BadFileName);
-    if (QFileInfo(path).isDir())
-        throw OdovaError(OdovaError::FileAccess);
-
+    checkSaveTarget(path);
     auto file = std::make_unique<QSaveFile>(path);
     errno = 0;
     if (!file->open(QIODevice::WriteOnly))
@@ -103,6 +136,55 @@ PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes)
         throw OdovaError(writeFailure(error));
     }
     return PendingSave(path, std::move(file));
+}
+
+StagedSave::StagedSave(const QString& path, const QString& temporary) : m_path(path), m_temporary(temporary)
+{
+}
+
+StagedSave::StagedSave(StagedSave&& other) noexcept
+    : m_path(std::move(other.m_path)), m_temporary(std::exchange(other.m_temporary, QString()))
+{
+}
+
+StagedSave& StagedSave::operator=(StagedSave&& other) noexcept
+{
+    if (this != &other) {
+        if (!m_temporary.isEmpty())
+            QFile::remove(m_temporary);
+        m_path = std::move(other.m_path);
+        m_temporary = std::exchange(other.m_temporary, QString());
+    }
+    return *this;
+}
+
+StagedSave::~StagedSave()
+{
+    if (!m_temporary.isEmpty())
+        QFile::remove(m_temporary);
+}
+
+void StagedSave::commit()
+{
+    errno = 0;
+    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+        throw OdovaError(openFailure(errno));
+    m_temporary.clear();
+}
+
+StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes)
+{
+    checkSaveTarget(path);
+    QFile file;
+    // From here on the temporary file is removed should anything fail.
+    StagedSave staged(path, openTemporaryFor(path, file));
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+        throw OdovaError(writeFailure(errno));
+    if (QFileInfo::exists(path))
+        file.setPermissions(QFile::permissions(path));
+    file.close();
+    return staged;
 }
 
 void saveAtomically(const QString& path, const QByteArray& bytes)

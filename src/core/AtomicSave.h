@@ -31,6 +31,29 @@ private:
     std::unique_ptr<QSaveFile> m_file;
 };
 
+// The first half of a save that, unlike PendingSave, keeps no file open:
+// the bytes are written in full to a temporary file beside the target (the
+// same kind of name), synced and closed, so that a run may hold any number
+// of them. commit() renames it over the target; dropped uncommitted, the
+// temporary file is removed and the target stays as it was.
+class StagedSave {
+public:
+    StagedSave(StagedSave&&) noexcept;
+    StagedSave& operator=(StagedSave&&) noexcept;
+    ~StagedSave();
+
+    const QString& path() const { return m_path; }
+    // Puts the new file in place. Throws OdovaError when the rename fails.
+    void commit();
+
+private:
+    friend StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
+    StagedSave(const QString& path, const QString& temporary);
+
+    QString m_path;
+    QString m_temporary; // empty once committed
+};
+
 // A rename reaches the disk only with its directory: syncs the directory
 // holding the file. Throws OdovaError when it cannot.
 void syncDirectoryOf(const QString& path);
@@ -38,6 +61,11 @@ void syncDirectoryOf(const QString& path);
 // The writing half of saveAtomically(), for saves that must all succeed or
 // all leave their targets alone. Throws OdovaError, leaving no file behind.
 PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes);
+
+// The writing half of a save whose file is closed until its rename. The
+// new file takes the target's permissions, as with saveAtomically(). Throws
+// OdovaError, leaving no file behind.
+StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes to a temporary file, flushes it to disk and renames it
 // over the target, so a failed save leaves the previous file whole; then

@@ -4,11 +4,15 @@
 
 namespace odova {
 
-CategoryTable::CategoryTable() : m_cells(Columns * Rows) {}
-
 void CategoryTable::throwOutOfRange()
 {
     throw OdovaError(OdovaError::OutOfRange);
+}
+
+const CellValue& CategoryTable::emptyCell()
+{
+    static const CellValue empty;
+    return empty;
 }
 
 void CategoryTable::clear()
@@ -20,18 +24,12 @@ void CategoryTable::clearAfter(int row, int column)
 {
     row = std::clamp(row, 0, Rows);
     column = std::clamp(column, 0, StoredColumns);
-    const auto emptyCells = [this](int r, int firstColumn, int lastColumn) {
-        const auto rowStart = m_cells.begin() + (r - 1) * Columns;
-        for (auto cell = rowStart + firstColumn - 1; cell != rowStart + lastColumn; ++cell)
-            if (!cell->isEmpty())
-                *cell = CellValue();
-    };
-    for (int r = std::max(row, 1); r <= m_storedRows; ++r)
-        emptyCells(r, r == row ? column + 1 : 1, StoredColumns);
-    for (int r = 1; r <= m_scratchRows; ++r)
-        emptyCells(r, StoredColumns + 1, Columns);
-    m_storedRows = std::min(m_storedRows, row);
-    m_scratchRows = 0;
+    // Past the cells held every cell is empty: the stored cells after
+    // (row, column) are let go.
+    const std::size_t kept = row == 0 ? 0 : std::size_t(row - 1) * StoredColumns + std::size_t(column);
+    if (m_stored.size() > kept)
+        m_stored.resize(kept);
+    m_scratch.clear();
 }
 
 bool CategoryTable::isRowBlank(int row, int lastColumn) const

@@ -15,22 +15,30 @@ public:
     static constexpr int StoredColumns = 6;
     static constexpr int Rows = 2000;
 
-    CategoryTable();
-
-    const CellValue& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    const CellValue& cell(int column, int row) const
+    {
+        const std::vector<CellValue>& cells = partOf(column, row);
+        const std::size_t at = offset(column, row);
+        return at < cells.size() ? cells[at] : emptyCell();
+    }
     void setCell(int column, int row, CellValue value)
     {
-        const int at = index(column, row);
-        if (!value.isEmpty()) {
-            int& used = column <= StoredColumns ? m_storedRows : m_scratchRows;
-            used = std::max(used, row);
+        std::vector<CellValue>& cells = partOf(column, row);
+        const std::size_t at = offset(column, row);
+        if (at < cells.size()) {
+            cells[at] = std::move(value);
+            return;
         }
-        m_cells[at] = std::move(value);
+        // Past the cells held every cell is empty: only a value makes room.
+        if (value.isEmpty())
+            return;
+        cells.resize(at);
+        cells.push_back(std::move(value));
     }
     void clear();
     // Empties every cell a load did not write when it wrote the stored
     // columns row by row up to (row, column): the stored cells after that one
-    // and every scratch cell. Only the rows that may hold a value are visited.
+    // and every scratch cell.
     void clearAfter(int row, int column);
 
     // A row is blank when its cells in columns 1 to lastColumn are all empty.
@@ -41,19 +49,39 @@ public:
     void setRowCount(int count) { m_rowCount = count; }
 
 private:
-    static int index(int column, int row)
+    static constexpr int ScratchColumns = Columns - StoredColumns;
+
+    static void checkRange(int column, int row)
     {
         if (column < 1 || column > Columns || row < 1 || row > Rows)
             throwOutOfRange();
-        return (row - 1) * Columns + (column - 1);
     }
     [[noreturn]] static void throwOutOfRange();
-    std::vector<CellValue> m_cells;
+    static const CellValue& emptyCell();
+    // Where a cell lies in the cells of its part, row by row.
+    static std::size_t offset(int column, int row)
+    {
+        if (column <= StoredColumns)
+            return std::size_t(row - 1) * StoredColumns + std::size_t(column - 1);
+        return std::size_t(row - 1) * ScratchColumns + std::size_t(column - StoredColumns - 1);
+    }
+    const std::vector<CellValue>& partOf(int column, int row) const
+    {
+        checkRange(column, row);
+        return column <= StoredColumns ? m_stored : m_scratch;
+    }
+    std::vector<CellValue>& partOf(int column, int row)
+    {
+        checkRange(column, row);
+        return column <= StoredColumns ? m_stored : m_scratch;
+    }
+
+    // The stored and the scratch columns each hold their cells up to the
+    // last one given a value, so a table takes room for the rows it uses: an
+    // empty table none, and the scratch columns none until they are used.
+    std::vector<CellValue> m_stored;
+    std::vector<CellValue> m_scratch;
     int m_rowCount = 0;
-    // Every row after these is empty in the stored and in the scratch columns;
-    // a table whose scratch columns were never used is not read there.
-    int m_storedRows = 0;
-    int m_scratchRows = 0;
 };
 
 } // namespace odova

@@ -132,30 +132,6 @@ std::optional<double> shortLeadingNumber(QStringView text)
     return negative ? -value : value;
 }
 
-// An unsigned number text of the leading-number form, converted in full;
-// beyond the double range it is infinity or 0.
-double convertedNumber(QStringView number)
-{
-    // Only ASCII characters: narrowed on the stack unless very long.
-    std::array<char, 64> buffer;
-    std::string longNumber;
-    char* text = buffer.data();
-    const auto size = std::size_t(number.size());
-    if (size > buffer.size()) {
-        longNumber.resize(size);
-        text = longNumber.data();
-    }
-    for (std::size_t i = 0; i < size; ++i)
-        text[i] = char(number[qsizetype(i)].unicode());
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text, text + size, value);
-    if (error == std::errc::result_out_of_range)
-        return overflows(std::string(text, size)) ? std::numeric_limits<double>::infinity() : 0.0;
-    if (error != std::errc() || end != text + size)
-        return 0.0;
-    return value;
-}
-
 } // namespace
 
 double leadingNumber(QStringView text)
@@ -166,11 +142,19 @@ double leadingNumber(QStringView text)
     const qsizetype length = numberLength(rest);
     if (length == 0)
         return 0.0;
-    QStringView digits = rest.left(length);
-    const bool negative = digits.front() == u'-';
-    if (digits.front() == u'+' || negative)
-        digits = digits.mid(1);
-    const double value = convertedNumber(digits);
+
+    std::string number = rest.left(length).toLatin1().toStdString();
+    bool negative = false;
+    if (number.front() == '+' || number.front() == '-') {
+        negative = number.front() == '-';
+        number.erase(0, 1);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        value = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc() || end != number.data() + number.size())
+        value = 0.0;
     return negative ? -value : value;
 }
 

@@ -89,12 +89,15 @@ RecordItem RecordReader::next()
     };
     RecordItem item;
     if (pos < size && text[pos] == u'"') {
-        const qsizetype close = QStringView(text, size).indexOf(u'"', pos + 1);
-        const qsizetype end = close < 0 ? size : close;
+        // Items are short: a plain scan finds the quote sooner than a search
+        // set up for long texts.
+        qsizetype end = pos + 1;
+        while (end < size && text[end] != u'"')
+            ++end;
         item.text = QString(text + pos + 1, end - pos - 1);
         item.quoted = true;
         // Whatever follows the closing quote up to the item's end is ignored.
-        pos = close < 0 ? size : endOfItem(close + 1);
+        pos = end < size ? endOfItem(end + 1) : size;
     } else {
         const qsizetype start = pos;
         pos = endOfItem(pos);

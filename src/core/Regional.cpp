@@ -267,35 +267,34 @@ struct PlainNumericDate {
 };
 
 // Nothing when the text is not of that plain form; the full reader decides.
-// Walks the characters once: most dates a run reads take this form.
 std::optional<PlainNumericDate> plainNumericDate(QStringView text)
 {
     text = text.trimmed();
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
     PlainNumericDate date;
-    while (c != end) {
-        if (date.count == 3 || !isAsciiDigit(*c))
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (date.count == 3 || !isAsciiDigit(text[i]))
             return std::nullopt;
         int value = 0;
         int length = 0;
-        for (; c != end && isAsciiDigit(*c); ++c, ++length)
-            value = length < 5 ? value * 10 + (*c - u'0') : value;
+        for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++length)
+            value = length < 5 ? value * 10 + (text[i].unicode() - u'0') : value;
         date.valid = date.valid && length <= 4;
-        date.value.at(std::size_t(date.count)) = value;
-        date.length.at(std::size_t(date.count)) = length;
+        date.value.at(date.count) = value;
+        date.length.at(date.count) = length;
         ++date.count;
-        if (c == end)
+        if (i == text.size())
             break;
-        if (*c == u'/' || *c == u'-' || *c == u'.') {
-            ++c;
-        } else if (isBlank(*c)) {
-            while (c != end && isBlank(*c))
-                ++c;
+        const QChar separator = text[i];
+        if (separator == u'/' || separator == u'-' || separator == u'.') {
+            ++i;
+        } else if (isBlank(separator)) {
+            while (i < text.size() && isBlank(text[i]))
+                ++i;
         } else {
             return std::nullopt;
         }
-        if (c == end)
+        if (i == text.size())
             return std::nullopt; // a trailing separator: the full reader's rules
     }
     if (date.count < 2)

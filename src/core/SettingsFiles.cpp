@@ -61,15 +61,20 @@ void LoadSettings(AppState& state)
         settings.setEntry(entry::CurrencySymbol, QStringLiteral("$"));
 }
 
+void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& number)
+{
+    for (number = 1; number <= Settings::Count; ++number) {
+        writer.text(settings.entry(number));
+        writer.endRecord();
+    }
+}
+
 void SaveSettings(const AppState& state)
 {
     int number = 0;
     try {
         RecordWriter writer;
-        for (number = 1; number <= Settings::Count; ++number) {
-            writer.text(state.settings.entry(number));
-            writer.endRecord();
-        }
+        writeSettingsRecords(writer, state.settings, number);
         writer.save(kSettingsFile);
     } catch (...) {
         ReportError(QStringLiteral("Error saving default settings to disk"), OdovaError::current(), 2,
@@ -108,18 +113,23 @@ void LoadColumnWidths(AppState& state)
     }
 }
 
+void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, int& category)
+{
+    for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth}) {
+        for (category = 1; category <= ColumnConfig::Categories; ++category) {
+            for (int column = 1; column <= ColumnConfig::Columns; ++column)
+                writer.number(columns.value(category, column, attribute));
+            writer.endRecord();
+        }
+    }
+}
+
 void SaveColumnWidths(const AppState& state)
 {
     int category = 0;
     try {
         RecordWriter writer;
-        for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth}) {
-            for (category = 1; category <= ColumnConfig::Categories; ++category) {
-                for (int column = 1; column <= ColumnConfig::Columns; ++column)
-                    writer.number(state.columns.value(category, column, attribute));
-                writer.endRecord();
-            }
-        }
+        writeColumnWidthRecords(writer, state.columns, category);
         writer.save(kColumnWidthFile);
     } catch (...) {
         ReportError(QStringLiteral("Error saving column widths to disk"), OdovaError::current(), 1, category);

@@ -5,6 +5,8 @@
 namespace odova {
 
 struct AppState;
+class ColumnConfig;
+class RecordWriter;
 class Settings;
 
 inline const QString kSettingsFile = QStringLiteral("ODOVA-DF.DAT");
@@ -19,10 +21,15 @@ void LoadSettings(AppState& state);
 // the entry it had reached.
 void ReadSettingsFile(Settings& settings, int& number);
 void SaveSettings(const AppState& state);
+// The records SaveSettings writes; `number` tells the entry reached.
+void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& number);
 
 // Screen and printed column widths from "ODOVA-CW.DAT" (18 records of 9
 // numbers), or the defaults; then the column titles and layout are built.
 void LoadColumnWidths(AppState& state);
 void SaveColumnWidths(const AppState& state);
+// The records SaveColumnWidths writes: screen widths (attribute 1), then
+// printed widths (attribute 8); `category` tells the category reached.
+void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, int& category);
 
 } // namespace odova

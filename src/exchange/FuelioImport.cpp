@@ -72,6 +72,16 @@ SourceUnits unitsOf(const QString& distance, const QString& fuel)
     return units;
 }
 
+// Why a row of the costs is none: a reminder's template or an income.
+QString whyNotACost(const NamedColumns& columns, const CsvRecord& row)
+{
+    if (isYesWord(columns.item(row, "istemplate")))
+        return QStringLiteral("a cost template, not a cost");
+    if (isYesWord(columns.item(row, "isincome")))
+        return QStringLiteral("an income, not a cost");
+    return QString();
+}
+
 class FuelioReader {
 public:
     FuelioReader(const std::vector<CsvSection>& sections, QChar decimalMark, SourceRecords& records)
@@ -152,10 +162,11 @@ private:
         cost.description = columns.item(row, "costtitle");
         const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
         cost.category = costCategory(kind.isEmpty() ? cost.description : kind);
-        if (isYesWord(columns.item(row, "istemplate")))
-            return m_records.refuse(cost.category, row.line, QStringLiteral("a cost template, not a cost"));
-        if (isYesWord(columns.item(row, "isincome")))
-            return m_records.refuse(cost.category, row.line, QStringLiteral("an income, not a cost"));
+        const QString notACost = whyNotACost(columns, row);
+        if (!notACost.isEmpty()) {
+            m_records.refuse(cost.category, row.line, notACost);
+            return;
+        }
         cost.date = m_fields.date(columns.item(row, "date"), "date");
         cost.reading = given(m_fields.optionalNumber(columns.item(row, "odo"), "odometer"));
         cost.notes = columns.item(row, "notes");

@@ -40,9 +40,10 @@ QStringView withoutTime(QStringView text)
 {
     if (!text.contains(u':'))
         return text;
-    static const QRegularExpression time(QStringLiteral(
-        "[ "
-        "T]+\\d{1,2}:\\d{2}(:\\d{2}([.,]\\d+)?)?\\s*([AaPp]\\.?[Mm]\\.?)?\\s*(Z|[+-]\\d{2}:?\\d{2})?\\s*$"));
+    // A blank or "T", hours and minutes, seconds, AM or PM, a time zone.
+    static const QRegularExpression time(
+        QStringLiteral("[ T]+\\d{1,2}:\\d{2}(:\\d{2}([.,]\\d+)?)?"
+                       "\\s*([AaPp]\\.?[Mm]\\.?)?\\s*(Z|[+-]\\d{2}:?\\d{2})?\\s*$"));
     const QRegularExpressionMatch match = time.match(text);
     return match.hasMatch() ? text.left(match.capturedStart()) : text;
 }

@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
+#include "core/RecordWriter.h"
 #include "core/SettingsFiles.h"
 #include "import/ColumnWidthConversion.h"
 #include "import/ImportSteps.h"
@@ -34,7 +35,7 @@ QStringList progressTexts(int version)
 
 // The widths are converted aside, starting from the defaults (printed
 // widths included); the program's widths change only once the old file has
-// been read whole.
+// been read whole, and only when the whole run ends well.
 void importColumnWidths(const ImportContext& context)
 {
     const int version = context.version();
@@ -54,14 +55,18 @@ void importColumnWidths(const ImportContext& context)
         for (qsizetype text = 1; text < texts.size(); ++text)
             context.say(kStep, texts[text]);
         location = 3;
+        ColumnConfig columns = context.state.columns;
         for (int category = 1; category <= ColumnConfig::Categories; ++category) {
             for (int column = 1; column <= ColumnConfig::Columns; ++column) {
                 for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
-                    context.state.columns.set(category, column, attribute,
-                                              widths.value(category, column, attribute));
+                    columns.set(category, column, attribute, widths.value(category, column, attribute));
             }
         }
-        SaveColumnWidths(context.state);
+        RecordWriter records;
+        int category = 0;
+        writeColumnWidthRecords(records, columns, category);
+        context.pending.save(kStep, kColumnWidthFile, records);
+        context.pending.setColumnWidths(columns);
         context.say(kStep, QStringLiteral("Complete"));
     } catch (...) {
         ReportError(QStringLiteral("Error importing %1 column widths").arg(context.tag()),

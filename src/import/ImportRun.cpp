@@ -9,12 +9,35 @@
 
 namespace odova {
 
+namespace {
+
+constexpr int kFinishLocation = 5;
+
+// Puts what the run made in place; when a file could not be written, none
+// is, the steps that had made changes end with "Error" and the user is
+// told that today's data stay.
+void finishImport(const ImportContext& context)
+{
+    if (!context.pending.failed()) {
+        context.pending.apply(context.state);
+        return;
+    }
+    for (const ImportStep step : context.pending.changedSteps())
+        context.say(step, QStringLiteral("Error"));
+    tellUser(QStringLiteral("Not every file of the %1 import could be written, so nothing was imported: "
+                            "your data are as they were before the import.")
+                 .arg(context.tag()));
+}
+
+} // namespace
+
 void RunImport(AppState& state, const ImportRequest& request, QDate today, const ImportStatus& status)
 {
     Hourglass hourglass;
+    PendingImport pending;
     int location = 0;
     try {
-        const ImportContext context{state, request, today, status, OldFileFinder()};
+        const ImportContext context{state, request, today, status, OldFileFinder(), pending};
         location = 1;
         importSettings(context);
         letWindowRepaint();
@@ -27,6 +50,8 @@ void RunImport(AppState& state, const ImportRequest& request, QDate today, const
         location = 4;
         importColumnWidths(context);
         letWindowRepaint();
+        location = kFinishLocation;
+        finishImport(context);
     } catch (...) {
         ReportError(QStringLiteral("Error importing %1 data").arg(versionTag(request.version)),
                     OdovaError::current(), location, 0, 0, MessageService::Exclamation);

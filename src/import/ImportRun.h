@@ -26,7 +26,10 @@ struct ImportRequest {
 // step is reported and the next one still runs. What an old version did not
 // leave is not touched: without its settings file the settings stay, and
 // the vehicles' data are converted only for a vehicle list the run has just
-// converted. Old files are only read. Afterwards no vehicle is open.
+// converted. Old files are only read. The new files are put in place
+// together when the run ends: when one of them cannot be written, none is,
+// and today's files and the settings and widths in memory stay as they
+// were. Afterwards no vehicle is open.
 void RunImport(AppState& state, const ImportRequest& request, QDate today, const ImportStatus& status);
 
 } // namespace odova

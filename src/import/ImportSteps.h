@@ -2,16 +2,19 @@
 
 #include "import/ImportRun.h"
 #include "import/OldFiles.h"
+#include "import/PendingImport.h"
 
 namespace odova {
 
-// What every step of one import run works with.
+// What every step of one import run works with. The steps write through
+// `pending`, which puts their files in place only when the run ends well.
 struct ImportContext {
     AppState& state;
     ImportRequest request;
     QDate today;
     ImportStatus status;
     OldFileFinder files;
+    PendingImport& pending;
 
     int version() const { return request.version; }
     QString tag() const { return versionTag(request.version); }
@@ -28,7 +31,7 @@ struct ImportContext {
 };
 
 // The steps in their order. Each reports its own failures; the vehicle
-// list step tells whether it wrote a converted list.
+// list step tells whether it made a converted list.
 void importSettings(const ImportContext& context);
 bool importVehicleList(const ImportContext& context);
 void importVehicleData(const ImportContext& context, bool listConverted);

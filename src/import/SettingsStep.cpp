@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
+#include "core/RecordWriter.h"
 #include "core/SettingsFiles.h"
 #include "import/ImportSteps.h"
 #include "import/SettingsConversion.h"
@@ -16,7 +17,8 @@ constexpr ImportStep kStep = ImportStep::Settings;
 } // namespace
 
 // The old records are read and converted aside; the settings in memory and
-// on disk change only once the conversion is complete.
+// on disk change only once the conversion is complete, and only when the
+// whole run ends well.
 void importSettings(const ImportContext& context)
 {
     const int version = context.version();
@@ -53,8 +55,10 @@ void importSettings(const ImportContext& context)
                                        "file...")
                             .arg(context.tag()));
         location = 4;
-        context.state.settings = std::move(converted);
-        SaveSettings(context.state);
+        RecordWriter records;
+        writeSettingsRecords(records, converted, number);
+        context.pending.save(kStep, kSettingsFile, records);
+        context.pending.setSettings(converted);
         context.say(kStep,
                     QStringLiteral("Complete.  Exit and restart Odova for all settings to take effect."));
     } catch (...) {

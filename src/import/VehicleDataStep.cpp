@@ -3,18 +3,14 @@
 #include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
-#include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
-#include "import/FileCopy.h"
 #include "import/ImportSteps.h"
 #include "import/OldDataConversion.h"
 #include "import/VehicleListConversion.h"
-
-#include <QFile>
 
 namespace odova {
 
@@ -23,9 +19,9 @@ namespace {
 constexpr ImportStep kStep = ImportStep::VehicleData;
 constexpr int kVersion4ListRows = 100;
 
-// The conversion of one vehicle's data. It loads and saves through a state
-// of its own, with the vehicle's base name as entry 16, so the program's
-// table, current category and unsaved-change flag stay as they were.
+// The conversion of one vehicle's data. It converts in a state of its own,
+// with the vehicle's base name as entry 16, so the program's table, current
+// category and unsaved-change flag stay as they were.
 class VehicleImport {
 public:
     VehicleImport(const ImportContext& context, const QString& baseName, int listRow)
@@ -95,8 +91,7 @@ int VehicleImport::sourceOf(int category) const
     return version() == 4 ? 8 : version() == 3 ? 2 : 0;
 }
 
-// Each new file replaces the vehicle's current one in one piece, so a
-// failure leaves the current file as it was.
+// Each new file is made whole for the run to put in place.
 void VehicleImport::convertCategory(int category)
 {
     if (version() == 3 && category == category::Alerts)
@@ -110,7 +105,7 @@ void VehicleImport::convertCategory(int category)
         return;
     }
     if (version() == 4 && category != category::Fuel) {
-        copyFileOver(file, vehicleFileName(m_base, category));
+        m_context.pending.copy(kStep, file, vehicleFileName(m_base, category));
         return;
     }
     loadOld(file, old);
@@ -156,8 +151,8 @@ void VehicleImport::splitMaintenance()
     save(category::Alerts);
 }
 
-// Saved as the program saves a category; the Fuel and Alerts tables first
-// give the alert summary that the header carries.
+// Written as the program saves a category; the Fuel and Alerts tables
+// first give the alert summary that the header carries.
 void VehicleImport::save(int category)
 {
     m_work.currentCategory = category;
@@ -165,11 +160,11 @@ void VehicleImport::save(int category)
         FindHighestReading(m_work);
     if (category == category::Alerts)
         FindAlertLows(m_work, m_context.today);
-    m_work.unsavedChanges = true;
-    SaveCategory(m_work);
-    // A failed save keeps the flag set and has reported itself.
-    if (m_work.unsavedChanges)
-        m_ok = false;
+    RecordWriter records;
+    int row = 0;
+    int column = 0;
+    writeCategoryRecords(records, m_work.settings, m_work.table, row, column);
+    m_context.pending.save(kStep, vehicleFileName(m_base, category), records);
 }
 
 // A category without old data: versions 2 and 3 leave a file holding only an
@@ -179,15 +174,14 @@ void VehicleImport::clear(int category)
     try {
         const QString file = vehicleFileName(m_base, category);
         if (version() == 4) {
-            if (FileExists(file) && !QFile::remove(file))
-                throw OdovaError(OdovaError::PermissionDenied);
+            m_context.pending.remove(kStep, file);
             return;
         }
         RecordWriter writer;
         for (int item = 0; item < 3; ++item)
             writer.text(QString());
         writer.endRecord();
-        writer.save(file);
+        m_context.pending.save(kStep, file, writer);
     } catch (...) {
         const char* message = version() == 2   ? "Error deleting V5 vehicle data (%1)"
                               : version() == 3 ? "Error deleting existing vehicle data (%1)"
@@ -196,11 +190,12 @@ void VehicleImport::clear(int category)
     }
 }
 
-std::vector<ListRecord> readImportedList(int version)
+// The list the run has just made.
+std::vector<ListRecord> readImportedList(const ImportContext& context)
 {
-    RecordReader reader = RecordReader::fromFile(kVehicleListFile);
+    RecordReader reader = context.pending.read(kVehicleListFile);
     readListRecords(reader, 1); // the header
-    return readListRecords(reader, version == 4 ? kVersion4ListRows : VehicleList::Rows);
+    return readListRecords(reader, context.version() == 4 ? kVersion4ListRows : VehicleList::Rows);
 }
 
 } // namespace
@@ -211,7 +206,7 @@ void importVehicleData(const ImportContext& context, bool listConverted)
     int row = 0;
     try {
         location = 1;
-        if (!listConverted || !FileExists(kVehicleListFile)) {
+        if (!listConverted) {
             context.say(kStep,
                         context.version() == 2
                             ? QStringLiteral("V5 Vehicle List not found - - no vehicle data imported.")
@@ -221,7 +216,7 @@ void importVehicleData(const ImportContext& context, bool listConverted)
         context.say(kStep, QStringLiteral("V5 Vehicle List found.  Loading list from disk to memory..."));
         std::vector<ListRecord> list;
         try {
-            list = readImportedList(context.version());
+            list = readImportedList(context);
         } catch (...) {
             ReportError(QStringLiteral("Error loading V5 vehicle list for import"), OdovaError::current(), 2,
                         0, 0, MessageService::Exclamation);

@@ -2,7 +2,6 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
-#include "import/FileCopy.h"
 #include "import/ImportSteps.h"
 #include "import/VehicleListConversion.h"
 
@@ -23,7 +22,7 @@ void convertV2List(const ImportContext& context, const QString& file)
     const VehicleList list = vehicleListFromV2(records);
     context.say(kStep, QStringLiteral("V2 Vehicle List modified to V4 configuration.  Saving to disk as V4 "
                                       "Vehicle List..."));
-    importedListRecords(list).save(kVehicleListFile);
+    context.pending.save(kStep, kVehicleListFile, importedListRecords(list));
 }
 
 void convertV3List(const ImportContext& context, const QString& file)
@@ -37,12 +36,12 @@ void convertV3List(const ImportContext& context, const QString& file)
     const VehicleList list = vehicleListFromRecords(readListRecords(reader, kVersion3Rows));
     context.say(kStep, QStringLiteral("V3 Vehicle List loaded from disk to memory.  Saving to disk in V5 "
                                       "format..."));
-    importedListRecords(list).save(kVehicleListFile);
+    context.pending.save(kStep, kVehicleListFile, importedListRecords(list));
 }
 
 } // namespace
 
-// The new list file is written only once the old list has been read whole.
+// The new list file is made only once the old list has been read whole.
 // Version 4 kept this version's list format: its list is copied, so the old
 // file stays for a later import.
 bool importVehicleList(const ImportContext& context)
@@ -62,7 +61,7 @@ bool importVehicleList(const ImportContext& context)
         else if (version == 3)
             convertV3List(context, file);
         else
-            copyFileOver(file, kVehicleListFile);
+            context.pending.copy(kStep, file, kVehicleListFile);
         context.say(kStep, QStringLiteral("Complete"));
         return true;
     } catch (...) {

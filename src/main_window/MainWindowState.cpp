@@ -285,7 +285,6 @@ void MainWindow::applyGridSettings()
     fitRowsToFont(*m_grid);
 }
 
-
 // Every category button shown as selected takes the colour, but one showing
 // the colour of a due or early alert keeps it.
 void MainWindow::applyAccentColour(const QColor& colour)

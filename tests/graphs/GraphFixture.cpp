@@ -1,9 +1,12 @@
 #include "GraphFixture.h"
 
+#include "testsupport/ModalRecorder.h"
 #include "testsupport/TempDataDir.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -17,15 +20,17 @@ QByteArray graphSettingsFile(const QMap<int, QString>& entries)
     return bytes;
 }
 
-QByteArray vehicleFile(const QList<QStringList>& rows)
+QByteArray vehicleFile(const QList<QStringList>& rows, const QStringList& header)
 {
-    QByteArray bytes = "\"\",\"\",\"\"\r\n";
-    for (const QStringList& row : rows) {
-        QStringList items;
-        for (int column = 0; column < CategoryTable::StoredColumns; ++column)
-            items << '"' + row.value(column) + '"';
-        bytes += items.join(',').toUtf8() + "\r\n";
-    }
+    const auto record = [](const QStringList& items, int count) {
+        QStringList quoted;
+        for (int item = 0; item < count; ++item)
+            quoted << '"' + items.value(item) + '"';
+        return quoted.join(',').toUtf8() + "\r\n";
+    };
+    QByteArray bytes = record(header, int(header.size()));
+    for (const QStringList& row : rows)
+        bytes += record(row, CategoryTable::StoredColumns);
     return bytes;
 }
 
@@ -59,6 +64,27 @@ void createGraph(QDialog& selection, int graph, const QString& start, const QStr
     selection.findChild<QLineEdit*>("EDBox")->setText(end);
     selection.findChild<QRadioButton*>(QStringLiteral("G%1").arg(graph))->click();
     selection.findChild<QPushButton*>("CreateGraphButton")->click();
+}
+
+void choosePdfFile(ModalRecorder& modals, const QString& path)
+{
+    modals.onOpen("PrinterDialog", [path](QDialog& dialog) {
+        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        dialog.setResult(QDialog::Accepted);
+    });
+}
+
+void printFromSetup(ModalRecorder& modals, bool colour, QString* printerShown)
+{
+    modals.onOpen("PrintSetup", [colour, printerShown](QDialog& setup) {
+        setup.findChild<QPushButton*>("PrinterSUButton")->click();
+        if (printerShown)
+            *printerShown = setup.findChild<QPushButton*>("PrinterSUButton")->text();
+        setup.findChild<QRadioButton*>(colour ? "ColorButton1" : "ColorButton0")->click();
+        setup.findChild<QPushButton*>("PrintButton")->click();
+    });
 }
 
 void MemoryTables::set(int category, const QList<QStringList>& rows)

@@ -6,6 +6,7 @@
 #include "graphs/GraphWindow.h"
 #include "graphs/GraphsProgram.h"
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
@@ -13,46 +14,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace odova;
 
 namespace {
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Chooses a PDF file as the printer, as the printer dialog would.
-void choosePdfFile(test::ModalRecorder& modals, const QString& path)
-{
-    modals.onOpen("PrinterDialog", [path](QDialog& dialog) {
-        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        dialog.setResult(QDialog::Accepted);
-    });
-}
-
-void printFromSetup(test::ModalRecorder& modals, bool colour, QString* printerShown = nullptr)
-{
-    modals.onOpen("PrintSetup", [colour, printerShown](QDialog& setup) {
-        setup.findChild<QPushButton*>("PrinterSUButton")->click();
-        if (printerShown)
-            *printerShown = setup.findChild<QPushButton*>("PrinterSUButton")->text();
-        setup.findChild<QRadioButton*>(colour ? "ColorButton1" : "ColorButton0")->click();
-        setup.findChild<QPushButton*>("PrintButton")->click();
-    });
-}
 
 QColor chartBackground(GraphWindow* window)
 {
@@ -145,18 +113,18 @@ private slots:
     void printsToPdf()
     {
         QFETCH(bool, colour);
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        if (!test::havePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         test::ScriptedResponder responder;
         m_window->setTitles({"Edited Top", "Edited Bottom"});
         const QString pdf = m_dir->filePath("graph.pdf");
-        choosePdfFile(*m_modals, pdf);
+        test::choosePdfFile(*m_modals, pdf);
         QString printerShown;
-        printFromSetup(*m_modals, colour, &printerShown);
+        test::printFromSetup(*m_modals, colour, &printerShown);
         m_window->findChild<QAction*>("MPrint")->trigger();
         QCOMPARE(printerShown, "PDF: " + pdf);
         QVERIFY(responder.messages().isEmpty());
-        const QString text = pdfText(pdf);
+        const QString text = test::pdfText(pdf);
         for (const char* expected :
              {"Edited Top", "Edited Bottom", "Insurance, 57.6%", "Fuel, 36.6%", "Cleaning, 5.8%"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
@@ -166,8 +134,8 @@ private slots:
     void failedJobIsReported()
     {
         test::ScriptedResponder responder;
-        choosePdfFile(*m_modals, m_dir->filePath("no such folder/graph.pdf"));
-        printFromSetup(*m_modals, true);
+        test::choosePdfFile(*m_modals, m_dir->filePath("no such folder/graph.pdf"));
+        test::printFromSetup(*m_modals, true);
         m_window->findChild<QAction*>("MPrint")->trigger();
         QCOMPARE(responder.texts(),
                  QStringList{"Printer cancellation or error.  Cancelling print request..."});

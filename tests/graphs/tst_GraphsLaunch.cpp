@@ -9,17 +9,15 @@
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace odova;
@@ -150,7 +148,7 @@ private slots:
 
     void journey()
     {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        if (!test::havePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         test::TempDataDir dir;
         test::ScriptedResponder responder;
@@ -176,12 +174,7 @@ private slots:
             setup.findChild<QPushButton*>("PrinterSUButton")->click();
             setup.findChild<QPushButton*>("PrintButton")->click();
         });
-        modals.onOpen("PrinterDialog", [pdf](QDialog& dialog) {
-            QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            dialog.setResult(QDialog::Accepted);
-        });
+        test::choosePdfFile(modals, pdf);
         GraphsProgram graphs;
         QVERIFY(graphs.start(arguments));
         GraphWindow* window = graphs.window();
@@ -194,10 +187,7 @@ private slots:
         QCOMPARE(modals.opened(), (QStringList{"ChooseGraph", "Setup", "PrintSetup", "PrinterDialog"}));
         QVERIFY(responder.messages().isEmpty());
 
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {pdf, "-"});
-        QVERIFY(pdftotext.waitForFinished());
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString text = test::pdfText(pdf);
         QVERIFY(text.contains("Miles on every gallon"));
         QVERIFY(text.contains("1/1/1999 - 12/31/2000"));
         QVERIFY(text.contains("Mean"));

@@ -9,7 +9,7 @@
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
-#include "vehicles/ChooseVehicle.h"
+#include "vehicles/VehicleListFixture.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -30,29 +30,6 @@ QByteArray readFile(const QString& path)
 QPushButton* child(QWidget* window, const QString& name)
 {
     return window->findChild<QPushButton*>(name);
-}
-
-void addVehicle(ChooseVehicle& list, int row, const QString& name, const QString& start, const QString& file)
-{
-    auto* grid = list.findChild<QTableView*>("VehicleGrid");
-    test::typeIntoGrid(grid, row, 1, name);
-    test::typeIntoGrid(grid, row, 2, "1/1/2024");
-    test::typeIntoGrid(grid, row, 3, start);
-    list.toggleType(row); // empty -> Mile
-    test::typeIntoGrid(grid, row, 5, file);
-}
-
-// Drives the vehicle list: two vehicles, the first one selected, saved.
-void useVehicleList(QDialog& dialog)
-{
-    auto& list = static_cast<ChooseVehicle&>(dialog);
-    addVehicle(list, 1, "Blue Van", "12000", "van");
-    addVehicle(list, 2, "Red Car", "500", "car");
-    list.save();
-    list.findChild<QTableView*>("VehicleGrid")
-        ->setCurrentIndex(list.findChild<QTableView*>("VehicleGrid")->model()->index(0, 0));
-    list.selectVehicle();
-    list.reject();
 }
 
 } // namespace
@@ -77,7 +54,7 @@ private slots:
             });
             modals.onOpen("International", [](QDialog& international) { international.close(); });
             modals.onOpen("About", [](QDialog& about) { child(&about, "CloseButton")->click(); });
-            modals.onOpen("ChooseVehicle", useVehicleList);
+            modals.onOpen("ChooseVehicle", test::useVehicleList);
 
             MainProgram program;
             QVERIFY(program.StartMainProgram(arguments));

@@ -3,10 +3,27 @@
 #include "core/Regional.h"
 #include "main_window/DerivedColumns.h"
 #include "printing/CategoryPrintout.h"
+#include "testsupport/ModalRecorder.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
 namespace odova::test {
+
+void printIntoPdf(ModalRecorder& modals, const QString& file)
+{
+    modals.onOpen("PrintDialog", [file](QDialog& dialog) {
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(file);
+        dialog.done(QDialog::Accepted);
+    });
+    modals.onOpen("PrintSetup", [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("PrinterSUButton")->click();
+        dialog.findChild<QPushButton*>("PrintButton")->click();
+    });
+}
 
 PrintFixture::PrintFixture(int category, const QMap<int, QString>& entries)
 {

@@ -1,3 +1,4 @@
+#include "PrintFixture.h"
 #include "RecordingPrinter.h"
 
 #include "core/Categories.h"
@@ -7,42 +8,18 @@
 #include "printing/StatisticsReport.h"
 #include "statistics/Statistics.h"
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/TestRegistry.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 using namespace odova;
 
 namespace {
-
-// The text of a PDF file as pdftotext lays it out.
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start(QStringLiteral(ODOVA_PDFTOTEXT), {"-layout", file, "-"});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The print dialog writes into `file`; the print setup window then prints.
-void printIntoPdf(test::ModalRecorder& modals, const QString& file)
-{
-    modals.onOpen("PrintDialog", [file](QDialog& dialog) {
-        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(file);
-        dialog.done(QDialog::Accepted);
-    });
-    modals.onOpen("PrintSetup", [](QDialog& dialog) {
-        dialog.findChild<QPushButton*>("PrinterSUButton")->click();
-        dialog.findChild<QPushButton*>("PrintButton")->click();
-    });
-}
 
 const QString kNote = "Replaced wiper blades and the anti-freeze, checked the tyre pressure all round";
 
@@ -54,7 +31,7 @@ class TestPrintJourney : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QStringLiteral(ODOVA_PDFTOTEXT).isEmpty())
+        if (!test::havePdfToText())
             QSKIP("pdftotext is not installed");
     }
 
@@ -76,11 +53,11 @@ private slots:
                     f.type(row, column, rows[row - 1][column - 1]);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("fuel.pdf");
-        printIntoPdf(modals, pdf);
+        test::printIntoPdf(modals, pdf);
         print->trigger();
 
         QCOMPARE(modals.opened(), (QStringList{"PrintSetup", "PrintDialog"}));
-        const QString text = pdfText(pdf);
+        const QString text = test::pdfText(pdf);
         QVERIFY2(text.contains("Fuel Data For: My Car"), qPrintable(text));
         QVERIFY(text.contains("18.8"));
         QVERIFY(text.contains("Station on Main St."));
@@ -103,7 +80,7 @@ private slots:
         f.type(1, 1, "3/1/1995");
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("missing/fuel.pdf");
-        printIntoPdf(modals, pdf);
+        test::printIntoPdf(modals, pdf);
         f.responder.clear();
         f.window->findChild<QAction*>("MPrint")->trigger();
         QVERIFY(f.responder.texts().contains("Printer Error or Cancellation"));
@@ -115,12 +92,12 @@ private slots:
         test::MainWindowFixture f(category::Fuel);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("notebook.pdf");
-        printIntoPdf(modals, pdf);
+        test::printIntoPdf(modals, pdf);
         PrintLog log(f.state, f.window.get());
         log.printerClicked();
         QCOMPARE(log.findChild<QPushButton*>("PrinterSUButton")->text(), "PDF: " + pdf);
         log.printClicked();
-        const QString text = pdfText(pdf);
+        const QString text = test::pdfText(pdf);
         QCOMPARE(text.count("End Mi"), 4);
         QCOMPARE(text.count("$/Gal"), 4);
     }
@@ -130,14 +107,14 @@ private slots:
         test::MainWindowFixture f(category::Fuel);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("report.pdf");
-        printIntoPdf(modals, pdf);
+        test::printIntoPdf(modals, pdf);
         StatisticsSnapshot snapshot;
         snapshot.vehicleName = "My Car";
         snapshot.categories[0].caption = "Fuel";
         snapshot.categories[0].figures = {3, 60.5, 0, 0, 0, 0};
         snapshot.fuelValues[4] = "18.8";
         PrintStatisticsReport(snapshot, f.state, f.window.get());
-        const QString text = pdfText(pdf);
+        const QString text = test::pdfText(pdf);
         QVERIFY2(text.contains("Statistics for: My Car"), qPrintable(text));
         QVERIFY(text.contains("Summary"));
         QVERIFY(text.contains("60.50"));

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Peak resident memory of the main program showing a full vehicle (2000 rows
+# in each of its nine categories, started straight into its Fuel table)
+# against a bare Qt Widgets program showing one table view of the same Fuel
+# rows. Each runs offscreen and is stopped a few seconds after it started,
+# when it has long painted its window; its peak (VmHWM) is read first. The
+# median of three runs of each is printed, and their ratio.
+#
+# Usage: bench/memory.sh [BUILD_DIRECTORY]   (default: build)
+# ODOVA_MEMORY_WAIT sets the seconds each program runs (default 3).
+set -eu
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$source_dir/build}" && pwd)
+wait_seconds=${ODOVA_MEMORY_WAIT:-3}
+
+cmake --build "$build" --target odova60 odova_bare_table_view odova_memory_data >/dev/null
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+"$build/bin/odova_memory_data" "$data"
+
+export QT_QPA_PLATFORM=offscreen LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+
+# The peak resident memory in kB of one run of the command.
+peak_of_run() {
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$wait_seconds"
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if [ -z "$peak" ]; then
+        echo "$1 ended before it was measured" >&2
+        exit 1
+    fi
+    echo "$peak"
+}
+
+median_peak() {
+    runs=""
+    for run in 1 2 3; do
+        runs="$runs $(peak_of_run "$@")"
+    done
+    echo $runs | tr ' ' '\n' | sort -n | sed -n 2p
+}
+
+main=$(median_peak "$build/bin/odova60" --data-dir "$data")
+bare=$(median_peak "$build/bin/odova_bare_table_view" "$data/CAR.V-1")
+awk -v main="$main" -v bare="$bare" 'BEGIN {
+    ratio = main / bare
+    printf "| %-44s | %9s |\n", "Peak resident memory (VmHWM)", "MiB"
+    printf "|----------------------------------------------|-----------|\n"
+    printf "| %-44s | %9.1f |\n", "Main program, full vehicle, Fuel table", main / 1024
+    printf "| %-44s | %9.1f |\n", "Bare QTableView program, same Fuel rows", bare / 1024
+    printf "\nRatio: %.2f (goal <= 1.2: %s)\n", ratio, ratio <= 1.2 ? "met" : "not met"
+}'
