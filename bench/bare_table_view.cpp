@@ -1,6 +1,7 @@
 // The floor under the main program's memory: a bare Qt Widgets program
-// showing one table view over a plain model holding the texts of a data
-// file's rows, in a window of the main window's size, until it is stopped.
+// showing one table view over a plain model holding the texts of the rows of
+// the data file named on the command line (no rows without one), in a window
+// of the main window's size, until it is stopped.
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Peak resident memory of the main program showing a full vehicle (2000 rows
 # in each of its nine categories, started straight into its Fuel table)
-# against a bare Qt Widgets program showing one table view of the same Fuel
-# rows. Each runs offscreen and is stopped a few seconds after it started,
-# when it has long painted its window; its peak (VmHWM) is read first. The
-# median of three runs of each is printed, and their ratio.
+# against a bare Qt Widgets program showing one table view: of the same Fuel
+# rows, and, for reference, of no rows at all. Each runs offscreen and is
+# stopped a few seconds after it started, when it has long painted its
+# window; its peak (VmHWM) is read first. The median of three runs of each is
+# printed, and the ratios.
 #
 # Usage: bench/memory.sh [BUILD_DIRECTORY]   (default: build)
 # ODOVA_MEMORY_WAIT sets the seconds each program runs (default 3).
@@ -47,11 +48,12 @@ median_peak() {
 
 main=$(median_peak "$build/bin/odova60" --data-dir "$data")
 bare=$(median_peak "$build/bin/odova_bare_table_view" "$data/CAR.V-1")
-awk -v main="$main" -v bare="$bare" 'BEGIN {
-    ratio = main / bare
-    printf "| %-44s | %9s |\n", "Peak resident memory (VmHWM)", "MiB"
-    printf "|----------------------------------------------|-----------|\n"
-    printf "| %-44s | %9.1f |\n", "Main program, full vehicle, Fuel table", main / 1024
-    printf "| %-44s | %9.1f |\n", "Bare QTableView program, same Fuel rows", bare / 1024
-    printf "\nRatio: %.2f (goal <= 1.2: %s)\n", ratio, ratio <= 1.2 ? "met" : "not met"
+empty=$(median_peak "$build/bin/odova_bare_table_view")
+awk -v main="$main" -v bare="$bare" -v empty="$empty" 'BEGIN {
+    printf "| %-44s | %9s | %13s |\n", "Peak resident memory (VmHWM)", "MiB", "Main / this"
+    printf "|----------------------------------------------|-----------|---------------|\n"
+    printf "| %-44s | %9.1f | %13s |\n", "Main program, full vehicle, Fuel table", main / 1024, ""
+    printf "| %-44s | %9.1f | %13.2f |\n", "Bare QTableView program, same Fuel rows", bare / 1024, main / bare
+    printf "| %-44s | %9.1f | %13.2f |\n", "Bare QTableView program, no rows", empty / 1024, main / empty
+    printf "\nGoal: main / bare with the same rows <= 1.2: %s\n", main / bare <= 1.2 ? "met" : "not met"
 }'

@@ -15,6 +15,12 @@ const CellValue& CategoryTable::emptyCell()
     return empty;
 }
 
+void CategoryTable::makeRoom(std::vector<CellValue>& cells, int column, std::size_t at)
+{
+    const std::size_t whole = offset(column <= StoredColumns ? StoredColumns : Columns, Rows) + 1;
+    cells.reserve(std::min(std::max(at + 1, 2 * cells.capacity()), whole));
+}
+
 void CategoryTable::clear()
 {
     clearAfter(0, StoredColumns);

@@ -32,6 +32,8 @@ public:
         // Past the cells held every cell is empty: only a value makes room.
         if (value.isEmpty())
             return;
+        if (at >= cells.capacity())
+            makeRoom(cells, column, at);
         cells.resize(at);
         cells.push_back(std::move(value));
     }
@@ -65,6 +67,9 @@ private:
             return std::size_t(row - 1) * StoredColumns + std::size_t(column - 1);
         return std::size_t(row - 1) * ScratchColumns + std::size_t(column - StoredColumns - 1);
     }
+    // Room for the cell at `at` and more, as a vector grows, but never more
+    // than the part's whole 2000 rows: a full table takes no spare room.
+    static void makeRoom(std::vector<CellValue>& cells, int column, std::size_t at);
     const std::vector<CellValue>& partOf(int column, int row) const
     {
         checkRange(column, row);

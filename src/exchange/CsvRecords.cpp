@@ -104,11 +104,11 @@ bool isBlank(const CsvRecord& record)
 
 } // namespace
 
-std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator)
+std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator, std::size_t most)
 {
     std::vector<CsvRecord> records;
     CsvScanner scanner(text, separator);
-    while (!scanner.atEnd()) {
+    while (!scanner.atEnd() && records.size() < most) {
         CsvRecord record = scanner.next();
         if (!isBlank(record))
             records.push_back(std::move(record));

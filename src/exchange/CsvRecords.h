@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 namespace odova::exchange {
@@ -21,8 +22,8 @@ struct CsvRecord {
 // record. A text not quite in
 // that form is read as far as it goes: a quote inside an unquoted item is
 // part of it, text after a closing quote joins the item, and an item left
-// open at the end runs to the end.
-std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator);
+// open at the end runs to the end. Reading stops after `most` records.
+std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator, std::size_t most = SIZE_MAX);
 
 // The separator of a CSV text: the one of ",", ";" and tab that its first
 // line holding any of them (outside quotes) holds most often; "," when none.

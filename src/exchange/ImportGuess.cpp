@@ -43,9 +43,9 @@ std::optional<DateOrder> dateOrderOf(const QString& date)
 }
 
 // "1.234.567" or "1,234": groups of three digits after the first.
-bool isGrouped(const QString& number, QChar mark)
+bool isGrouped(QStringView number, QChar mark)
 {
-    const QStringList groups = number.split(mark);
+    const QList<QStringView> groups = number.split(mark);
     if (groups.front().isEmpty() || groups.front().size() > 3)
         return false;
     for (qsizetype i = 1; i < groups.size(); ++i) {
@@ -55,20 +55,35 @@ bool isGrouped(const QString& number, QChar mark)
     return true;
 }
 
+// The number an item holds when it is digits with "." or "," marks only,
+// after an optional sign: its text without the sign.
+QStringView markedNumber(QStringView item)
+{
+    item = item.trimmed();
+    if (item.startsWith(u'+') || item.startsWith(u'-'))
+        item = item.mid(1);
+    if (item.isEmpty() || item.front() == u'.' || item.front() == u',')
+        return {};
+    bool marked = false;
+    for (const QChar c : item) {
+        const bool mark = c == u'.' || c == u',';
+        if (!mark && !(c >= u'0' && c <= u'9'))
+            return {};
+        marked = marked || mark;
+    }
+    return marked ? item : QStringView();
+}
+
 // The decimal mark one item tells, if any.
 std::optional<QChar> decimalMarkOf(const QString& item)
 {
-    static const QRegularExpression numberLike(QStringLiteral("^[+-]?(\\d[\\d.,]*)$"));
-    const QRegularExpressionMatch match = numberLike.match(item.trimmed());
-    if (!match.hasMatch())
+    const QStringView number = markedNumber(item);
+    if (number.isEmpty())
         return std::nullopt;
-    const QString number = match.captured(1);
     const qsizetype point = number.lastIndexOf(u'.');
     const qsizetype comma = number.lastIndexOf(u',');
     if (point >= 0 && comma >= 0)
         return point > comma ? QChar(u'.') : QChar(u',');
-    if (point < 0 && comma < 0)
-        return std::nullopt;
     const QChar mark = point >= 0 ? QChar(u'.') : QChar(u',');
     const QChar other = mark == u'.' ? QChar(u',') : QChar(u'.');
     if (number.count(mark) > 1)
@@ -127,13 +142,11 @@ CsvLayout guessCsvLayout(const QByteArray& bytes)
     const QString text = decodeFileText(bytes);
     CsvLayout layout;
     layout.separator = guessSeparator(text);
-    std::vector<CsvRecord> records = readCsvRecords(text, layout.separator);
+    std::vector<CsvRecord> records = readCsvRecords(text, layout.separator, 1 + kSampleRows);
     if (records.empty())
         return layout;
     const CsvHeader header(records.front().fields);
     records.erase(records.begin());
-    if (records.size() > kSampleRows)
-        records.resize(kSampleRows);
     QStringList dates;
     for (const CsvRecord& record : records)
         dates << header.item(record.fields, CsvField::Date) << header.item(record.fields, CsvField::DueDate);
@@ -158,7 +171,7 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
     if (byName != 0)
         return byName;
     const QString text = decodeFileText(bytes);
-    const std::vector<CsvRecord> records = readCsvRecords(text, guessSeparator(text));
+    const std::vector<CsvRecord> records = readCsvRecords(text, guessSeparator(text), 1);
     const CsvHeader header(records.empty() ? QStringList() : records.front().fields);
     if (header.has(CsvField::Price) || header.has(CsvField::Quantity))
         return category::Fuel;

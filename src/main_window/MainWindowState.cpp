@@ -63,8 +63,11 @@ void MainWindow::SetDefaultWindow()
             updateAlertsButton(today);
         }
         location = 7;
-        if (m_state.settings.number(entry::StartVehicle) == 2)
+        if (m_state.settings.number(entry::StartVehicle) == 2) {
+            // The list opens over the window.
+            show();
             OpenVehicleList();
+        }
         location = 8;
         ApplyColumnConfig();
     } catch (...) {

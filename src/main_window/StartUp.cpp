@@ -107,8 +107,8 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(1, RemoveLeftoverSaveFiles);
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
-    // The window is painted once it is complete, when events are next
-    // handled: a paint before that would only draw an empty grid.
+    // The window shows once it is set up, so that its first paint draws the
+    // table; a window opened over it on the way shows it first.
     runStartStep(4, [this] { m_window = std::make_unique<MainWindow>(*m_state); });
     if (!m_window)
         return false;
@@ -122,7 +122,7 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(7, [this] { m_window->SetDefaultWindow(); });
     runStartStep(8, [this] { m_window->SetWindow(); });
     m_window->show();
-    return m_window != nullptr;
+    return true;
 }
 
 int runMainProgram(QApplication& app)

@@ -5,6 +5,7 @@
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
+#include "testsupport/Controls.h"
 #include "testsupport/GridTyping.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
@@ -13,11 +14,11 @@
 
 #include <QDir>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace odova;
+using test::child;
 
 namespace {
 
@@ -25,11 +26,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QPushButton* child(QWidget* window, const QString& name)
-{
-    return window->findChild<QPushButton*>(name);
 }
 
 } // namespace

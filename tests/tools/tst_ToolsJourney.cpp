@@ -5,36 +5,24 @@
 #include "core/SettingsFiles.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
+#include "testsupport/Controls.h"
 #include "testsupport/GridTyping.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
 using namespace odova;
+using test::child;
+using test::click;
+using test::setBox;
 
 namespace {
-
-template <typename T = QPushButton> T* child(QWidget* window, const QString& name)
-{
-    return window->findChild<T*>(name);
-}
-
-void click(QWidget* window, const QString& name)
-{
-    child(window, name)->click();
-}
-
-void setBox(QWidget* window, const QString& name, const QString& text)
-{
-    QTest::keyClicks(child<QLineEdit>(window, name), text);
-}
 
 // The settings of a returning user: vehicle CAR, Insurance shown at start.
 void writeSettings()

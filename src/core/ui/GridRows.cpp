@@ -1,6 +1,7 @@
 #include "core/ui/GridRows.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QTableView>
 
@@ -69,8 +70,18 @@ private:
 
 void fitRowsToFont(QTableView& grid)
 {
-    grid.verticalHeader()->setMinimumSectionSize(0);
-    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + kRowPadding);
+    QHeaderView& rows = *grid.verticalHeader();
+    const int height = grid.fontMetrics().height() + kRowPadding;
+    rows.setMinimumSectionSize(0);
+    if (rows.defaultSectionSize() == height)
+        return;
+    {
+        // Every row takes the new height at once: the grid is laid out once
+        // after, not told of each of its 2000 rows in turn.
+        const QSignalBlocker quiet(rows);
+        rows.setDefaultSectionSize(height);
+    }
+    grid.doItemsLayout();
 }
 
 void numberRows(QTableView& grid)

@@ -1,0 +1,76 @@
+#include "core/AtomicSave.h"
+#include "core/LeftoverSaveFiles.h"
+#include "core/OdovaError.h"
+#include "testsupport/TempDataDir.h"
+#include "testsupport/TestRegistry.h"
+#include "testsupport/WriteFault.h"
+
+#include <QFile>
+#include <QTest>
+#include <optional>
+
+using namespace odova;
+using test::WriteFault;
+
+// A save staged in a temporary file and closed, put in place later or
+// dropped: the batches of the earlier versions' import hold any number.
+class TestStagedSave : public QObject {
+    Q_OBJECT
+private slots:
+    // Staged, the new bytes wait beside the target under a name the leftover
+    // clean-up knows; committed, they replace it with its permissions kept;
+    // dropped, nothing of them stays.
+    void committedOrDropped_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("committed") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void committedOrDropped()
+    {
+        QFETCH(bool, commit);
+        test::TempDataDir dir;
+        dir.write("CAR.V-1", "old");
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions("CAR.V-1", ownerOnly));
+        {
+            std::optional<StagedSave> staged = stageAtomicSave("CAR.V-1", "new");
+            QMap<QString, QByteArray> files = test::directoryContents(dir.path());
+            QCOMPARE(files.take("CAR.V-1"), QByteArray("old"));
+            QCOMPARE(files.size(), 1);
+            QVERIFY2(isLeftoverSaveFile(files.firstKey()), qPrintable(files.firstKey()));
+            QCOMPARE(files.first(), QByteArray("new"));
+            if (commit)
+                staged->commit();
+        }
+        QCOMPARE(test::directoryContents(dir.path()),
+                 (QMap<QString, QByteArray>{{"CAR.V-1", commit ? "new" : "old"}}));
+        QCOMPARE(QFile::permissions("CAR.V-1") & ~QFileDevice::Permissions(0xF00), ownerOnly);
+    }
+
+    void failedStageLeavesNothing_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        QTest::newRow("full disk") << WriteFault::FileSizeLimit;
+        QTest::newRow("read-only directory") << WriteFault::ReadOnlyDirectory;
+    }
+    void failedStageLeavesNothing()
+    {
+        QFETCH(WriteFault, fault);
+        test::TempDataDir dir;
+        dir.write("CAR.V-1", "old");
+        int number = 0;
+        {
+            test::InjectedWriteFault injected(fault, dir.path());
+            try {
+                stageAtomicSave("CAR.V-1", "new bytes, more than the limit");
+            } catch (const OdovaError& error) {
+                number = error.number();
+            }
+        }
+        QCOMPARE(number, test::faultErrorNumber(fault));
+        QCOMPARE(test::directoryContents(dir.path()), (QMap<QString, QByteArray>{{"CAR.V-1", "old"}}));
+    }
+};
+ODOVA_TEST(TestStagedSave)
+#include "tst_StagedSave.moc"
