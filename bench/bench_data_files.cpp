@@ -1,6 +1,7 @@
 // Loading and saving a full Fuel table against the bare work beneath it:
 // reading the same bytes, decoding them and splitting them into one string
-// per item; and writing the same bytes durably (write, fsync, rename).
+// per item; and writing the same bytes durably (write, fsync, rename, and
+// the directory's fsync).
 #include "FuelFixture.h"
 #include "ItemSplit.h"
 #include "RatioReporter.h"
@@ -50,20 +51,37 @@ void SaveFuelTable(benchmark::State& bench)
         SaveCategory(fixture.state);
 }
 
+// The durable steps a save must take, and no more: the bytes written and
+// synced, the file renamed over the old one, and the directory synced so
+// that the rename is on disk too.
+bool writeDurably(const QByteArray& bytes)
+{
+    const int fd = ::open("CAR.V-1.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written =
+        ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename("CAR.V-1.tmp", "CAR.V-1") != 0)
+        return false;
+    const int directory = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (directory < 0)
+        return false;
+    const bool synced = ::fsync(directory) == 0;
+    ::close(directory);
+    return synced;
+}
+
 void DurablyWriteFuelBytes(benchmark::State& bench)
 {
     FuelFixture fixture;
     SaveCategory(fixture.state); // the bytes a save writes
     const QByteArray bytes = fixture.bytes();
     for (auto _ : bench) {
-        const int fd = ::open("CAR.V-1.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
-            ::fsync(fd) != 0) {
+        if (!writeDurably(bytes)) {
             bench.SkipWithError("write failed");
             break;
         }
-        ::close(fd);
-        std::rename("CAR.V-1.tmp", "CAR.V-1");
     }
 }
 

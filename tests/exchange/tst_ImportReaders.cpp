@@ -152,6 +152,11 @@ private slots:
         QCOMPARE(recordsOf(readCsvRecords(text, separator)), records);
     }
 
+    void csvRecordsUpTo()
+    {
+        QCOMPARE(recordsOf(readCsvRecords(u"a\n\nb\nc", u',', 2)), (Records{{"1", "a"}, {"3", "b"}}));
+    }
+
     void dates_data()
     {
         QTest::addColumn<QString>("text");
