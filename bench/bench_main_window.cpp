@@ -1,7 +1,8 @@
 // The main window as the program starts, showing a full Fuel table, against
 // a bare table view over a plain model serving the same texts, with the same
 // columns, widths, font and rows visible: the time to the first paint, and
-// one repaint of the visible grid.
+// one repaint of the visible grid. A start is timed from its first step to
+// the grid's first paint; closing the window after is not.
 #include "FuelFixture.h"
 #include "RatioReporter.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 using namespace odova;
@@ -135,14 +137,27 @@ GridLook startedLook(benchmark::State& bench, const FuelFixture& fixture)
     return lookOf(*program.window()->grid());
 }
 
+// Closing a window is no part of the time to its first paint: it is left
+// out, with the events it leaves behind, so that the next start does not
+// handle them either.
+template <typename Window> void closeUntimed(benchmark::State& bench, std::unique_ptr<Window>& window)
+{
+    bench.PauseTiming();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    bench.ResumeTiming();
+}
+
 void MainWindowFirstPaint(benchmark::State& bench)
 {
     FuelFixture fixture;
     for (auto _ : bench) {
-        MainProgram program;
-        if (!startProgram(bench, program, fixture))
+        auto program = std::make_unique<MainProgram>();
+        if (!startProgram(bench, *program, fixture))
             break;
-        waitForPaint(program.window()->grid()->viewport());
+        waitForPaint(program->window()->grid()->viewport());
+        closeUntimed(bench, program);
     }
 }
 
@@ -151,9 +166,10 @@ void BareTableFirstPaint(benchmark::State& bench)
     FuelFixture fixture;
     const GridLook look = startedLook(bench, fixture);
     for (auto _ : bench) {
-        QTableView view;
-        showBareView(view, look);
-        waitForPaint(view.viewport());
+        auto view = std::make_unique<QTableView>();
+        showBareView(*view, look);
+        waitForPaint(view->viewport());
+        closeUntimed(bench, view);
     }
 }
 

@@ -2,10 +2,12 @@
 #include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/DataFiles.h"
+#include "core/Numbers.h"
 #include "core/SafeBaseName.h"
 #include "vehicles/VehicleList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The input after its first byte as one category file of an earlier
@@ -71,6 +73,32 @@ bool readsWhole(qsizetype items, int itemsPerRecord)
     const qsizetype rowItems = items - kHeaderItems;
     return items == 0 || (rowItems >= 0 && (rowItems % itemsPerRecord == 0 ||
                                             rowItems / itemsPerRecord >= CategoryTable::Rows));
+}
+
+// The Fuel conversion overflows when a quantity or price read (columns 4
+// and 5 of a row not empty in both), or the cost made of them, lies beyond
+// the number range; the partly read last row of a broken file counts too.
+bool fuelOverflows(const QList<RecordItem>& items, int itemsPerRecord)
+{
+    if (items.size() < kHeaderItems)
+        return false;
+    const qsizetype cells =
+        std::min<qsizetype>(items.size() - kHeaderItems, qsizetype(CategoryTable::Rows) * itemsPerRecord);
+    const auto text = [&](qsizetype cell) {
+        return cell < cells ? items[kHeaderItems + cell].text : QString();
+    };
+    for (qsizetype first = 0; first < cells; first += itemsPerRecord) {
+        const QString quantityText = text(first + 3);
+        const QString priceText = text(first + 4);
+        if (quantityText.isEmpty() && priceText.isEmpty())
+            continue;
+        const double quantity = leadingNumber(quantityText);
+        const double price = leadingNumber(priceText);
+        if (!std::isfinite(quantity) || !std::isfinite(price) ||
+            (quantity != 0 && price != 0 && !std::isfinite(quantity * price)))
+            return true;
+    }
+    return false;
 }
 
 // The items after the header, each with whether it was quoted.
@@ -143,10 +171,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     const std::vector<int> made = newCategories(choice);
     const bool copied = choice.version == 4 && choice.oldCategory != 1;
-    const bool whole = copied || readsWhole(itemsOf(input.file).size(), choice.version == 3 ? 8 : 6);
+    const QList<RecordItem> items = itemsOf(input.file);
+    const bool whole = copied || readsWhole(items.size(), choice.version == 3 ? 8 : 6);
+
     const int loads = choice.version == 3 ? 1 : int(made.size());
-    require(dir.takeReports() == (whole ? 0 : loads), "a broken old file is reported for each category made");
-    if (!whole)
+    const bool overflow = choice.oldCategory == 1 && fuelOverflows(items, choice.version == 3 ? 8 : 6);
+    require(dir.takeReports() == (whole ? 0 : loads) + (overflow ? 1 : 0),
+            "a broken old file is reported for each category made, an overflow once");
+    if (overflow)
+        require(dir.lastReport().startsWith(
+                    QStringLiteral("Error importing V%1 vehicle data:  Overflow (Error #6-2-1-1) ")
+                        .arg(choice.version)),
+                "an overflow is reported for the Fuel category");
+    else if (!whole)
         require(dir.lastReport().startsWith(choice.version == 2 ? QStringLiteral("Error loading V2.x data:  ")
                                             : choice.version == 3
                                                 ? QStringLiteral("Error loading V3 vehicle data:  ")
@@ -156,7 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int category = 1; category <= category::Count; ++category) {
         const bool fromOld = std::find(made.begin(), made.end(), category) != made.end();
         const QString file = vehicleFileName(kBase, category);
-        require(QFile::exists(file) == (choice.version != 4 || fromOld), "the vehicle's files are there");
+        const bool failed = overflow && category == category::Fuel;
+        require(QFile::exists(file) == ((choice.version != 4 || fromOld) && !failed),
+                "the vehicle's files are there");
         if (!QFile::exists(file))
             continue;
         if (copied) {

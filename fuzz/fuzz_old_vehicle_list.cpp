@@ -1,9 +1,14 @@
 #include "OldVersionFuzz.h"
+#include "core/Categories.h"
+#include "core/SafeBaseName.h"
+#include "import/VehicleListConversion.h"
 #include "vehicles/VehicleList.h"
 
 // The input after its first byte as the vehicle list of an earlier version
 // ("Odova2VS.DAT", "Odova3VS.DAT" or "Odova_VL.DAT", by that byte), read
-// and converted by the vehicle list step of an import.
+// and converted by the vehicle list step of an import; then the vehicle
+// data step reads the list made and takes each vehicle in it (none of them
+// has old data files here).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -45,6 +50,52 @@ QString expectedCell(int version, const QList<RecordItem>& items, qsizetype reco
     }
 }
 
+// The rows the vehicle data step reads from the list made: after its
+// header, up to 200 records (version 4: 100), a last one cut short dropped.
+QList<ListRecord> importedRows(const QByteArray& list, int version)
+{
+    const QList<RecordItem> items = itemsOf(list);
+    QList<ListRecord> rows;
+    const qsizetype limit = version == 4 ? 100 : VehicleList::Rows;
+    for (qsizetype first = kItemsPerRecord; first + kItemsPerRecord <= items.size() && rows.size() < limit;
+         first += kItemsPerRecord) {
+        ListRecord row;
+        for (int column = 0; column < kItemsPerRecord; ++column)
+            row[std::size_t(column)] = items[first + column].text;
+        rows << row;
+    }
+    return rows;
+}
+
+// Every vehicle of the list made with a base name gets its files: a safe
+// name the nine files of an empty header (version 4 removes them instead),
+// any other name a report and no file. Nothing else is left in the folder.
+void checkVehicles(const QByteArray& list, int version)
+{
+    QStringList expected{oldVehicleListFile(version), kVehicleListFile};
+    int refused = 0;
+    for (const ListRecord& row : importedRows(list, version)) {
+        const QString& base = row[VehicleList::FileName - 1];
+        if (base.isEmpty())
+            continue;
+        if (!isSafeBaseName(base)) {
+            ++refused;
+            continue;
+        }
+        for (int category = 1; category <= category::Count && version != 4; ++category) {
+            const QString file = vehicleFileName(base, category);
+            expected << file;
+            require(readFile(file) == "\"\",\"\",\"\"\r\n", "a vehicle without old data has empty files");
+        }
+    }
+    require(FuzzDataDir::instance().takeReports() == refused, "each unsafe base name is reported");
+    expected.removeDuplicates();
+    expected.sort();
+    QStringList present = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    present.sort();
+    require(present == expected, "the folder holds the list and the vehicles' files only");
+}
+
 } // namespace
 
 // Any old list imports without a report. Version 4's is copied as it is;
@@ -60,9 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(kVehicleListFile, kTodaysList);
 
     static AppState state;
-    const bool converted = runImportStep(state, {input.version, false}, importVehicleList);
-    require(converted && FuzzDataDir::instance().takeReports() == 0, "an old list imports without a report");
+    int reports = 0;
+    const bool converted = runImportStep(state, {input.version, false}, [&](const ImportContext& context) {
+        const bool made = importVehicleList(context);
+        reports = FuzzDataDir::instance().takeReports();
+        importVehicleData(context, made);
+        return made;
+    });
+    require(converted && reports == 0, "an old list imports without a report");
     const QByteArray written = readFile(kVehicleListFile);
+    checkVehicles(written, input.version);
     if (input.version == 4) {
         require(written == input.file, "a version 4 list is copied");
         return 0;

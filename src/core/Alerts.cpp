@@ -46,7 +46,7 @@ std::optional<QDate> validDate(const CellValue& value, QDate today)
     case CellValue::Text:
         break;
     }
-    return validDate(value.toText(), today);
+    return validDate(value.text(), today);
 }
 
 std::optional<QDate> validDate(const QString& text, QDate today)

@@ -5,9 +5,12 @@
 #include "core/DataFiles.h"
 #include "core/FormatPattern.h"
 #include "core/Numbers.h"
+#include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "import/OldFiles.h"
+
+#include <cmath>
 
 namespace odova {
 
@@ -64,6 +67,11 @@ void convertFuelCosts(CategoryTable& table, int version)
             continue;
         const double quantity = quantityCell.toNumber();
         const double price = priceCell.toNumber();
+        // Beyond the number range a value would be written as no number at
+        // all: the conversion fails as the arithmetic overflows.
+        if (!std::isfinite(quantity) || !std::isfinite(price) ||
+            (quantity != 0 && price != 0 && !std::isfinite(quantity * price)))
+            throw OdovaError(OdovaError::Overflow);
         if (quantity != 0 && price != 0) {
             table.setCell(kQuantity, row, CellValue::fromNumber(quantity * price));
             continue;

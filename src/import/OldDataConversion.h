@@ -19,7 +19,8 @@ void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord,
 // this version holds the cost there. Quantity and price both given: the
 // cost is their product (a number). Price zero: the cost is emptied and a
 // note in front of the notes keeps the quantity. Either way the notes end
-// up as text.
+// up as text. A quantity, price or cost beyond the number range throws
+// OdovaError 6 (overflow); the rows before it are converted.
 void convertFuelCosts(CategoryTable& table, int version);
 
 // Version 4 kept Fuel dates in the date form of its day; those that are

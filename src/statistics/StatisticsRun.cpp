@@ -302,14 +302,19 @@ void Statistics::ShowStatistics()
         look.lineHeightTwips = m_summaryPicture->fontMetrics().height() * look.twipsPerPixel;
         look.accent = colourFromNumber(m_state.settings.number(entry::AccentColour));
         look.ticked = ticks();
-        look.widthTwips = m_annualPicture->widthTwips();
-        look.heightTwips = m_annualPicture->heightTwips();
-        const int kind = m_costOption->isChecked() ? AnnualFigures::Cost : AnnualFigures::Quantity;
-        m_annualPicture->setDrawing(annualDrawing(m_annual, look, kind, m_annualScroll->value()));
-        look.widthTwips = m_summaryPicture->widthTwips();
-        look.heightTwips = m_summaryPicture->heightTwips();
-        m_summaryPicture->setDrawing(
-            summaryDrawing(m_summary, look, m_units.currency, perDistanceHeading(m_units)));
+        // Only the view's table is drawn; switching views draws the other.
+        if (!m_annualPicture->isHidden()) {
+            look.widthTwips = m_annualPicture->widthTwips();
+            look.heightTwips = m_annualPicture->heightTwips();
+            const int kind = m_costOption->isChecked() ? AnnualFigures::Cost : AnnualFigures::Quantity;
+            m_annualPicture->setDrawing(annualDrawing(m_annual, look, kind, m_annualScroll->value()));
+        }
+        if (!m_summaryPicture->isHidden()) {
+            look.widthTwips = m_summaryPicture->widthTwips();
+            look.heightTwips = m_summaryPicture->heightTwips();
+            m_summaryPicture->setDrawing(
+                summaryDrawing(m_summary, look, m_units.currency, perDistanceHeading(m_units)));
+        }
     } catch (...) {
         ReportError(QStringLiteral("Error displaying statistics"), OdovaError::current(), 1);
     }

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace odova {
@@ -55,6 +56,22 @@ QString summaryText(const SummaryFigures& figures, int row, int column)
     if (row == SummaryFigures::PerDistance)
         return formatPattern(value, QStringLiteral("0.000"));
     return formatPattern(value, QStringLiteral("Standard"));
+}
+
+// The box, then the rules in pixels that the filter lets through.
+template <typename Filter>
+void paintGridWhere(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel, Filter wanted)
+{
+    const double scale = 1 / twipsPerPixel;
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(drawing.fill);
+    painter.drawRect(pixelBounds(drawing.box, twipsPerPixel));
+    painter.setPen(QPen(kRuleColour, 0));
+    for (const QLineF& rule : drawing.rules) {
+        const QLineF line(rule.p1() * scale, rule.p2() * scale);
+        if (wanted(line))
+            painter.drawLine(line);
+    }
 }
 
 } // namespace
@@ -131,8 +148,13 @@ TableDrawing annualDrawing(const AnnualFigures& figures, const TableLook& look, 
 
 QRectF textBounds(const DrawnText& text, const QFontMetricsF& metrics, double twipsPerPixel)
 {
-    const double width = metrics.horizontalAdvance(text.text) * twipsPerPixel;
-    const double height = metrics.height() * twipsPerPixel;
+    return textBounds(text, metrics.horizontalAdvance(text.text), metrics.height(), twipsPerPixel);
+}
+
+QRectF textBounds(const DrawnText& text, double widthPixels, double heightPixels, double twipsPerPixel)
+{
+    const double width = widthPixels * twipsPerPixel;
+    const double height = heightPixels * twipsPerPixel;
     double left = text.x;
     if (text.anchor == DrawnText::Centre)
         left -= width / 2;
@@ -141,25 +163,40 @@ QRectF textBounds(const DrawnText& text, const QFontMetricsF& metrics, double tw
     return QRectF(left, text.top, width, height);
 }
 
-void paintTable(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel)
+QRectF pixelBounds(const QRectF& twips, double twipsPerPixel)
 {
     const double scale = 1 / twipsPerPixel;
-    const auto toPixels = [scale](const QRectF& rect) {
-        return QRectF(rect.topLeft() * scale, rect.size() * scale);
-    };
+    return QRectF(twips.topLeft() * scale, twips.size() * scale);
+}
+
+void paintGrid(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel)
+{
+    paintGridWhere(painter, drawing, twipsPerPixel, [](const QLineF&) { return true; });
+}
+
+void paintGrid(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel, const QRegion& area)
+{
+    // A one-pixel line covers at most the pixels around its ends' box.
+    paintGridWhere(painter, drawing, twipsPerPixel, [&area](const QLineF& line) {
+        return area.intersects(
+            QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1));
+    });
+}
+
+void paintText(QPainter& painter, const DrawnText& text, const QRectF& pixelBounds, double ascent)
+{
+    painter.setPen(text.colour);
+    painter.drawText(QPointF(pixelBounds.left(), pixelBounds.top() + ascent), text.text);
+}
+
+void paintTable(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel)
+{
     painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(drawing.fill);
-    painter.drawRect(toPixels(drawing.box));
-    painter.setPen(QPen(kRuleColour, 0));
-    for (const QLineF& rule : drawing.rules)
-        painter.drawLine(QLineF(rule.p1() * scale, rule.p2() * scale));
+    paintGrid(painter, drawing, twipsPerPixel);
     const QFontMetricsF metrics(painter.font());
-    for (const DrawnText& text : drawing.texts) {
-        painter.setPen(text.colour);
-        const QRectF bounds = toPixels(textBounds(text, metrics, twipsPerPixel));
-        painter.drawText(QPointF(bounds.left(), bounds.top() + metrics.ascent()), text.text);
-    }
+    for (const DrawnText& text : drawing.texts)
+        paintText(painter, text, pixelBounds(textBounds(text, metrics, twipsPerPixel), twipsPerPixel),
+                  metrics.ascent());
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 
 class QFontMetricsF;
 class QPainter;
+class QRegion;
 
 namespace odova {
 
@@ -25,6 +26,8 @@ struct DrawnText {
     double top = 0;
     Anchor anchor = Left;
     QColor colour;
+
+    bool operator==(const DrawnText&) const = default;
 };
 
 // A table as it is drawn: the box in the accent colour with its outline,
@@ -72,8 +75,17 @@ TableDrawing annualDrawing(const AnnualFigures& figures, const TableLook& look, 
 
 // Where a drawn text lies, in twips, measured with the picture's font.
 QRectF textBounds(const DrawnText& text, const QFontMetricsF& metrics, double twipsPerPixel);
+// The same for a text whose advance and line height in pixels are known.
+QRectF textBounds(const DrawnText& text, double widthPixels, double heightPixels, double twipsPerPixel);
+// Where a drawn text lies in pixels, given its bounds in twips.
+QRectF pixelBounds(const QRectF& twips, double twipsPerPixel);
 
 // Paints a drawing on a painter that works in pixels.
 void paintTable(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel);
+// The box and the rules alone, all of them or those reaching into an area
+// in pixels; then one text at its bounds in pixels.
+void paintGrid(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel);
+void paintGrid(QPainter& painter, const TableDrawing& drawing, double twipsPerPixel, const QRegion& area);
+void paintText(QPainter& painter, const DrawnText& text, const QRectF& pixelBounds, double ascent);
 
 } // namespace odova

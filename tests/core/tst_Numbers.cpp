@@ -2,6 +2,8 @@
 #include "testsupport/TestRegistry.h"
 
 #include <QTest>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +58,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(leadingNumber(text), expected);
+    }
+
+    // Bit for bit the double of a correctly rounding conversion, on the short
+    // path (an integer divided by a power of ten) and past it (16 digits).
+    void leadingNumberRoundsAsTheFullConversion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.675") << "2.675";
+        QTest::newRow("0.1") << "0.1";
+        QTest::newRow("2^53 + 1") << "9007199254740993";
+        QTest::newRow("15 digits") << "123456789012345";
+        QTest::newRow("15 digits, 6 decimals") << "123456789.012345";
+        QTest::newRow("16 digits") << "1234567890123456";
+        QTest::newRow("negative millionth") << "-0.000001";
+    }
+    void leadingNumberRoundsAsTheFullConversion()
+    {
+        QFETCH(QString, text);
+        const std::string latin = text.toStdString();
+        double exact = 0;
+        QVERIFY(std::from_chars(latin.data(), latin.data() + latin.size(), exact).ec == std::errc());
+        const double read = leadingNumber(text);
+        QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(exact));
+        QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(text.toDouble()));
     }
 
     void isNumberNeedsTheWholeText_data()

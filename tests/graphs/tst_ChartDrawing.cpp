@@ -174,6 +174,26 @@ private slots:
         QVERIFY(shown.view.chart()->legend()->isVisible());
     }
 
+    // Fifty years of costs stand upright, each label whole.
+    void fiftyYearLabelsStayWhole()
+    {
+        GraphData graph = stackedGraph();
+        graph.labels.clear();
+        graph.series = {{"Fuel", {}}, {"Maint.", {}}};
+        for (int year = 1975; year < 2025; ++year) {
+            graph.labels << QStringLiteral("`%1").arg(year % 100, 2, 10, QLatin1Char('0'));
+            graph.series[0].values << 100 + year % 7;
+            graph.series[1].values << 20;
+        }
+        ShownChart shown(buildChart(graph, {"Costs Per Year", "Years"}, ChartPreferences{}, ChartLook{}));
+        // The chart lays its axes out on a posted request.
+        QCoreApplication::processEvents();
+        auto* x = qobject_cast<QBarCategoryAxis*>(shown.view.chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(x->categories(), graph.labels);
+        QVERIFY(!x->truncateLabels());
+        QVERIFY(!x->labelsTruncated());
+    }
+
     void pieSlicesAndLegends()
     {
         ShownChart shown(buildChart(pieGraph(), {"Van: Total Expenses", "1/1/1999 - 12/31/1999"},

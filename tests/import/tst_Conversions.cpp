@@ -101,6 +101,28 @@ private slots:
         QCOMPARE(written(table, 1), expected);
     }
 
+    // A cost beyond the number range would be written as no number at all:
+    // the conversion fails with an overflow instead.
+    void fuelCostsBeyondTheRangeOverflow_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("product") << R"("1/2/96","1","2",1e200,1e200,"")";
+        QTest::newRow("quantity beyond the range") << R"("1/2/96","1","2","1e400","0","")";
+    }
+    void fuelCostsBeyondTheRangeOverflow()
+    {
+        QFETCH(QString, row);
+        CategoryTable table = loaded(lines({R"("1/1/96","1","2","12","1.1","")", row}));
+        int number = 0;
+        try {
+            convertFuelCosts(table, 2);
+        } catch (const OdovaError& error) {
+            number = error.number();
+        }
+        QCOMPARE(number, int(OdovaError::Overflow));
+        QCOMPARE(table.cell(4, 1).toNumber(), 12 * 1.1); // the rows before are converted
+    }
+
     void version4FuelDatesInTheShortForm()
     {
         CategoryTable table = loaded(lines(

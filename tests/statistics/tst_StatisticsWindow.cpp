@@ -12,8 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 using namespace odova;
 
@@ -259,6 +261,33 @@ private slots:
         QCOMPARE(summaryText(window, 2, 9).text, QString("835.00"));
         QCOMPARE(summaryText(window, 1, 9).text, QString("4"));
         QCOMPARE(window.annualFigures().value(1, AnnualFigures::TotalRow, AnnualFigures::Cost), 835.0);
+    }
+
+    // A tick repaints only what changed; the screen then shows what a full
+    // repaint of the picture would.
+    void aTickShowsTheWholeTableRedrawn()
+    {
+        test::VehicleFiles files;
+        writeYear(files);
+        Statistics window(files.state, {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
+        auto* picture = child<StatisticsPicture>(window, "OS");
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QPixmap screen = window.windowHandle()->screen()->grabWindow(window.winId());
+            return screen.copy(QRect(picture->mapTo(&window, QPoint()), picture->size())).toImage();
+        };
+        const auto redrawn = [&] { return picture->grab().toImage(); };
+        window.RunStatistics();
+        const QImage before = onScreen();
+        QCOMPARE(before, redrawn());
+        for (const char* box : {"SACB1", "SACB4", "SACB1"}) {
+            child<QCheckBox>(window, box)->click();
+            QCOMPARE(onScreen(), redrawn());
+        }
+        QVERIFY(onScreen() != before);
     }
 
     void aFailedCheckLeavesNoFigures()

@@ -47,12 +47,15 @@ private:
         QFont bold = font();
         bold.setBold(true);
         option.fontMetrics = QFontMetrics(bold);
-        option.text = QString(digits, widestDigit(option.fontMetrics));
+        option.text = QString(digits, widestDigit(bold));
         return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
     }
 
-    static QChar widestDigit(const QFontMetrics& metrics)
+    // To the fraction of a pixel: digits that round to the same width may
+    // still add up to different ones.
+    static QChar widestDigit(const QFont& font)
     {
+        const QFontMetricsF metrics(font);
         QChar widest = u'0';
         for (char16_t digit = u'1'; digit <= u'9'; ++digit)
             if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
@@ -73,8 +76,6 @@ void fitRowsToFont(QTableView& grid)
     QHeaderView& rows = *grid.verticalHeader();
     const int height = grid.fontMetrics().height() + kRowPadding;
     rows.setMinimumSectionSize(0);
-    if (rows.defaultSectionSize() == height)
-        return;
     {
         // Every row takes the new height at once: the grid is laid out once
         // after, not told of each of its 2000 rows in turn.
@@ -82,6 +83,7 @@ void fitRowsToFont(QTableView& grid)
         rows.setDefaultSectionSize(height);
     }
     grid.doItemsLayout();
+    rows.viewport()->update();
 }
 
 void numberRows(QTableView& grid)
