@@ -155,8 +155,11 @@ public:
         }
         const double end = m_units.reading(fillup.odometer);
         std::optional<double> start = m_records.startsGiven ? m_units.reading(fillup.start) : m_previousEnd;
-        if (!m_records.startsGiven && (fillup.missedBefore || m_pending.missedBefore))
-            start.reset();
+        // Without the reading of the fill-up before (the first one, or after a
+        // missed one) the start is the end itself: an empty start counts as 0,
+        // and the whole reading would show as the distance driven.
+        if (!m_records.startsGiven && (!start || fillup.missedBefore || m_pending.missedBefore))
+            start = end;
         const auto [cost, price] =
             m_pending.lines.empty() ? std::pair(amounts.cost, amounts.price) : combined(fillup, amounts);
         const QString notes =

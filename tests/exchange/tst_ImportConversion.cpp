@@ -125,34 +125,34 @@ private slots:
         const QByteArray header = "Date,Odometer,Liters,Cost,Price,Partial,Missed,Notes\n";
         QTest::newRow("in date order, start the previous end")
             << header + "2024-03-20,10800,,60,1.5,,,\n2024-03-01,10000,,68.25,1.5,,,first\n"
-            << Rows{{"3/1/2024", "", "10000", "68.25", "1.5", "first"},
+            << Rows{{"3/1/2024", "10000", "10000", "68.25", "1.5", "first"},
                     {"3/20/2024", "10000", "10800", "60", "1.5", ""}}
             << QStringList();
         QTest::newRow("partial fill-ups into the next full one")
             << header + "2024-03-01,10000,40,60,,,,\n2024-03-10,10500,20,32,,yes,,half\n2024-03-15,10700,,10,"
                         "2,1,,\n"
                         "2024-03-20,10800,40,60,,,,full\n"
-            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10000", "10800", "102", plainNumber(102.0 / 65), "half; full"}}
             << QStringList();
         QTest::newRow("a partial fill-up without its fuel: no price")
             << header + "2024-03-10,10500,,32,,yes,,\n2024-03-20,10800,40,60,,,,\n"
-            << Rows{{"3/20/2024", "", "10800", "92", "", ""}} << QStringList();
-        QTest::newRow("missed fill-up: no start")
+            << Rows{{"3/20/2024", "10800", "10800", "92", "", ""}} << QStringList();
+        QTest::newRow("missed fill-up: no distance")
             << header +
                    "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,,1,\n2024-03-30,11300,40,60,,,,\n"
-            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
-                    {"3/20/2024", "", "10800", "60", "1.5", ""},
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
+                    {"3/20/2024", "10800", "10800", "60", "1.5", ""},
                     {"3/30/2024", "10800", "11300", "60", "1.5", ""}}
             << QStringList();
         QTest::newRow("cost from quantity and price, price from cost and quantity")
             << header + "2024-03-01,10000,40,,1.5,,,\n2024-03-20,10800,40,62,,,,\n"
-            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""},
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10000", "10800", "62", "1.55", ""}}
             << QStringList();
         QTest::newRow("a partial fill-up left at the end")
             << header + "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,1,,\n"
-            << Rows{{"3/1/2024", "", "10000", "60", "1.5", ""}}
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}
             << QStringList{"3: a partial fill-up with no full one after it"};
         QTest::newRow("starts given by the file")
             << QByteArray(
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("imperial gallons into litres")
             << "Mile" << true
             << QByteArray("Date,Odometer,Quantity (impgal),Cost\n2024-03-05,100,10,45.4609\n")
-            << QStringList{"3/5/2024", "", "100", "45.4609", "1", ""};
+            << QStringList{"3/5/2024", "100", "100", "45.4609", "1", ""};
         QTest::newRow("an efficiency column tells the distance")
             << "Mile" << true
             << QByteArray("Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes\n"
@@ -199,10 +199,10 @@ private slots:
         QTest::newRow("hours: readings as they are")
             << "Hour" << true
             << QByteArray("Date,Odometer (mi),Gallons,Cost\n2024-03-05,1250.5,10,37.85411784\n")
-            << QStringList{"3/5/2024", "", "1250.5", "37.85411784", "1", ""};
+            << QStringList{"3/5/2024", "1250.5", "1250.5", "37.85411784", "1", ""};
         QTest::newRow("no units given")
             << "Mile" << false << QByteArray("Date,Odometer,Quantity,Cost\n2024-03-05,12345,10,36\n")
-            << QStringList{"3/5/2024", "", "12345", "36", "3.6", ""};
+            << QStringList{"3/5/2024", "12345", "12345", "36", "3.6", ""};
     }
     void units()
     {
@@ -284,7 +284,7 @@ private slots:
             "\"Volume\",\"Completou o tanque\"\n"
             "\"16093,44\",\"2024-03-20 08:00\",\"\",\"1,50\",\"56,78\",\"37,85411784\",\"Sim\"\n";
         const ConvertedImport converted = convertSources({drivvo}, vehicle("Mile", false));
-        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "", "10000", "56.78", "5.678117676", ""}}));
+        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "10000", "10000", "56.78", "5.678117676", ""}}));
     }
 
     // Rows already in a table, and earlier new rows, are not added again.
