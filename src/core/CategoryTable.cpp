@@ -11,7 +11,7 @@ void CategoryTable::throwOutOfRange()
 
 const CellValue& CategoryTable::emptyCell()
 {
-    static const CellValue empty;
+    static const CellValue empty{};
     return empty;
 }
 
