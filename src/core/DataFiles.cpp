@@ -38,6 +38,17 @@ void writeCell(RecordWriter& writer, const CellValue& cell)
     }
 }
 
+// Each text of a table lies on its own on the heap: those of a row a few
+// ahead are asked for while a row is written, so the memory is not waited
+// for cell by cell.
+constexpr int kRowsFetchedAhead = 4;
+
+void fetchTexts(const CategoryTable& table, int row)
+{
+    for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+        __builtin_prefetch(table.cell(column, row).text().constData());
+}
+
 } // namespace
 
 CellValue cellFromItem(RecordItem item)
@@ -56,6 +67,10 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row)
     int lastColumn = CategoryTable::StoredColumns;
     const auto clearRest = qScopeGuard([&] { table.clearAfter(lastRow, lastColumn); });
     for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
+        // Freeing the texts a load writes over reads them: they are fetched
+        // ahead as well.
+        if (row + kRowsFetchedAhead <= CategoryTable::Rows)
+            fetchTexts(table, row + kRowsFetchedAhead);
         for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
             table.setCell(column, row, cellFromItem(reader.next()));
             lastRow = row;
@@ -102,8 +117,11 @@ void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const 
     for (int header = entry::HighestReading; header <= entry::EarliestDueDate; ++header)
         writer.text(settings.entry(header));
     writer.endRecord();
-    for (const int written : writtenRows(table)) {
-        row = written;
+    const std::vector<int> rows = writtenRows(table);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (at + kRowsFetchedAhead < rows.size())
+            fetchTexts(table, rows[at + kRowsFetchedAhead]);
+        row = rows[at];
         for (column = 1; column <= CategoryTable::StoredColumns; ++column)
             writeCell(writer, table.cell(column, row));
         writer.endRecord();

@@ -19,10 +19,10 @@ struct CsvRecord {
 // separators, a quoted item running to its closing quote with doubled
 // quotes inside it (separators and line breaks inside belong to it); lines
 // ending in CR LF, LF or CR. A line of nothing but empty items gives no
-// record. A text not quite in
-// that form is read as far as it goes: a quote inside an unquoted item is
-// part of it, text after a closing quote joins the item, and an item left
-// open at the end runs to the end. Reading stops after `most` records.
+// record. A text not quite in that form is read as far as it goes: a quote
+// inside an unquoted item is kept in it, text after a closing quote joins
+// the item, and an item left open at the end runs to the end. Reading stops
+// after `most` records.
 std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator, std::size_t most = SIZE_MAX);
 
 // The separator of a CSV text: the one of ",", ";" and tab that its first

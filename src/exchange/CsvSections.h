@@ -7,7 +7,7 @@
 
 namespace odova::exchange {
 
-// A part of a file that holds several tables (Fuelio, Drivvo): it opens
+// One table of a file that holds several (Fuelio, Drivvo): it opens
 // with a record whose first item starts with "##" and names it ("## Log",
 // "##Refuelling"); the record after that is its header, the rest up to the
 // next section its rows. Points into the records it was made from.

@@ -81,12 +81,12 @@ QString numberCell(std::optional<double> value)
 QString joined(const QStringList& texts)
 {
     QString text;
-    for (const QString& part : texts) {
-        if (part.trimmed().isEmpty())
+    for (const QString& piece : texts) {
+        if (piece.trimmed().isEmpty())
             continue;
         if (!text.isEmpty())
             text += QLatin1String("; ");
-        text += part;
+        text += piece;
     }
     return text;
 }

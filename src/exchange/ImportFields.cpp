@@ -34,7 +34,7 @@ const RegionalSettings& datesIn(DateOrder order)
     }
 }
 
-// The date part of a date with a time after it ("2024-03-10 16:01",
+// A date without the time written after it ("2024-03-10 16:01",
 // "2024-03-10T16:01:00", "3/10/2024 4:01 PM").
 QStringView withoutTime(QStringView text)
 {

@@ -236,13 +236,13 @@ private slots:
             << QByteArray("Date,Description,Cost\r\n2024-01-15,Policy é,400\r\n2023-01-15,Old policy,380\r\n")
             << Rows{{"1/15/2023", "Old policy", "380", "", "", ""},
                     {"1/15/2024", "Policy é", "400", "", "", ""}};
-        QTest::newRow("Alerts")
-            << 9
-            << QByteArray("Due Date,Due Odometer,Description\r\n"
-                          "2024-09-01,,Inspection\r\n,15000,Tyres\r\n2024-07-01,14000,Brakes\r\n")
-            << Rows{{"9/1/2024", "", "Inspection", "", "", ""},
-                    {"", "15000", "Tyres", "", "", ""},
-                    {"7/1/2024", "14000", "Brakes", "", "", ""}};
+        QTest::newRow("Alerts") << 9
+                                << QByteArray(
+                                       "Due Date,Due Odometer,Description\r\n"
+                                       "2024-09-01,,Check-up\r\n,15000,Tyres\r\n2024-07-01,14000,Brakes\r\n")
+                                << Rows{{"9/1/2024", "", "Check-up", "", "", ""},
+                                        {"", "15000", "Tyres", "", "", ""},
+                                        {"7/1/2024", "14000", "Brakes", "", "", ""}};
     }
     void exportedTables()
     {
