@@ -5,6 +5,7 @@
 // the grid's first paint; closing the window after is not.
 #include "FuelFixture.h"
 #include "RatioReporter.h"
+#include "StartedProgram.h"
 
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
@@ -22,27 +23,8 @@ using namespace odova;
 namespace {
 
 using bench::FuelFixture;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-void waitForPaint(QWidget* viewport)
-{
-    PaintCounter counter;
-    viewport->installEventFilter(&counter);
-    while (counter.paints == 0)
-        QApplication::processEvents();
-    viewport->removeEventFilter(&counter);
-}
+using bench::startProgram;
+using bench::waitForPaint;
 
 // What the started program's grid shows: its texts and its geometry.
 struct GridLook {
@@ -118,14 +100,6 @@ void showBareView(QTableView& view, const GridLook& look)
     }
     view.resize(look.size);
     view.show();
-}
-
-bool startProgram(benchmark::State& bench, MainProgram& program, const FuelFixture& fixture)
-{
-    if (program.StartMainProgram(fixture.startArguments()) && program.window())
-        return true;
-    bench.SkipWithError("the program did not start");
-    return false;
 }
 
 GridLook startedLook(benchmark::State& bench, const FuelFixture& fixture)

@@ -5,6 +5,7 @@
 // 2000 against the same on a bare table view showing the same texts.
 #include "FuelFixture.h"
 #include "RatioReporter.h"
+#include "StartedProgram.h"
 
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
@@ -110,12 +111,14 @@ void BareSetupDialog(benchmark::State& bench)
     }
 }
 
-bool startProgram(benchmark::State& bench, MainProgram& program, const FuelFixture& fixture)
+// The program started with its grid painted once, so that a repaint in the
+// timed loop paints the exposed window.
+bool startPainted(benchmark::State& bench, MainProgram& program, const FuelFixture& fixture)
 {
-    if (program.StartMainProgram(fixture.startArguments()) && program.window())
-        return true;
-    bench.SkipWithError("the program did not start");
-    return false;
+    if (!bench::startProgram(bench, program, fixture))
+        return false;
+    bench::waitForPaint(program.window()->grid()->viewport());
+    return true;
 }
 
 // Two colours in turn, so that every pass changes the colour, and the grid
@@ -124,7 +127,7 @@ void SetupColourApplied(benchmark::State& bench)
 {
     FuelFixture fixture;
     MainProgram program;
-    if (!startProgram(bench, program, fixture))
+    if (!startPainted(bench, program, fixture))
         return;
     const MainWindowLink link = program.window()->link();
     QWidget* viewport = program.window()->grid()->viewport();
@@ -182,7 +185,7 @@ void SetupRowsCutAndRestored(benchmark::State& bench)
 {
     FuelFixture fixture;
     MainProgram program;
-    if (!startProgram(bench, program, fixture))
+    if (!startPainted(bench, program, fixture))
         return;
     const MainWindowLink link = program.window()->link();
     QWidget* viewport = program.window()->grid()->viewport();
@@ -198,7 +201,7 @@ void BareTableRowsCutAndRestored(benchmark::State& bench)
 {
     FuelFixture fixture;
     MainProgram program;
-    if (!startProgram(bench, program, fixture))
+    if (!startPainted(bench, program, fixture))
         return;
     QTableView view;
     const CategoryGrid* grid = program.window()->grid();
