@@ -49,7 +49,7 @@ inline bool runImportStep(AppState& state, const ImportRequest& request,
 }
 
 // Every file of the data directory is removed but those kept, so that no
-// file of an earlier input takes part.
+// file of an earlier input is read.
 inline void removeFilesBut(const QStringList& kept)
 {
     for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))

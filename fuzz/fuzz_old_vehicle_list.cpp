@@ -52,9 +52,8 @@ QString expectedCell(int version, const QList<RecordItem>& items, qsizetype reco
 
 // The rows the vehicle data step reads from the list made: after its
 // header, up to 200 records (version 4: 100), a last one cut short dropped.
-QList<ListRecord> importedRows(const QByteArray& list, int version)
+QList<ListRecord> importedRows(const QList<RecordItem>& items, int version)
 {
-    const QList<RecordItem> items = itemsOf(list);
     QList<ListRecord> rows;
     const qsizetype limit = version == 4 ? 100 : VehicleList::Rows;
     for (qsizetype first = kItemsPerRecord; first + kItemsPerRecord <= items.size() && rows.size() < limit;
@@ -70,7 +69,7 @@ QList<ListRecord> importedRows(const QByteArray& list, int version)
 // Every vehicle of the list made with a base name gets its files: a safe
 // name the nine files of an empty header (version 4 removes them instead),
 // any other name a report and no file. Nothing else is left in the folder.
-void checkVehicles(const QByteArray& list, int version)
+void checkVehicles(const QList<RecordItem>& list, int version)
 {
     QStringList expected{oldVehicleListFile(version), kVehicleListFile};
     int refused = 0;
@@ -120,12 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     require(converted && reports == 0, "an old list imports without a report");
     const QByteArray written = readFile(kVehicleListFile);
-    checkVehicles(written, input.version);
+    const QList<RecordItem> writtenItems = itemsOf(written);
+    checkVehicles(writtenItems, input.version);
     if (input.version == 4) {
         require(written == input.file, "a version 4 list is copied");
         return 0;
     }
-    require(itemsOf(written).size() == (1 + VehicleList::Rows) * kItemsPerRecord, "a header and 200 rows");
+    require(writtenItems.size() == (1 + VehicleList::Rows) * kItemsPerRecord, "a header and 200 rows");
 
     static VehicleList list;
     VehicleColumnWidths widths{};

@@ -42,7 +42,7 @@ private slots:
         QTest::addColumn<QString>("failingFile");
         QTest::newRow("full disk") << WriteFault::FileSizeLimit << 8 << "CAR Fuel.csv";
         QTest::newRow("read-only folder") << WriteFault::ReadOnlyDirectory << 0 << "CAR Fuel.csv";
-        QTest::newRow("full disk part way") << WriteFault::FileSizeLimit << 1000 << "CAR Maint..csv";
+        QTest::newRow("full disk midway") << WriteFault::FileSizeLimit << 1000 << "CAR Maint..csv";
     }
     void failedExportKeepsThePreviousFiles()
     {

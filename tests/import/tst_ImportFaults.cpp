@@ -100,10 +100,10 @@ QList<int> widthsOf(const ColumnConfig& columns)
 } // namespace
 
 // An import of an earlier version's files that cannot write all of its
-// files, from the first one or only part way through, changes nothing:
-// today's files stay byte for byte with nothing left beside them, the
-// settings and widths in memory stay, each failure is reported, no step is
-// left saying it completed, and the user is told that nothing was imported.
+// files, from the first one or only midway, changes nothing: today's files
+// stay byte for byte with nothing left beside them, the settings and widths
+// in memory stay, each failure is reported, no step is left saying it
+// completed, and the user is told that nothing was imported.
 class TestImportFaults : public QObject {
     Q_OBJECT
 private slots:
@@ -160,7 +160,7 @@ private slots:
                  QString("Not every file of the V%1 import could be written, so nothing was "
                          "imported: your data are as they were before the import.")
                      .arg(version));
-        const QString faultText = test::faultErrorText(fault); // without ":  "
+        const QString faultText = test::faultErrorText(fault);
         for (const QString& text : texts)
             QVERIFY2(text.startsWith(QString("Error importing V%1 ").arg(version)) &&
                          text.contains(faultText),

@@ -23,7 +23,7 @@ enum class WriteFault { FileSizeLimit, ReadOnlyDirectory };
 // ending the process. A higher limit lets the smaller files through.
 class InjectedWriteFault {
 public:
-    static constexpr rlim_t kSizeLimit = 8; // bytes: every file fails part way
+    static constexpr rlim_t kSizeLimit = 8; // bytes: every file fails midway
 
     InjectedWriteFault(WriteFault fault, const QString& directory, rlim_t sizeLimit = kSizeLimit);
     ~InjectedWriteFault();
