@@ -1,15 +1,21 @@
 #include "core/ui/PanelLook.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace odova {
 
 namespace {
 
-QString rgb(const QColor& colour)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
+// The bevel and the padding inside it take four pixels at each side and
+// three above and below: the room that layouts give a caption beyond its
+// text.
+constexpr int kBevel = 2;
+constexpr QMargins kContentMargins(4, 3, 4, 3);
 
 QColor halfway(const QColor& from, const QColor& to)
 {
@@ -17,32 +23,117 @@ QColor halfway(const QColor& from, const QColor& to)
                   (from.blue() + to.blue()) / 2);
 }
 
+class PanelProxyStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_PushButtonBevel)
+            drawBevel(*option, *painter);
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_PushButtonContents)
+            return option->rect.marginsRemoved(kContentMargins);
+        if (element == SE_PushButtonFocusRect)
+            return option->rect.adjusted(kBevel + 1, kBevel + 1, -kBevel - 1, -kBevel - 1);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_PushButton)
+            return size.grownBy(kContentMargins);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    // A flat face with light top and left edges and dark bottom and right
+    // ones, swapped while the button is down. The edges are halfway to white
+    // and to black, so they show on a black or white face too.
+    static void drawBevel(const QStyleOption& option, QPainter& painter)
+    {
+        const QColor face = option.palette.color(QPalette::Button);
+        const bool down = option.state & (State_Sunken | State_On);
+        const QColor light = halfway(face, Qt::white);
+        const QColor dark = halfway(face, Qt::black);
+        const QColor& topLeft = down ? dark : light;
+        const QColor& bottomRight = down ? light : dark;
+        const QRect rect = option.rect;
+        painter.fillRect(rect, face);
+        for (int i = 0; i < kBevel; ++i) {
+            const QRect ring = rect.adjusted(i, i, -i, -i);
+            painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), topLeft);
+            painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), topLeft);
+            painter.fillRect(QRect(ring.left() + 1, ring.bottom(), ring.width() - 1, 1), bottomRight);
+            painter.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 1), bottomRight);
+        }
+    }
+};
+
+// The style of panel buttons: the application's style, but the button is a
+// flat face in its palette's Button colour with a two-pixel bevel, its
+// caption in ButtonText and a dotted focus frame in the same colour. Drawn
+// directly rather than from a style sheet per button, which would cost every
+// window start its parsing and rule matching. One instance serves every
+// button; the application owns it.
+QStyle* panelStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PanelProxyStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 void setPanelColours(QPushButton& button, const ColourPair& colours)
 {
-    // The palette keeps the colours for panelColours(); the style sheet draws them.
     QPalette palette = button.palette();
     palette.setColor(QPalette::Button, colours.back);
     palette.setColor(QPalette::Window, colours.back);
     palette.setColor(QPalette::ButtonText, colours.text);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button.setPalette(palette);
-    const QString back = rgb(colours.back);
-    const QString weight = needsBoldText(colours) ? QStringLiteral("bold") : QStringLiteral("normal");
-    button.setStyleSheet(
-        QStringLiteral(
-            "QPushButton { color: %1; background-color: %2; border: 2px outset %2; padding: 1px 2px;"
-            " font-weight: %3; }"
-            "QPushButton:checked, QPushButton:pressed { border-style: inset; }"
-            "QPushButton:disabled { color: rgb(128, 128, 128); }"
-            "QPushButton:focus { outline: 1px dotted %1; }")
-            .arg(rgb(colours.text), back, weight));
+    QFont font = button.font();
+    font.setBold(needsBoldText(colours));
+    button.setFont(font);
+    if (button.style() != panelStyle())
+        button.setStyle(panelStyle());
 }
 
 ColourPair panelColours(const QPushButton& button)
 {
     const QPalette& palette = button.palette();
-    return {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
+    return {palette.color(QPalette::Active, QPalette::ButtonText),
+            palette.color(QPalette::Active, QPalette::Button)};
 }
 
 void setPanelBackground(QWidget& widget, const ColourPair& colours)
