@@ -189,10 +189,14 @@ StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes)
 
 void saveAtomically(const QString& path, const QByteArray& bytes)
 {
-    // A directory that cannot be synced after the rename fails the save: the
+    // A link is saved through: the file it points to is replaced, the link
+    // stays. The file is written and synced once, closed and renamed; a
+    // directory that cannot be synced after the rename fails the save: the
     // new file is in place, but not known to be on disk.
-    prepareAtomicSave(path, bytes).commit();
-    syncDirectoryOf(path);
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    stageAtomicSave(target, bytes).commit();
+    syncDirectoryOf(target);
 }
 
 } // namespace odova

@@ -6,6 +6,7 @@
 #include "testsupport/WriteFault.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <optional>
 
@@ -70,6 +71,17 @@ private slots:
         }
         QCOMPARE(number, test::faultErrorNumber(fault));
         QCOMPARE(test::directoryContents(dir.path()), (QMap<QString, QByteArray>{{"CAR.V-1", "old"}}));
+    }
+
+    // A whole save through a link replaces the file linked to: the link stays.
+    void savedThroughALink()
+    {
+        test::TempDataDir dir;
+        dir.write("kept.V-1", "old");
+        QVERIFY(QFile::link("kept.V-1", "CAR.V-1"));
+        saveAtomically("CAR.V-1", "new");
+        QVERIFY(QFileInfo("CAR.V-1").isSymLink());
+        QCOMPARE(test::directoryContents(dir.path()).value("kept.V-1"), QByteArray("new"));
     }
 };
 ODOVA_TEST(TestStagedSave)
