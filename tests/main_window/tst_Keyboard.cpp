@@ -27,6 +27,18 @@ void activate(test::MainWindowFixture& fixture)
     QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
 }
 
+// Whether the button draws a frame in its text colour along the top of its
+// face, just inside the bevel: the sign of the keyboard focus.
+bool showsFocusFrame(QPushButton* button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor text = button->palette().color(QPalette::ButtonText);
+    int framed = 0;
+    for (int x = 3; x < image.width() - 3; ++x)
+        framed += image.pixelColor(x, 3) == text;
+    return framed * 4 > image.width();
+}
+
 QString focusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -76,6 +88,8 @@ private slots:
         for (int step = 0; step < 20 && focusName() != "BButton0"; ++step)
             press(fixture, Qt::Key_Tab);
         QCOMPARE(focusName(), QString("BButton0"));
+        QVERIFY(showsFocusFrame(fixture.window->findChild<QPushButton*>("BButton0")));
+        QVERIFY(!showsFocusFrame(fixture.window->findChild<QPushButton*>("BButton2")));
         press(fixture, Qt::Key_Return);
         QVERIFY(fixture.dir.read("CAR.V-4").contains("\"tolls\""));
         press(fixture, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);

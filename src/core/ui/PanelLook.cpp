@@ -25,36 +25,22 @@ QColor halfway(const QColor& from, const QColor& to)
 
 class PanelProxyStyle : public QProxyStyle {
 public:
+    // The whole button is drawn here: the application style's own button
+    // would draw its gradient face and its own focus frame.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (element == CE_PushButtonBevel)
-            drawBevel(*option, *painter);
-        else
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButton || !button) {
             QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (element == SE_PushButtonContents)
-            return option->rect.marginsRemoved(kContentMargins);
-        if (element == SE_PushButtonFocusRect)
-            return option->rect.adjusted(kBevel + 1, kBevel + 1, -kBevel - 1, -kBevel - 1);
-        return QProxyStyle::subElementRect(element, option, widget);
+        drawBevel(*button, *painter);
+        QStyleOptionButton label = *button;
+        label.rect = button->rect.marginsRemoved(kContentMargins);
+        proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+        if (button->state & State_HasFocus)
+            drawFocusFrame(*button, *painter);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
@@ -94,11 +80,22 @@ private:
             painter.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 1), bottomRight);
         }
     }
+
+    // A dotted frame in the text colour just inside the bevel.
+    static void drawFocusFrame(const QStyleOption& option, QPainter& painter)
+    {
+        painter.save();
+        painter.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(option.rect.adjusted(kBevel + 1, kBevel + 1, -kBevel - 2, -kBevel - 2));
+        painter.restore();
+    }
 };
 
 // The style of panel buttons: the application's style, but the button is a
 // flat face in its palette's Button colour with a two-pixel bevel, its
-// caption in ButtonText and a dotted focus frame in the same colour. Drawn
+// caption in ButtonText and, while it has the focus, a dotted frame in the
+// same colour. Drawn
 // directly rather than from a style sheet per button, which would cost every
 // window start its parsing and rule matching. One instance serves every
 // button; the application owns it.
