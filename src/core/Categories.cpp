@@ -36,4 +36,13 @@ int costColumn(int category)
     return 3;
 }
 
+StoredColumnSet figureColumns(int category)
+{
+    if (category == category::Fuel)
+        return storedColumns({1, 2, 3, 4, 5}); // date, readings, cost, price
+    if (category == category::Maintenance || category == category::Repairs)
+        return storedColumns({1, 2, 5}); // date, reading, cost
+    return storedColumns({1, 3});        // date, cost
+}
+
 } // namespace odova

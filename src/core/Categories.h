@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CategoryTable.h"
+
 #include <QString>
 
 namespace odova {
@@ -25,5 +27,10 @@ QString categoryTitle(const Settings& settings, int category);
 // The column holding an entry's cost: 4 in Fuel, 5 in Maint. and Repairs,
 // 3 in the other expense categories.
 int costColumn(int category);
+
+// The columns the statistics and graphs compute from: the date, the
+// readings, the cost and the fuel price; descriptions, vendors and notes
+// take no part in any figure.
+StoredColumnSet figureColumns(int category);
 
 } // namespace odova

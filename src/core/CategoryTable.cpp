@@ -46,4 +46,17 @@ bool CategoryTable::isRowBlank(int row, int lastColumn) const
     return true;
 }
 
+StoredColumnSet storedColumns(std::initializer_list<int> columns)
+{
+    StoredColumnSet set;
+    for (const int column : columns)
+        set.set(std::size_t(column - 1));
+    return set;
+}
+
+StoredColumnSet allStoredColumns()
+{
+    return StoredColumnSet().set();
+}
+
 } // namespace odova

@@ -3,6 +3,8 @@
 #include "core/CellValue.h"
 
 #include <algorithm>
+#include <bitset>
+#include <initializer_list>
 #include <vector>
 
 namespace odova {
@@ -88,5 +90,10 @@ private:
     std::vector<CellValue> m_scratch;
     int m_rowCount = 0;
 };
+
+// A choice among the stored columns of a table, column c at bit c - 1.
+using StoredColumnSet = std::bitset<CategoryTable::StoredColumns>;
+StoredColumnSet storedColumns(std::initializer_list<int> columns);
+StoredColumnSet allStoredColumns();
 
 } // namespace odova

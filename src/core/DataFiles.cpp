@@ -61,7 +61,7 @@ CellValue cellFromItem(RecordItem item)
     return CellValue::fromText(std::move(item.text));
 }
 
-void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row)
+void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, StoredColumnSet kept)
 {
     int lastRow = 0;
     int lastColumn = CategoryTable::StoredColumns;
@@ -72,7 +72,12 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row)
         if (row + kRowsFetchedAhead <= CategoryTable::Rows)
             fetchTexts(table, row + kRowsFetchedAhead);
         for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
-            table.setCell(column, row, cellFromItem(reader.next()));
+            if (kept.test(std::size_t(column - 1))) {
+                table.setCell(column, row, cellFromItem(reader.next()));
+            } else {
+                reader.skip();
+                table.setCell(column, row, CellValue());
+            }
             lastRow = row;
             lastColumn = column;
         }
@@ -128,7 +133,7 @@ void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const 
     }
 }
 
-bool LoadCategory(AppState& state, int category)
+bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
 {
     if (category < 1 || category > CategoryTable::Columns)
         return false;
@@ -155,7 +160,7 @@ bool LoadCategory(AppState& state, int category)
             for (int item = 0; item < kHeaderItems; ++item)
                 reader.next();
             location = 4;
-            readCategoryRows(state.table, reader, row);
+            readCategoryRows(state.table, reader, row, kept);
         }
         state.currentCategory = category;
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CategoryTable.h"
 #include "core/CellValue.h"
 #include "core/RecordReader.h"
 
@@ -8,7 +9,6 @@
 namespace odova {
 
 struct AppState;
-class CategoryTable;
 class RecordWriter;
 class Settings;
 
@@ -20,8 +20,10 @@ CellValue cellFromItem(RecordItem item);
 // Reads the rows after a data file's header into the table, six items a
 // row, up to row 2000 or the end of the file, and sets the row count.
 // Whatever the rows read do not overwrite is emptied, also when a short
-// file ends the read with an error. `row` tells where a failure came.
-void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row);
+// file ends the read with an error. `row` tells where a failure came. The
+// items of the columns not kept are read past and their cells left empty.
+void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row,
+                      StoredColumnSet kept = allStoredColumns());
 
 // Reads a data file of the vehicle into a table of its own (header
 // skipped), leaving the program's category table alone. A missing or empty
@@ -44,7 +46,9 @@ void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const 
 // category as it was. False when nothing was loaded: the category is not
 // one of 1 to 9, or the file could not be read (reported; the rows read so
 // far stay, the row count and the current category keep their values).
-bool LoadCategory(AppState& state, int category);
+// Only the columns kept are filled; a table loaded in part is for reading
+// figures from, never for showing or saving.
+bool LoadCategory(AppState& state, int category, StoredColumnSet kept = allStoredColumns());
 
 // Writes the category table to the current category's file: the alert
 // summary header, then the non-blank rows up to the first run of three blank

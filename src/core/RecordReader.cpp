@@ -70,7 +70,7 @@ bool RecordReader::atEnd() const
     return true;
 }
 
-RecordItem RecordReader::next()
+RecordItem RecordReader::read(bool keepText)
 {
     const QChar* const text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -94,17 +94,20 @@ RecordItem RecordReader::next()
         qsizetype end = pos + 1;
         while (end < size && text[end] != u'"')
             ++end;
-        item.text = QString(text + pos + 1, end - pos - 1);
+        if (keepText)
+            item.text = QString(text + pos + 1, end - pos - 1);
         item.quoted = true;
         // Whatever follows the closing quote up to the item's end is ignored.
         pos = end < size ? endOfItem(end + 1) : size;
     } else {
         const qsizetype start = pos;
         pos = endOfItem(pos);
-        qsizetype end = pos;
-        while (end > start && isBlank(text[end - 1]))
-            --end;
-        item.text = QString(text + start, end - start);
+        if (keepText) {
+            qsizetype end = pos;
+            while (end > start && isBlank(text[end - 1]))
+                --end;
+            item.text = QString(text + start, end - start);
+        }
     }
 
     // Consume the comma or line end that closes the item.

@@ -24,10 +24,14 @@ public:
 
     // True when no item is left.
     bool atEnd() const;
-    RecordItem next();
+    RecordItem next() { return read(true); }
     QString nextText() { return next().text; }
+    // Reads past the next item without making its text.
+    void skip() { read(false); }
 
 private:
+    RecordItem read(bool keepText);
+
     QString m_text;
     qsizetype m_pos = 0;
     bool m_afterComma = false;

@@ -1,5 +1,6 @@
 #include "graphs/GraphLoader.h"
 
+#include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -50,7 +51,7 @@ bool LoadCategoryForGraph(GraphState& state, int category)
         for (int item = 0; item < kHeaderItems; ++item)
             reader.next();
         location = 4;
-        readCategoryRows(state.table, reader, row);
+        readCategoryRows(state.table, reader, row, figureColumns(category));
         state.loadedCategory = category;
         return true;
     } catch (...) {

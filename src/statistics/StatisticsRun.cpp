@@ -150,7 +150,7 @@ void Statistics::showRangeCheck(const RangeCheck& check)
 // in one reading. False when the table could not be loaded.
 bool Statistics::fuelStep(const RangeCheck& check, QDate today, CountedEntries& entries)
 {
-    if (!LoadCategory(m_state, category::Fuel))
+    if (!LoadCategory(m_state, category::Fuel, figureColumns(category::Fuel)))
         return false;
     try {
         entries = countedEntries(m_state.table, category::Fuel, check.range, today);
@@ -169,7 +169,7 @@ bool Statistics::fuelStep(const RangeCheck& check, QDate today, CountedEntries& 
 
 bool Statistics::categoryStep(int category, const RangeCheck& check, QDate today, CountedEntries& entries)
 {
-    if (!LoadCategory(m_state, category))
+    if (!LoadCategory(m_state, category, figureColumns(category)))
         return false;
     try {
         entries = countedEntries(m_state.table, category, check.range, today);

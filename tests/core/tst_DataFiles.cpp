@@ -229,6 +229,29 @@ private slots:
         }
     }
 
+    // A load of some columns reads past the others, commas in quotes
+    // included, and leaves them empty, also where a previous table had text.
+    void loadOfSomeColumns()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        dir.write("CAR1.V-2",
+                  "\"\",\"\",\"\"\r\n"
+                  "\"3/1/2024\",\"12000\",\"Oil, filter\",\"Joe's, Main St.\",\"45.50\",\"ok\"\r\n"
+                  "\"4/1/2024\",\"13000\",\"Tyres\",\"\",\"310\",\"\"\r\n");
+        AppState state = vehicleState();
+        for (int row : {1, 2})
+            for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+                state.table.setCell(column, row, CellValue::fromText("old"));
+        QVERIFY(LoadCategory(state, 2, storedColumns({1, 2, 5})));
+        QCOMPARE(state.table.rowCount(), 2);
+        const QStringList expected[] = {{"3/1/2024", "12000", "", "", "45.50", ""},
+                                        {"4/1/2024", "13000", "", "", "310", ""}};
+        for (int row = 1; row <= 2; ++row)
+            for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+                QCOMPARE(state.table.cell(column, row).toText(), expected[row - 1][column - 1]);
+    }
+
     void failedSaveKeepsPreviousFile()
     {
         test::TempDataDir dir;

@@ -96,6 +96,25 @@ private slots:
         QCOMPARE(thrownNumber([&] { reader.next(); }), int(OdovaError::PastEndOfFile));
     }
 
+    // An item skipped is read past exactly as far as next() reads it: every
+    // other item skipped, the rest come out the same.
+    void skippedItems_data() { readsItems_data(); }
+    void skippedItems()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, items);
+        RecordReader reader(input);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QVERIFY(!reader.atEnd());
+            if (i % 2 == 0)
+                reader.skip();
+            else
+                QCOMPARE(shown(reader.next()), items[i]);
+        }
+        QVERIFY(reader.atEnd());
+        QCOMPARE(thrownNumber([&] { reader.skip(); }), int(OdovaError::PastEndOfFile));
+    }
+
     // Only the sequence of items counts, not where the lines break.
     void lineBreaksDoNotMatter_data()
     {

@@ -106,8 +106,10 @@ private slots:
         QVERIFY(LoadCategoryForGraph(state, 2));
         QCOMPARE(state.table.rowCount(), 2);
         QCOMPARE(state.loadedCategory, 2);
-        QCOMPARE(state.table.cell(6, 2).toText(), QString("two, front"));
         QCOMPARE(state.table.cell(5, 2).toNumber(), 80.0);
+        // Only the columns graphs are drawn from are kept.
+        QVERIFY(state.table.cell(3, 2).isEmpty());
+        QVERIFY(state.table.cell(6, 2).isEmpty());
 
         QVERIFY(!graphFileExists(state, 5));
         QVERIFY(LoadCategoryForGraph(state, 5));
