@@ -47,22 +47,28 @@ Loaders& loaders()
     return kept;
 }
 
-bool sameCells(const CategoryTable& table, const CategoryTable& expected, int lastRow)
+// The cells of the columns kept are those expected; the other stored
+// columns are empty.
+bool sameCells(const CategoryTable& table, const CategoryTable& expected, int lastRow,
+               StoredColumnSet kept = allStoredColumns())
 {
     for (int row = 1; row <= lastRow; ++row)
-        for (int column = 1; column <= CategoryTable::Columns; ++column)
-            if (!(table.cell(column, row) == expected.cell(column, row)))
+        for (int column = 1; column <= CategoryTable::Columns; ++column) {
+            const bool dropped = column <= kStored && !kept.test(std::size_t(column - 1));
+            if (dropped ? !table.cell(column, row).isEmpty()
+                        : !(table.cell(column, row) == expected.cell(column, row)))
                 return false;
+        }
     return true;
 }
 
 } // namespace
 
-// The graphs program loads what the main program loads, with one difference:
-// a file too short for its three header items, an empty one included, is a
-// reported failure. A failed graph load keeps the cells read so far, as the
-// main program's does, and the row count and loaded category it had before.
-// readCategoryFile gives the table of a whole load and throws for any other.
+// The graphs program loads what the main program loads, with two differences:
+// only the columns graphs use are kept, and a file too short for its three
+// header items, an empty one included, is a reported failure. A failed graph load keeps the cells read so
+// far, as the main program's does, and the row count and loaded category it had before. readCategoryFile
+// gives the table of a whole load and throws for any other.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Loaders& l = loaders();
@@ -91,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int rowsUsed = int((cellsRead + kStored - 1) / kStored);
     const int lastRow = std::min(std::max(rowsUsed, l.graphRowsUsed) + 1, CategoryTable::Rows);
     if (headerRead) {
-        require(sameCells(l.graph.table, l.main.table, lastRow), "the graph table holds the cells read");
+        require(sameCells(l.graph.table, l.main.table, lastRow, figureColumns(category::Fuel)),
+                "the graph table holds the cells read of the columns graphs use");
         l.graphRowsUsed = rowsUsed;
     }
 

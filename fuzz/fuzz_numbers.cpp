@@ -15,7 +15,8 @@ using namespace odova::fuzz;
 namespace {
 
 // A number text read whole agrees with the C library, whatever follows a
-// leading number does not change it, and blanks around a number keep it one.
+// leading number does not change it, the quick test for a non-zero number
+// agrees with it, and blanks around a number keep it one.
 void checkText(const QString& text)
 {
     const double value = leadingNumber(text);
@@ -23,6 +24,7 @@ void checkText(const QString& text)
     const double followed = leadingNumber(text + u'x');
     require(followed == value || (std::isnan(followed) && std::isnan(value)),
             "text after the number is ignored");
+    require(hasNonZeroLeadingNumber(text) == (value != 0), "the first digit tells a non-zero number");
     if (!isNumber(text))
         return;
     require(isNumber(QStringLiteral(" \t") + text + u' '), "blanks around a number are allowed");

@@ -37,7 +37,7 @@ std::optional<QDate> validDate(const CellValue& value, QDate today)
     switch (value.kind()) {
     case CellValue::Date: {
         const std::optional<QDate> date = value.toDate(today);
-        if (date->isValid() && leadingNumber(value.toText()) != 0)
+        if (date->isValid() && hasNonZeroLeadingNumber(value.toText()))
             return date;
         return std::nullopt;
     }
@@ -51,7 +51,7 @@ std::optional<QDate> validDate(const CellValue& value, QDate today)
 
 std::optional<QDate> validDate(const QString& text, QDate today)
 {
-    if (leadingNumber(text) == 0)
+    if (!hasNonZeroLeadingNumber(text))
         return std::nullopt;
     return RegionalSettings::current().parseDate(text, today);
 }

@@ -158,6 +158,18 @@ double leadingNumber(QStringView text)
     return negative ? -value : value;
 }
 
+bool hasNonZeroLeadingNumber(QStringView text)
+{
+    qsizetype i = skipBlanks(text, 0);
+    if (i < text.size() && text[i] >= u'1' && text[i] <= u'9') {
+        while (i < text.size() && (isAsciiDigit(text[i]) || text[i] == u'.'))
+            ++i;
+        if (i == text.size() || (text[i] != u'e' && text[i] != u'E'))
+            return true;
+    }
+    return leadingNumber(text) != 0;
+}
+
 bool isNumber(QStringView text)
 {
     const qsizetype start = skipBlanks(text, 0);

@@ -12,6 +12,10 @@ namespace odova {
 // optional point and digits, an optional exponent; the rest is ignored.
 // Text without a leading number reads 0 ("12.5x" reads 12.5, "x" reads 0).
 double leadingNumber(QStringView text);
+// leadingNumber(text) != 0, told for most texts from their first digit: a
+// digit 1 to 9 first, with no exponent after the digits and points that
+// follow, reads at least 1.
+bool hasNonZeroLeadingNumber(QStringView text);
 
 // Whole-text number test: the whole text, surrounding blanks allowed, is a
 // number in the leading-number form.

@@ -52,12 +52,18 @@ private slots:
         QTest::newRow("long mantissa overflow") << "1000e306" << infinity;
         QTest::newRow("underflow") << "1e-999" << 0.0;
         QTest::newRow("underflow despite big mantissa") << "0.0001e-400" << 0.0;
+        QTest::newRow("underflow after a point") << "9.5e-999" << 0.0;
+        QTest::newRow("underflow after two points") << "1.2.3e-999" << 1.2;
+        QTest::newRow("date") << " 9/30/2024" << 9.0;
+        QTest::newRow("zero date") << "0/30/2024" << 0.0;
     }
+    // hasNonZeroLeadingNumber tells the same from the first digit.
     void leadingNumberReadsThePrefix()
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(leadingNumber(text), expected);
+        QCOMPARE(hasNonZeroLeadingNumber(text), expected != 0);
     }
 
     // Bit for bit the double of a correctly rounding conversion, on the short
