@@ -90,6 +90,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     createGrid();
     createButtons();
     createMenus();
+    // No vehicle is open until SetWindow says otherwise: a window shown over
+    // it at start (the About box) shows no table or buttons of none.
+    WindowFeatures(programTitle(), false, false, false, false, false);
 
     m_state.commitPendingEdit = [this] { m_grid->endEdit(); };
     m_state.moveGridToFirstRow = [this] {

@@ -114,8 +114,15 @@ private slots:
         test::ScriptedResponder responder;
         test::ModalRecorder modals;
         MainProgram program;
+        // Behind the About box the window already shows no table and no buttons.
+        bool partsBehindAbout = true;
+        modals.onOpen("About", [&](QDialog&) {
+            partsBehindAbout = program.window()->findChild<QTableView*>("Table1")->isVisible() ||
+                               program.window()->findChild<QPushButton*>("BButton0")->isVisible();
+        });
         QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dataDir}));
         QCOMPARE(modals.opened(), (QStringList{"WelcomeIntro", "About"}));
+        QVERIFY(!partsBehindAbout);
         MainWindow* window = program.window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->objectName(), QString("Odova"));
