@@ -7,6 +7,7 @@
 #include "core/Hourglass.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/AccentMeter.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -35,11 +35,6 @@ namespace {
 
 constexpr int kTopTwips = 600;
 constexpr int kFirstCategoryGraph = 6;
-
-QString rgb(const QColor& colour)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
 
 // Date boxes take digits, "-" and "/" only.
 QLineEdit* dateBox(const char* name, QWidget* parent)
@@ -97,11 +92,7 @@ void ChooseGraph::buildWidgets()
     keepRoom.setRetainSizeWhenHidden(true);
     m_calculating->setSizePolicy(keepRoom);
     m_calculating->hide();
-    m_progress = new QProgressBar;
-    m_progress->setObjectName(QStringLiteral("PercentFinished"));
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    m_progress->setTextVisible(false);
+    m_progress = new AccentMeter;
     auto* progress = new QHBoxLayout;
     progress->addWidget(m_calculating);
     progress->addWidget(m_progress, 1);
@@ -167,8 +158,7 @@ void ChooseGraph::load()
         m_vehicle->setText(settings.entry(entry::VehicleName));
         const QColor accent = colourFromNumber(settings.number(entry::AccentColour));
         setPanelBackground(*m_vehicle, accentColours(accent));
-        m_progress->setStyleSheet(
-            QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(rgb(accent)));
+        m_progress->setAccent(accent);
         m_fuelLabel->setText(categoryTitle(settings, category::Fuel) + QStringLiteral(" Entries"));
         for (int index = 0; index < GraphState::GraphCount; ++index)
             m_options[index]->setText(graphCaption(settings, index));

@@ -5,12 +5,12 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
 namespace odova {
 
+class AccentMeter;
 class GraphWindow;
 struct GraphSource;
 struct GraphState;
@@ -42,7 +42,7 @@ private:
     QLabel* m_fuelLabel = nullptr;
     QList<QRadioButton*> m_options;
     QLabel* m_calculating = nullptr;
-    QProgressBar* m_progress = nullptr;
+    AccentMeter* m_progress = nullptr;
 };
 
 } // namespace odova

@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/AccentMeter.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "statistics/ReadingKeys.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -173,12 +173,7 @@ QLayout* Statistics::buildRangeArea()
     keepPlace.setRetainSizeWhenHidden(true);
     m_calculateNote->setSizePolicy(keepPlace);
     m_calculateNote->hide();
-    m_percentFinished = new QProgressBar(this);
-    m_percentFinished->setObjectName(QStringLiteral("PercentFinished"));
-    m_percentFinished->setRange(0, 100);
-    m_percentFinished->setValue(0);
-    // No text colour reads on both the flood and the empty part.
-    m_percentFinished->setTextVisible(false);
+    m_percentFinished = new AccentMeter(this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_topLabels[0], 0, 0);
@@ -373,10 +368,7 @@ void Statistics::setCaptions()
     const Settings& settings = m_state.settings;
     setWindowTitle(QStringLiteral("Statistics: ") + settings.entry(entry::VehicleName));
     const QColor accent = colourFromNumber(settings.number(entry::AccentColour));
-    m_percentFinished->setStyleSheet(
-        QStringLiteral("QProgressBar { background: white; border: 1px solid gray; }"
-                       "QProgressBar::chunk { background: %1; }")
-            .arg(accent.name()));
+    m_percentFinished->setAccent(accent);
     const QString fuel = categoryTitle(settings, category::Fuel);
     m_fuelPanel->setTitle(fuel);
     m_viewOptions[2]->setText(QLatin1Char('&') + literal(fuel));

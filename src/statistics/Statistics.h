@@ -15,13 +15,13 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
 namespace odova {
 
+class AccentMeter;
 struct AppState;
 struct FuelFigures;
 struct StatisticsSnapshot;
@@ -107,7 +107,7 @@ private:
     QLabel* m_perMonth = nullptr;
     QLabel* m_perWeek = nullptr;
     QLabel* m_calculateNote = nullptr;
-    QProgressBar* m_percentFinished = nullptr;
+    AccentMeter* m_percentFinished = nullptr;
 
     QGroupBox* m_categoryPanel = nullptr; // SAPanel
     std::array<QCheckBox*, 8> m_categoryBoxes{};

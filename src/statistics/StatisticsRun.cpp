@@ -9,6 +9,7 @@
 #include "core/Hourglass.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/ui/AccentMeter.h"
 #include "statistics/FuelStatistics.h"
 #include "statistics/StatisticsCaptions.h"
 #include "statistics/StatisticsPicture.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>

@@ -1,4 +1,5 @@
 #include "VehicleFiles.h"
+#include "core/AlertColours.h"
 #include "core/MessageService.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsPicture.h"
@@ -207,6 +208,11 @@ private slots:
         child<QPushButton>(window, "ReCalcButton")->click();
         QCOMPARE(responder.texts(), QStringList());
         QCOMPARE(meter, (QList<int>{5, 15, 25, 35, 40, 45, 50, 55, 60, 50, 90, 100}));
+        // The full meter is the accent colour inside its grey border.
+        const QImage drawn = child<QProgressBar>(window, "PercentFinished")->grab().toImage();
+        const QColor accent = colourFromNumber(files.state.settings.number(entry::AccentColour));
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), accent);
+        QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), QColor(Qt::gray));
         QCOMPARE(running.first(), false);
         QVERIFY(running.at(2) && running.at(11));
         QVERIFY(!files.state.statisticsRunning);

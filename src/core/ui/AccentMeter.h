@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QProgressBar>
+
+namespace odova {
+
+// The progress meter of a long calculation: a white trough in a grey
+// border, filled from the left in the accent colour, without text (none
+// reads on both parts). Drawn here rather than from a style sheet, which the
+// meter would parse and match at every step of the run it shows.
+class AccentMeter : public QProgressBar {
+public:
+    explicit AccentMeter(QWidget* parent = nullptr);
+
+    QColor accent() const { return m_accent; }
+    void setAccent(const QColor& accent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_accent = Qt::black;
+};
+
+} // namespace odova
