@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -49,8 +48,8 @@ void checkSaveTarget(const QString& path)
         throw OdovaError(OdovaError::FileAccess);
 }
 
-// The target's name, a point and six letters, as QSaveFile names its
-// temporary files (and the leftover clean-up knows them).
+// The target's name, a point and six letters: the names the leftover
+// clean-up knows (those of QSaveFile, which earlier saves used).
 QString temporaryNameFor(const QString& path)
 {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -93,51 +92,6 @@ void syncDirectoryOf(const QString& path)
         throw OdovaError(writeFailure(error));
 }
 
-PendingSave::PendingSave(const QString& path, std::unique_ptr<QSaveFile> file)
-    : m_path(path), m_file(std::move(file))
-{
-}
-
-PendingSave::PendingSave(PendingSave&&) noexcept = default;
-PendingSave& PendingSave::operator=(PendingSave&&) noexcept = default;
-// QSaveFile removes its temporary file when it ends uncommitted.
-PendingSave::~PendingSave() = default;
-
-void PendingSave::commit()
-{
-    // QSaveFile syncs again before it renames: the data are already on disk,
-    // so what is left to fail is the rename. errno is read right after.
-    errno = 0;
-    if (!m_file->commit()) {
-        const int error = errno;
-        if (m_file->error() == QFileDevice::RenameError)
-            throw OdovaError(openFailure(error));
-        throw OdovaError(writeFailure(error));
-    }
-}
-
-PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes)
-{
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target only on commit; on any failure, or when it ends uncommitted,
-    // the temporary file is removed and the target stays as it was. Failures
-    // are told apart by errno, read right after the call that failed.
-    checkSaveTarget(path);
-    auto file = std::make_unique<QSaveFile>(path);
-    errno = 0;
-    if (!file->open(QIODevice::WriteOnly))
-        throw OdovaError(openFailure(errno));
-
-    // Synced here, so that a batch of saves fails before any file is renamed.
-    errno = 0;
-    if (file->write(bytes) != bytes.size() || !file->flush() || ::fsync(file->handle()) != 0) {
-        const int error = errno;
-        file->cancelWriting();
-        throw OdovaError(writeFailure(error));
-    }
-    return PendingSave(path, std::move(file));
-}
-
 StagedSave::StagedSave(const QString& path, const QString& temporary) : m_path(path), m_temporary(temporary)
 {
 }
@@ -174,6 +128,9 @@ void StagedSave::commit()
 
 StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes)
 {
+    const QFileInfo link(path);
+    if (link.isSymLink())
+        return stageAtomicSave(link.symLinkTarget(), bytes);
     checkSaveTarget(path);
     QFile file;
     // From here on the temporary file is removed should anything fail.
@@ -189,14 +146,12 @@ StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes)
 
 void saveAtomically(const QString& path, const QByteArray& bytes)
 {
-    // A link is saved through: the file it points to is replaced, the link
-    // stays. The file is written and synced once, closed and renamed; a
-    // directory that cannot be synced after the rename fails the save: the
-    // new file is in place, but not known to be on disk.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    stageAtomicSave(target, bytes).commit();
-    syncDirectoryOf(target);
+    // The file is written and synced once, closed and renamed; a directory
+    // that cannot be synced after the rename fails the save: the new file is
+    // in place, but not known to be on disk.
+    StagedSave staged = stageAtomicSave(path, bytes);
+    staged.commit();
+    syncDirectoryOf(staged.path());
 }
 
 } // namespace odova

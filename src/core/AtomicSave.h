@@ -2,40 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QSaveFile;
 
 namespace odova {
 
 // The first half of a save: the bytes written in full to a temporary file
 // beside the target (its name, a point and six letters, as the leftover
-// cleanup knows it) and synced to disk. commit() renames it over the target;
-// dropped uncommitted, the temporary file is removed and the target stays as
-// it was. Saves of several files are thus written first and renamed after.
-class PendingSave {
-public:
-    PendingSave(PendingSave&&) noexcept;
-    PendingSave& operator=(PendingSave&&) noexcept;
-    ~PendingSave();
-
-    const QString& path() const { return m_path; }
-    // Puts the new file in place. Throws OdovaError when the rename fails.
-    void commit();
-
-private:
-    friend PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes);
-    PendingSave(const QString& path, std::unique_ptr<QSaveFile> file);
-
-    QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
-};
-
-// The first half of a save that, unlike PendingSave, keeps no file open:
-// the bytes are written in full to a temporary file beside the target (the
-// same kind of name), synced and closed, so that a run may hold any number
+// clean-up knows it), synced and closed, so that a run may hold any number
 // of them. commit() renames it over the target; dropped uncommitted, the
-// temporary file is removed and the target stays as it was.
+// temporary file is removed and the target stays as it was. Saves of several
+// files are thus written first and renamed after. A target that is a link
+// is saved through: path() is the file linked to.
 class StagedSave {
 public:
     StagedSave(StagedSave&&) noexcept;
@@ -59,12 +35,8 @@ private:
 void syncDirectoryOf(const QString& path);
 
 // The writing half of saveAtomically(), for saves that must all succeed or
-// all leave their targets alone. Throws OdovaError, leaving no file behind.
-PendingSave prepareAtomicSave(const QString& path, const QByteArray& bytes);
-
-// The writing half of a save whose file is closed until its rename. The
-// new file takes the target's permissions, as with saveAtomically(). Throws
-// OdovaError, leaving no file behind.
+// all leave their targets alone. The new file takes the target's
+// permissions. Throws OdovaError, leaving no file behind.
 StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes to a temporary file, flushes it to disk and renames it

@@ -53,9 +53,9 @@ void RecordWriter::save(const QString& path) const
     saveAtomically(path, encodeFileText(m_contents));
 }
 
-PendingSave RecordWriter::prepareSave(const QString& path) const
+StagedSave RecordWriter::prepareSave(const QString& path) const
 {
-    return prepareAtomicSave(path, encodeFileText(m_contents));
+    return stageAtomicSave(path, encodeFileText(m_contents));
 }
 
 } // namespace odova

@@ -30,8 +30,8 @@ public:
     // The records saved in one piece (saveAtomically), encoded as data files
     // are. Throws OdovaError when the file cannot be written or synced.
     void save(const QString& path) const;
-    // The writing half of save() (prepareAtomicSave).
-    PendingSave prepareSave(const QString& path) const;
+    // The writing half of save() (stageAtomicSave).
+    StagedSave prepareSave(const QString& path) const;
 
 private:
     void separate();

@@ -29,15 +29,15 @@ int exportTables(const Settings& settings, const QString& folder, const CsvForm&
                  QString& file)
 {
     const QString& baseName = settings.entry(entry::BaseName);
-    std::vector<PendingSave> pending;
+    std::vector<StagedSave> pending;
     CategoryTable table;
     for (int category = 1; category <= category::Count; ++category) {
         file = vehicleFileName(baseName, category);
         readCategoryFile(file, table);
         file = QDir(folder).filePath(exportFileName(settings, category));
-        pending.push_back(prepareAtomicSave(file, exportTableBytes(settings, category, table, form, today)));
+        pending.push_back(stageAtomicSave(file, exportTableBytes(settings, category, table, form, today)));
     }
-    for (PendingSave& save : pending) {
+    for (StagedSave& save : pending) {
         file = save.path();
         save.commit();
     }

@@ -76,7 +76,7 @@ struct MergedFile {
     CategoryTable table;
 };
 
-PendingSave writeTemporary(const MergedFile& file, const Settings& summary, const TableSaver& saver)
+StagedSave writeTemporary(const MergedFile& file, const Settings& summary, const TableSaver& saver)
 {
     RecordWriter records;
     int row = 0;
@@ -144,10 +144,10 @@ ImportResult applyImport(const ImportPlan& plan, Settings& settings, QDate today
 
     // Every table goes to its temporary file first; a failure drops the
     // pending saves, which removes their temporary files.
-    std::vector<PendingSave> pending;
+    std::vector<StagedSave> pending;
     for (const MergedFile& file : merged)
         pending.push_back(onFile(file.fileName, [&] { return writeTemporary(file, summary, saver); }));
-    for (PendingSave& save : pending)
+    for (StagedSave& save : pending)
         onFile(save.path(), [&] { save.commit(); });
     if (!pending.empty())
         onFile(pending.front().path(), [&] { syncDirectoryOf(pending.front().path()); });

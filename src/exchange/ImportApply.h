@@ -29,7 +29,7 @@ struct ImportResult {
 
 // Writes one table's records to a temporary file beside its file; tests put
 // a failing one in its place.
-using TableSaver = std::function<PendingSave(const RecordWriter& records, const QString& fileName)>;
+using TableSaver = std::function<StagedSave(const RecordWriter& records, const QString& fileName)>;
 
 // Appends the planned rows to their tables, all or nothing: each table
 // gaining rows is read, its kept rows and the new ones after them written to
