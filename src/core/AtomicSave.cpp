@@ -59,6 +59,18 @@ QString temporaryNameFor(const QString& path)
     return name;
 }
 
+// The file a save replaces: a link is saved through, to the file at the end
+// of its chain. A link that leads nowhere (dangling, or a loop) is followed
+// one step, so that a save never goes round in circles.
+QString savedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
 // Creates a temporary file of a new name beside the target, for writing.
 QString openTemporaryFor(const QString& path, QFile& file)
 {
@@ -126,11 +138,9 @@ void StagedSave::commit()
     m_temporary.clear();
 }
 
-StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes)
+StagedSave stageAtomicSave(const QString& target, const QByteArray& bytes)
 {
-    const QFileInfo link(path);
-    if (link.isSymLink())
-        return stageAtomicSave(link.symLinkTarget(), bytes);
+    const QString path = savedPath(target);
     checkSaveTarget(path);
     QFile file;
     // From here on the temporary file is removed should anything fail.

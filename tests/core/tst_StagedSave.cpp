@@ -83,6 +83,16 @@ private slots:
         QVERIFY(QFileInfo("CAR.V-1").isSymLink());
         QCOMPARE(test::directoryContents(dir.path()).value("kept.V-1"), QByteArray("new"));
     }
+
+    // Links in a loop lead to no file: the save follows one step and ends.
+    void linkLoopEnds()
+    {
+        test::TempDataDir dir;
+        QVERIFY(QFile::link("B.V-1", "A.V-1"));
+        QVERIFY(QFile::link("A.V-1", "B.V-1"));
+        saveAtomically("A.V-1", "new");
+        QCOMPARE(test::directoryContents(dir.path()).value("B.V-1"), QByteArray("new"));
+    }
 };
 ODOVA_TEST(TestStagedSave)
 #include "tst_StagedSave.moc"

@@ -13,7 +13,6 @@ class AccentMeter : public QProgressBar {
 public:
     explicit AccentMeter(QWidget* parent = nullptr);
 
-    QColor accent() const { return m_accent; }
     void setAccent(const QColor& accent);
 
 protected:

@@ -95,10 +95,9 @@ private:
 // The style of panel buttons: the application's style, but the button is a
 // flat face in its palette's Button colour with a two-pixel bevel, its
 // caption in ButtonText and, while it has the focus, a dotted frame in the
-// same colour. Drawn
-// directly rather than from a style sheet per button, which would cost every
-// window start its parsing and rule matching. One instance serves every
-// button; the application owns it.
+// same colour. Drawn directly rather than from a style sheet per button,
+// which would cost every window start its parsing and rule matching. One
+// instance serves every button; the application owns it.
 QStyle* panelStyle()
 {
     static QPointer<QStyle> style;
