@@ -100,6 +100,24 @@ void readCategoryFile(const QString& fileName, CategoryTable& table)
     readCategoryRows(table, reader, row);
 }
 
+// The characters the records of these rows take, numbers counted at their
+// longest plain text, so that the writer takes its room once.
+qsizetype recordsSize(const CategoryTable& table, const std::vector<int>& rows)
+{
+    constexpr qsizetype kLongestNumber = 24;
+    constexpr qsizetype kQuotesAndComma = 3;
+    constexpr qsizetype kLineEnd = 2;
+    qsizetype size = 0;
+    for (const int row : rows) {
+        for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+            const CellValue& cell = table.cell(column, row);
+            size += cell.kind() == CellValue::Text ? cell.text().size() + kQuotesAndComma : kLongestNumber;
+        }
+        size += kLineEnd;
+    }
+    return size;
+}
+
 std::vector<int> writtenRows(const CategoryTable& table)
 {
     std::vector<int> rows;
@@ -123,6 +141,7 @@ void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const 
         writer.text(settings.entry(header));
     writer.endRecord();
     const std::vector<int> rows = writtenRows(table);
+    writer.reserve(recordsSize(table, rows));
     for (std::size_t at = 0; at < rows.size(); ++at) {
         if (at + kRowsFetchedAhead < rows.size())
             fetchTexts(table, rows[at + kRowsFetchedAhead]);

@@ -24,8 +24,11 @@ public:
     // An item never given a value: nothing between the commas.
     void empty();
     void endRecord();
+    // Room for this many more characters, so that a writer that knows its
+    // size ahead does not grow and copy its contents on the way.
+    void reserve(qsizetype characters);
 
-    const QString& contents() const { return m_contents; }
+    QStringView contents() const { return QStringView(m_contents).first(m_size); }
 
     // The records saved in one piece (saveAtomically), encoded as data files
     // are. Throws OdovaError when the file cannot be written or synced.
@@ -34,9 +37,23 @@ public:
     StagedSave prepareSave(const QString& path) const;
 
 private:
+    // Where the next `count` characters go: the contents keep spare room
+    // beyond their size, so an item is copied in with no resize of its own.
+    char16_t* append(qsizetype count)
+    {
+        if (m_size + count > m_room)
+            grow(m_size + count);
+        char16_t* out = m_data + m_size;
+        m_size += count;
+        return out;
+    }
+    void grow(qsizetype size);
     void separate();
 
-    QString m_contents;
+    QString m_contents;         // its first m_size characters are the records
+    char16_t* m_data = nullptr; // m_contents' characters, of which it holds m_room
+    qsizetype m_room = 0;
+    qsizetype m_size = 0;
     bool m_recordStarted = false;
 };
 

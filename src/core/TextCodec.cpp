@@ -69,7 +69,7 @@ QString decodeCp1252(const QByteArray& bytes)
 }
 
 // Encodes into Windows-1252; false when a character has no byte there.
-bool encodeCp1252(const QString& text, QByteArray& bytes)
+bool encodeCp1252(QStringView text, QByteArray& bytes)
 {
     bytes.resize(text.size());
     char* out = bytes.data();
@@ -98,7 +98,7 @@ QString decodeFileText(const QByteArray& bytes)
     return decodeCp1252(bytes);
 }
 
-QByteArray encodeFileText(const QString& text)
+QByteArray encodeFileText(QStringView text)
 {
     // Plain ASCII, most of what data files hold, is the same in both encodings.
     if (isAscii(text))

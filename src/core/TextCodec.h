@@ -10,6 +10,6 @@ namespace odova {
 // round-trips exactly and cannot be mistaken for UTF-8 when read back, else
 // in UTF-8, so no typed character is ever lost.
 QString decodeFileText(const QByteArray& bytes);
-QByteArray encodeFileText(const QString& text);
+QByteArray encodeFileText(QStringView text);
 
 } // namespace odova

@@ -74,7 +74,7 @@ QString problemWith(const QByteArray& bytes)
     for (const RecordItem& item : read.items)
         writer.text(item.text);
     writer.endRecord();
-    const ReadResult again = readChecked(writer.contents());
+    const ReadResult again = readChecked(writer.contents().toString());
     if (!again.problem.isEmpty())
         return QStringLiteral("rewritten items: ") + again.problem;
     if (again.items.size() != read.items.size())
@@ -139,7 +139,7 @@ ValidFile validFile(QRandomGenerator& random)
         }
         writer.endRecord();
     }
-    file.contents = writer.contents();
+    file.contents = writer.contents().toString();
     return file;
 }
 

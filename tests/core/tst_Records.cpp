@@ -282,6 +282,8 @@ private slots:
                                             << "a',b";
         QTest::newRow("at both ends") << "\"quoted\""
                                       << "'quoted'";
+        QTest::newRow("among and after whole fours") << "abc\"efgh\"j\""
+                                                     << "abc'efgh'j'";
     }
 
     void doubleQuoteBecomesApostrophe()
