@@ -39,6 +39,17 @@ public:
         cells.resize(at);
         cells.push_back(std::move(value));
     }
+    // setCell for a text, written into the cell's own text where it can
+    // (CellValue::setText).
+    void setCellText(int column, int row, QStringView text)
+    {
+        std::vector<CellValue>& cells = partOf(column, row);
+        const std::size_t at = offset(column, row);
+        if (at < cells.size())
+            cells[at].setText(text);
+        else if (!text.isEmpty())
+            setCell(column, row, CellValue::fromText(text.toString()));
+    }
     void clear();
     // Empties every cell a load did not write when it wrote the stored
     // columns row by row up to (row, column): the stored cells after that one

@@ -21,6 +21,18 @@ CellValue CellValue::fromDate(QDate date)
     return cell;
 }
 
+void CellValue::setText(QStringView text)
+{
+    m_kind = Text;
+    if (text.isEmpty() || m_text.capacity() < text.size()) {
+        m_text = text.toString();
+        return;
+    }
+    // A text shared with a copy is detached here: the copy keeps its text.
+    m_text.resize(text.size());
+    std::copy(text.begin(), text.end(), m_text.data());
+}
+
 bool CellValue::operator==(const CellValue& other) const
 {
     if (m_kind != other.m_kind || m_text != other.m_text)

@@ -51,14 +51,16 @@ void fetchTexts(const CategoryTable& table, int row)
 
 } // namespace
 
-CellValue cellFromItem(RecordItem item)
+void setCellFromItem(CategoryTable& table, int column, int row, RecordItemView item)
 {
     if (!item.quoted && isNumber(item.text)) {
         const double number = leadingNumber(item.text);
-        if (std::isfinite(number))
-            return CellValue::fromNumber(number);
+        if (std::isfinite(number)) {
+            table.setCell(column, row, CellValue::fromNumber(number));
+            return;
+        }
     }
-    return CellValue::fromText(std::move(item.text));
+    table.setCellText(column, row, item.text);
 }
 
 void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, StoredColumnSet kept)
@@ -73,7 +75,7 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, Stor
             fetchTexts(table, row + kRowsFetchedAhead);
         for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
             if (kept.test(std::size_t(column - 1))) {
-                table.setCell(column, row, cellFromItem(reader.next()));
+                setCellFromItem(table, column, row, reader.nextView());
             } else {
                 reader.skip();
                 table.setCell(column, row, CellValue());

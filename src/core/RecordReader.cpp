@@ -70,7 +70,7 @@ bool RecordReader::atEnd() const
     return true;
 }
 
-RecordItem RecordReader::read(bool keepText)
+RecordItemView RecordReader::nextView()
 {
     const QChar* const text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -87,27 +87,24 @@ RecordItem RecordReader::read(bool keepText)
             ++from;
         return from;
     };
-    RecordItem item;
+    RecordItemView item;
     if (pos < size && text[pos] == u'"') {
         // Items are short: a plain scan finds the quote sooner than a search
         // set up for long texts.
         qsizetype end = pos + 1;
         while (end < size && text[end] != u'"')
             ++end;
-        if (keepText)
-            item.text = QString(text + pos + 1, end - pos - 1);
+        item.text = QStringView(text + pos + 1, end - pos - 1);
         item.quoted = true;
         // Whatever follows the closing quote up to the item's end is ignored.
         pos = end < size ? endOfItem(end + 1) : size;
     } else {
         const qsizetype start = pos;
         pos = endOfItem(pos);
-        if (keepText) {
-            qsizetype end = pos;
-            while (end > start && isBlank(text[end - 1]))
-                --end;
-            item.text = QString(text + start, end - start);
-        }
+        qsizetype end = pos;
+        while (end > start && isBlank(text[end - 1]))
+            --end;
+        item.text = QStringView(text + start, end - start);
     }
 
     // Consume the comma or line end that closes the item.

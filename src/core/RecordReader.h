@@ -10,6 +10,12 @@ struct RecordItem {
     bool quoted = false;
 };
 
+// An item as it lies in the reader's text, valid while the reader lives.
+struct RecordItemView {
+    QStringView text;
+    bool quoted = false;
+};
+
 // Reads the items of a data file in sequence. Commas and line ends both end
 // an item, so where the lines break does not matter, only the count of items.
 // A quoted item runs to its closing quote (commas inside belong to it); an
@@ -24,14 +30,17 @@ public:
 
     // True when no item is left.
     bool atEnd() const;
-    RecordItem next() { return read(true); }
+    RecordItem next()
+    {
+        const RecordItemView item = nextView();
+        return {item.text.toString(), item.quoted};
+    }
     QString nextText() { return next().text; }
-    // Reads past the next item without making its text.
-    void skip() { read(false); }
+    // The next item without a copy of its text.
+    RecordItemView nextView();
+    void skip() { nextView(); }
 
 private:
-    RecordItem read(bool keepText);
-
     QString m_text;
     qsizetype m_pos = 0;
     bool m_afterComma = false;

@@ -49,7 +49,7 @@ void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord,
         reader.next();
     for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
         for (int column = 1; column <= itemsPerRecord; ++column)
-            table.setCell(column, row, cellFromItem(reader.next()));
+            setCellFromItem(table, column, row, reader.nextView());
         table.setRowCount(row);
     }
 }

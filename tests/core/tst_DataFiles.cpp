@@ -229,6 +229,29 @@ private slots:
         }
     }
 
+    // A load writes the new texts into the cells' own texts where it can:
+    // longer, shorter and equal texts come out exact, and a copy of an old
+    // text held elsewhere (as the grid holds them) keeps the old text.
+    void loadOverHeldTextsKeepsCopies()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        dir.write("CAR1.V-1", "\"\",\"\",\"\"\r\n"
+                              "\"1/2/2024\",100,\"a\",\"20.50\",\"\",\"a much longer note than before\"\r\n");
+        AppState state = vehicleState();
+        const QStringList old = {"12/31/2023", "old", "longer old text", "20.75", "x", "short"};
+        for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+            state.table.setCell(column, 1, CellValue::fromText(old[column - 1]));
+        state.table.setCell(2, 1, CellValue::fromDate(QDate(2023, 5, 1)));
+        const QString heldCopy = state.table.cell(3, 1).text();
+        QVERIFY(LoadCategory(state, 1));
+        const QStringList expected = {"1/2/2024", "100", "a", "20.50", "", "a much longer note than before"};
+        for (int column = 1; column <= CategoryTable::StoredColumns; ++column)
+            QCOMPARE(state.table.cell(column, 1).toText(), expected[column - 1]);
+        QCOMPARE(state.table.cell(2, 1).kind(), CellValue::Number);
+        QCOMPARE(heldCopy, QString("longer old text"));
+    }
+
     // A load of some columns reads past the others, commas in quotes
     // included, and leaves them empty, also where a previous table had text.
     void loadOfSomeColumns()
