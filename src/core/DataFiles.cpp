@@ -51,7 +51,7 @@ void fetchTexts(const CategoryTable& table, int row)
 
 } // namespace
 
-void setCellFromItem(CategoryTable& table, int column, int row, RecordItemView item)
+void setCellFromItem(CategoryTable& table, int column, int row, const RecordItemView& item)
 {
     if (!item.quoted && isNumber(item.text)) {
         const double number = leadingNumber(item.text);

@@ -15,7 +15,7 @@ class Settings;
 // Stores a data file item in a cell: text when quoted, a number when
 // unquoted and numeric. A number beyond the double range stays its text: as
 // infinity it would be saved as "inf", which reads back as no number at all.
-void setCellFromItem(CategoryTable& table, int column, int row, RecordItemView item);
+void setCellFromItem(CategoryTable& table, int column, int row, const RecordItemView& item);
 
 // Reads the rows after a data file's header into the table, six items a
 // row, up to row 2000 or the end of the file, and sets the row count.

@@ -247,98 +247,107 @@ qint64 julianDay(int year, int month, int day)
     return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
 }
 
+// The date, or an invalid date when it is none: a field of 0 stands for a
+// field that is missing or too long.
+QDate makeDate(int year, int month, int day)
+{
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return {};
+    return QDate::fromJulianDay(julianDay(year, month, day));
+}
+
 std::optional<QDate> makeDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
 {
-    if (!year || !month || !day)
-        return std::nullopt;
-    if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > daysInMonth(*year, *month))
-        return std::nullopt;
-    return QDate::fromJulianDay(julianDay(*year, *month, *day));
+    const QDate date = makeDate(year.value_or(0), month.value_or(0), day.value_or(0));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 // A date of two or three digit runs separated by one "/", "-" or "." or a
 // run of blanks, nothing else: the fields as numbers with their lengths.
+// Filled in place and read as plain integers: thousands are read a run.
 struct PlainNumericDate {
     int count = 0;
-    std::array<int, 3> value{};
-    std::array<int, 3> length{};
+    int value[3] = {};
+    int length[3] = {};
     bool valid = true; // false: plain, but with a field too long to be one
 };
 
-// Nothing when the text is not of that plain form; the full reader decides.
-std::optional<PlainNumericDate> plainNumericDate(QStringView text)
+// False when the text is not of that plain form; the full reader decides.
+bool readPlainNumericDate(QStringView text, PlainNumericDate& date)
 {
     text = text.trimmed();
-    PlainNumericDate date;
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
     qsizetype i = 0;
-    while (i < text.size()) {
-        if (date.count == 3 || !isAsciiDigit(text[i]))
-            return std::nullopt;
+    while (i < size) {
+        if (date.count == 3 || !isAsciiDigit(chars[i]))
+            return false;
         int value = 0;
         int length = 0;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++length)
-            value = length < 5 ? value * 10 + (text[i].unicode() - u'0') : value;
+        for (; i < size && isAsciiDigit(chars[i]); ++i, ++length)
+            value = length < 5 ? value * 10 + (chars[i] - u'0') : value;
         date.valid = date.valid && length <= 4;
-        date.value.at(date.count) = value;
-        date.length.at(date.count) = length;
+        date.value[date.count] = value;
+        date.length[date.count] = length;
         ++date.count;
-        if (i == text.size())
+        if (i == size)
             break;
-        const QChar separator = text[i];
+        const char16_t separator = chars[i];
         if (separator == u'/' || separator == u'-' || separator == u'.') {
             ++i;
         } else if (isBlank(separator)) {
-            while (i < text.size() && isBlank(text[i]))
+            while (i < size && isBlank(chars[i]))
                 ++i;
         } else {
-            return std::nullopt;
+            return false;
         }
-        if (i == text.size())
-            return std::nullopt; // a trailing separator: the full reader's rules
+        if (i == size)
+            return false; // a trailing separator: the full reader's rules
     }
-    if (date.count < 2)
-        return std::nullopt;
-    return date;
+    return date.count >= 2;
 }
 
-std::optional<int> plainYear(int value, int length)
+// 0 where the field is too long for a year.
+int plainYear(int value, int length)
 {
     if (length > 4)
-        return std::nullopt;
+        return 0;
     if (length <= 2)
         return value < 30 ? 2000 + value : 1900 + value;
     return value;
 }
 
-std::optional<int> plainDayOrMonth(int value, int length)
+// 0 where the field is too long for a day or a month.
+int plainDayOrMonth(int value, int length)
 {
-    return length <= 2 ? std::optional<int>(value) : std::nullopt;
+    return length <= 2 ? value : 0;
 }
 
 // The date of a plain numeric form: year, month and day first when the first
 // field has four digits, else in the order of the short date pattern.
-std::optional<QDate> plainNumericDateValue(const PlainNumericDate& date, QStringView fieldOrder, QDate today)
+QDate plainNumericDateValue(const PlainNumericDate& date, QStringView fieldOrder, QDate today)
 {
-    const auto& value = date.value;
-    const auto& length = date.length;
+    const int* value = date.value;
+    const int* length = date.length;
     if (date.count == 3 && length[0] == 4)
         return makeDate(plainYear(value[0], 4), plainDayOrMonth(value[1], length[1]),
                         plainDayOrMonth(value[2], length[2]));
     // Two fields are the month and the day of today's year, in the pattern's order.
-    std::optional<int> year;
-    std::optional<int> month;
-    std::optional<int> day;
-    std::size_t index = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int index = 0;
     for (const QChar field : fieldOrder) {
         if (field == u'y' && date.count == 2)
             continue;
+        if (index == date.count)
+            break;
         if (field == u'y')
-            year = plainYear(value.at(index), length.at(index));
+            year = plainYear(value[index], length[index]);
         else if (field == u'M')
-            month = plainDayOrMonth(value.at(index), length.at(index));
+            month = plainDayOrMonth(value[index], length[index]);
         else
-            day = plainDayOrMonth(value.at(index), length.at(index));
+            day = plainDayOrMonth(value[index], length[index]);
         ++index;
     }
     if (date.count == 2)
@@ -406,8 +415,10 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate toda
 {
     // Most dates are plain numbers with one separator between them, as the
     // program writes them: read those without splitting the text.
-    if (const auto plain = plainNumericDate(text))
-        return plain->valid ? plainNumericDateValue(*plain, m_fieldOrder, today) : std::nullopt;
+    if (PlainNumericDate plain; readPlainNumericDate(text, plain)) {
+        const QDate date = plain.valid ? plainNumericDateValue(plain, m_fieldOrder, today) : QDate();
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
     const auto parsed = dateTokens(text.trimmed());
     if (!parsed || parsed->size() < 2 || parsed->size() > 3)
         return std::nullopt;

@@ -10,9 +10,21 @@ CountedEntries countedEntries(const CategoryTable& table, int category, const St
 {
     CountedEntries entries;
     const int cost = costColumn(category);
+    // Rows mostly run in date order: the year of the entry before is tried
+    // first, which spares working out the year of most dates.
+    int year = 0;
+    QDate yearStart;
+    QDate yearEnd;
     for (int row = 1; row <= table.rowCount(); ++row) {
-        if (const std::optional<QDate> date = DateInStatsRange(table.cell(1, row), range, today))
-            entries.push_back({row, date->year(), table.cell(cost, row).toNumber()});
+        const std::optional<QDate> date = DateInStatsRange(table.cell(1, row), range, today);
+        if (!date)
+            continue;
+        if (*date < yearStart || *date > yearEnd) {
+            year = date->year();
+            yearStart = QDate(year, 1, 1);
+            yearEnd = QDate(year, 12, 31);
+        }
+        entries.push_back({row, year, table.cell(cost, row).toNumber()});
     }
     return entries;
 }
