@@ -113,6 +113,25 @@ private slots:
         QCOMPARE(figures.value(3, repairs, AnnualFigures::Cost), 0.0);
     }
 
+    // Each entry has its own date's year, whatever order the rows are in and
+    // however near the turn of a year the dates lie.
+    void entriesInAnyOrderKeepTheirYears()
+    {
+        test::VehicleFiles files;
+        files.write(5, {{"12/31/1994", "", "1"},
+                        {"1/1/1994", "", "2"},
+                        {"6/1/1994", "", "3"},
+                        {"1/1/1995", "", "4"},
+                        {"12/31/1993", "", "5"},
+                        {"12/31/1994", "", "6"}});
+        const StatsRange range{QDate(1990, 1, 1), QDate(1999, 12, 31)};
+        const CountedEntries entries = readAll(files, range).at(4);
+        QList<int> years;
+        for (const CountedEntry& entry : entries)
+            years << entry.year;
+        QCOMPARE(years, (QList<int>{1994, 1994, 1994, 1995, 1993, 1994}));
+    }
+
     void onlyTheFiftyMostRecentYearsFit()
     {
         CategoryEntries entries;
