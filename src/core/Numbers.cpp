@@ -205,8 +205,16 @@ QString plainNumber(double value)
     if (std::fabs(value) >= 1.797693134862315e308)
         return value < 0 ? QStringLiteral("-1.79769313486231E+308") : QStringLiteral("1.79769313486231E+308");
 
-    // 15 significant digits in scientific form, "d.dddddddddddddde[+-]x".
+    // Written out as 15 significant digits in general form, an ordinary
+    // number is already its plain text (trailing zeros dropped); only one
+    // that came out with an exponent is written out again below.
     std::array<char, 40> buffer{};
+    const auto general =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
+    if (std::find(buffer.data(), general.ptr, 'e') == general.ptr)
+        return QString::fromLatin1(buffer.data(), general.ptr - buffer.data());
+
+    // 15 significant digits in scientific form, "d.dddddddddddddde[+-]x".
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, 14);
     const std::string text(buffer.data(), result.ptr);
