@@ -10,6 +10,8 @@
 #include "core/Regional.h"
 #include "import/OldFiles.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace odova {
@@ -42,14 +44,30 @@ void appendRow(CategoryTable& table, int& row, std::initializer_list<CellValue> 
 
 void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord, int& row)
 {
+    // Six-item records write over the previous table as a load does and
+    // empty what they leave after; other records would leave cells of it
+    // between theirs, so that table is emptied first.
+    const bool overPrevious = itemsPerRecord == CategoryTable::StoredColumns;
+    if (!overPrevious)
+        table.clear();
+    int lastRow = 0;
+    int lastColumn = CategoryTable::StoredColumns;
+    const auto clearRest = qScopeGuard([&] {
+        if (overPrevious)
+            table.clearAfter(lastRow, lastColumn);
+    });
+    table.setRowCount(0);
     row = 0;
     if (reader.atEnd())
         return;
     for (int item = 0; item < kHeaderItems; ++item)
         reader.next();
     for (row = 1; row <= CategoryTable::Rows && !reader.atEnd(); ++row) {
-        for (int column = 1; column <= itemsPerRecord; ++column)
+        for (int column = 1; column <= itemsPerRecord; ++column) {
             setCellFromItem(table, column, row, reader.nextView());
+            lastRow = row;
+            lastColumn = column;
+        }
         table.setRowCount(row);
     }
 }

@@ -7,12 +7,12 @@ namespace odova {
 class CategoryTable;
 class RecordReader;
 
-// Reads the rows of an earlier version's category file into the emptied
-// table: its header of three items is skipped, then records of
+// Reads the rows of an earlier version's category file into the table, as
+// a load does: its header of three items is skipped, then records of
 // itemsPerRecord items (6, or 8 in version 3) fill columns 1 onward, up to
-// row 2000. A quoted item becomes text, an unquoted number a number.
-// Throws OdovaError for a broken file; the cells read so far stay, and row
-// tells the row reached.
+// row 2000, and no cell of the previous table stays. A quoted item becomes
+// text, an unquoted number a number. Throws OdovaError for a broken file;
+// the cells read so far stay, and row tells the row reached.
 void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord, int& row);
 
 // Old Fuel rows held the quantity in column 4 and the price in column 5;

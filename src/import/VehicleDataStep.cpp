@@ -124,13 +124,18 @@ void VehicleImport::convertCategory(int category)
 // A broken old file is reported; the rows read before the break are kept.
 void VehicleImport::loadOld(const QString& file, int oldCategory)
 {
-    m_work.table.clear();
-    m_work.table.setRowCount(0);
     int row = 0;
+    bool reading = false;
     try {
         RecordReader reader = RecordReader::fromFile(file);
+        reading = true;
         readOldRows(reader, m_work.table, version() == 3 ? 8 : CategoryTable::StoredColumns, row);
     } catch (...) {
+        // A file that cannot be read leaves nothing of the table before.
+        if (!reading) {
+            m_work.table.clear();
+            m_work.table.setRowCount(0);
+        }
         const char* message = version() == 2   ? "Error loading V2.x data"
                               : version() == 3 ? "Error loading V3 vehicle data"
                                                : "Error loading V4.x vehicle data";

@@ -219,6 +219,9 @@ void Statistics::buildSummaryPanel(QWidget* area)
         auto* box = new QCheckBox(m_categoryPanel);
         box->setObjectName(QStringLiteral("SACB%1").arg(category));
         box->setChecked(true);
+        // Filled with the panel's own colour, a ticked box is drawn again
+        // alone, not over the whole panel frame redrawn beneath it.
+        box->setAutoFillBackground(true);
         connect(box, &QCheckBox::clicked, this, &Statistics::categoryTicked);
         m_categoryBoxes.at(std::size_t(category - 1)) = box;
     }

@@ -133,6 +133,32 @@ private slots:
         QCOMPARE(table.cell(1, 3).toText(), QString("12/31/1999"));
     }
 
+    // Read over the table of another category, six or eight items a record,
+    // the rows keep nothing of it: not past the rows read, nor in columns
+    // the records do not reach, nor in the scratch columns.
+    void readOverAPreviousTableKeepsNothingOfIt_data()
+    {
+        QTest::addColumn<int>("itemsPerRecord");
+        QTest::newRow("six items") << 6;
+        QTest::newRow("eight items") << 8;
+    }
+    void readOverAPreviousTableKeepsNothingOfIt()
+    {
+        QFETCH(int, itemsPerRecord);
+        CategoryTable table;
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= CategoryTable::Columns; ++column)
+                table.setCell(column, row, CellValue::fromText("old text"));
+        const QString record = QStringList(itemsPerRecord, quoted("new")).join(',');
+        RecordReader reader("\"\",\"\",\"\"\r\n" + lines({record}));
+        int row = 0;
+        readOldRows(reader, table, itemsPerRecord, row);
+        QCOMPARE(table.rowCount(), 1);
+        for (int at = 1; at <= 3; ++at)
+            for (int column = 1; column <= CategoryTable::Columns; ++column)
+                QCOMPARE(table.cell(column, at).toText(), at == 1 && column <= itemsPerRecord ? "new" : "");
+    }
+
     // A file that broke off keeps its last row, partly read: its date is
     // rewritten like the others, not left in the old form.
     void version4FuelDatesOfABrokenFile()
