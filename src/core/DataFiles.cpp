@@ -89,8 +89,11 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, Stor
 
 void readCategoryFile(const QString& fileName, CategoryTable& table)
 {
-    table.clear();
+    // The rows are read over the table, as a load reads them, so its texts
+    // take the new ones in place; until they are reached it is emptied
+    // whatever ends the read.
     table.setRowCount(0);
+    auto emptied = qScopeGuard([&] { table.clear(); });
     if (!FileExists(fileName))
         return;
     RecordReader reader = RecordReader::fromFile(fileName);
@@ -98,6 +101,7 @@ void readCategoryFile(const QString& fileName, CategoryTable& table)
         return;
     for (int item = 0; item < kHeaderItems; ++item)
         reader.next();
+    emptied.dismiss();
     int row = 0;
     readCategoryRows(table, reader, row);
 }

@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
@@ -227,6 +228,40 @@ private slots:
                          qPrintable(QString("row %1, column %2").arg(row).arg(column)));
             }
         }
+    }
+
+    // A table of its own read over the table of another file keeps nothing
+    // of it, whether the new file has rows, is empty, missing or broken.
+    void fileReadOverAPreviousTableKeepsNothingOfIt_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << "\"\",\"\",\"\"\r\n" + fuelRecord(1) << 1;
+        QTest::newRow("empty") << QByteArray("") << 0;
+        QTest::newRow("missing") << QByteArray() << 0;
+        QTest::newRow("header cut short") << QByteArray("\"\",\"\"") << 0;
+    }
+    void fileReadOverAPreviousTableKeepsNothingOfIt()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, rows);
+        test::TempDataDir dir;
+        if (!contents.isNull())
+            dir.write("OTHER.V-1", contents);
+        CategoryTable table;
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= CategoryTable::Columns; ++column)
+                table.setCell(column, row, CellValue::fromText("old"));
+        table.setRowCount(3);
+        try {
+            readCategoryFile("OTHER.V-1", table);
+        } catch (const OdovaError&) {
+        }
+        QCOMPARE(table.rowCount(), rows);
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= CategoryTable::Columns; ++column)
+                QVERIFY(table.cell(column, row).toText() != "old");
+        QCOMPARE(table.isRowBlank(1), rows == 0);
     }
 
     // A load writes the new texts into the cells' own texts where it can:
