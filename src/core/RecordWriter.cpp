@@ -43,14 +43,12 @@ void copyStorable(const char16_t* in, qsizetype count, char16_t* out)
 
 void RecordWriter::grow(qsizetype size)
 {
-    m_contents.resize(std::max({size, 2 * m_room, qsizetype(256)}));
-    m_data = reinterpret_cast<char16_t*>(m_contents.data());
-    m_room = m_contents.size();
+    m_contents.resize(std::max({size, 2 * m_contents.size(), qsizetype(256)}));
 }
 
 void RecordWriter::reserve(qsizetype characters)
 {
-    if (m_size + characters > m_room)
+    if (m_size + characters > m_contents.size())
         grow(m_size + characters);
 }
 

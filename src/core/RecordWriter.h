@@ -18,6 +18,12 @@ inline QChar storableChar(QChar c)
 // notation, records end with CR LF.
 class RecordWriter {
 public:
+    RecordWriter() = default;
+    // Only copies, which share the contents until one writes: a moved-from
+    // writer would keep a size without contents.
+    RecordWriter(const RecordWriter&) = default;
+    RecordWriter& operator=(const RecordWriter&) = default;
+
     // A double quote is stored as an apostrophe (storableChar).
     void text(QStringView value);
     void number(double value);
@@ -41,18 +47,17 @@ private:
     // beyond their size, so an item is copied in with no resize of its own.
     char16_t* append(qsizetype count)
     {
-        if (m_size + count > m_room)
+        if (m_size + count > m_contents.size())
             grow(m_size + count);
-        char16_t* out = m_data + m_size;
+        // data() parts a copy's shared contents from this writer's.
+        char16_t* out = reinterpret_cast<char16_t*>(m_contents.data()) + m_size;
         m_size += count;
         return out;
     }
     void grow(qsizetype size);
     void separate();
 
-    QString m_contents;         // its first m_size characters are the records
-    char16_t* m_data = nullptr; // m_contents' characters, of which it holds m_room
-    qsizetype m_room = 0;
+    QString m_contents; // its first m_size characters are the records
     qsizetype m_size = 0;
     bool m_recordStarted = false;
 };

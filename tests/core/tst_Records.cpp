@@ -267,6 +267,20 @@ private slots:
         QVERIFY(reader.atEnd());
     }
 
+    // A copy of a writer goes on by itself: what either writes after the
+    // copy is not in the other.
+    void copiedWriterGoesOnAlone()
+    {
+        RecordWriter first;
+        first.text(QStringLiteral("shared"));
+        RecordWriter second = first;
+        second.text(QStringLiteral("second"));
+        first.number(1);
+        first.endRecord();
+        QCOMPARE(first.contents(), QStringView(u"\"shared\",1\r\n"));
+        QCOMPARE(second.contents(), QStringView(u"\"shared\",\"second\""));
+    }
+
     // A double quote cannot be stored; it comes back as an apostrophe and
     // the items after it stay in their places.
     void doubleQuoteBecomesApostrophe_data()
