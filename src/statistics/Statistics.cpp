@@ -12,6 +12,7 @@
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "core/ui/AccentMeter.h"
+#include "core/ui/CachedGroupBox.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "statistics/ReadingKeys.h"
@@ -213,15 +214,12 @@ QWidget* Statistics::buildViewArea()
 
 void Statistics::buildSummaryPanel(QWidget* area)
 {
-    m_categoryPanel = new QGroupBox(QStringLiteral("Summary"), area);
+    m_categoryPanel = new CachedGroupBox(QStringLiteral("Summary"), area);
     m_categoryPanel->setObjectName(QStringLiteral("SAPanel"));
     for (int category = 1; category <= category::LastExpense; ++category) {
         auto* box = new QCheckBox(m_categoryPanel);
         box->setObjectName(QStringLiteral("SACB%1").arg(category));
         box->setChecked(true);
-        // Filled with the panel's own colour, a ticked box is drawn again
-        // alone, not over the whole panel frame redrawn beneath it.
-        box->setAutoFillBackground(true);
         connect(box, &QCheckBox::clicked, this, &Statistics::categoryTicked);
         m_categoryBoxes.at(std::size_t(category - 1)) = box;
     }
