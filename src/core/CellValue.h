@@ -22,11 +22,12 @@ public:
         return cell;
     }
     static CellValue fromNumber(double number);
+    static CellValue fromDate(QDate date);
+
     // Makes the cell this text. A load writes over the previous table: a
     // text held by this cell alone, with room enough, takes the new one in
     // place, which spares a free and an allocation an item.
     void setText(QStringView text);
-    static CellValue fromDate(QDate date);
 
     Kind kind() const { return m_kind; }
     // Only an empty text is empty: a number or a date never is.

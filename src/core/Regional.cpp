@@ -256,10 +256,14 @@ QDate makeDate(int year, int month, int day)
     return QDate::fromJulianDay(julianDay(year, month, day));
 }
 
+std::optional<QDate> whenValid(QDate date)
+{
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
 std::optional<QDate> makeDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
 {
-    const QDate date = makeDate(year.value_or(0), month.value_or(0), day.value_or(0));
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return whenValid(makeDate(year.value_or(0), month.value_or(0), day.value_or(0)));
 }
 
 // A date of two or three digit runs separated by one "/", "-" or "." or a
@@ -415,10 +419,8 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate toda
 {
     // Most dates are plain numbers with one separator between them, as the
     // program writes them: read those without splitting the text.
-    if (PlainNumericDate plain; readPlainNumericDate(text, plain)) {
-        const QDate date = plain.valid ? plainNumericDateValue(plain, m_fieldOrder, today) : QDate();
-        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-    }
+    if (PlainNumericDate plain; readPlainNumericDate(text, plain))
+        return plain.valid ? whenValid(plainNumericDateValue(plain, m_fieldOrder, today)) : std::nullopt;
     const auto parsed = dateTokens(text.trimmed());
     if (!parsed || parsed->size() < 2 || parsed->size() > 3)
         return std::nullopt;
