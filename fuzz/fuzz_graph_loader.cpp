@@ -66,9 +66,10 @@ bool sameCells(const CategoryTable& table, const CategoryTable& expected, int la
 
 // The graphs program loads what the main program loads, with two differences:
 // only the columns graphs use are kept, and a file too short for its three
-// header items, an empty one included, is a reported failure. A failed graph load keeps the cells read so
-// far, as the main program's does, and the row count and loaded category it had before. readCategoryFile
-// gives the table of a whole load and throws for any other.
+// header items, an empty one included, is a reported failure. A failed graph
+// load keeps the cells read so far, as the main program's does, and the row
+// count and loaded category it had before. readCategoryFile gives the table
+// of a whole load and throws for any other.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Loaders& l = loaders();

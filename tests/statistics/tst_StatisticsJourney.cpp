@@ -38,7 +38,7 @@ private slots:
     void fromTheFuelTableAndBack()
     {
         test::MainWindowFixture fixture(1, {{entry::StartDate, "1/1/2024"}, {entry::HighestReading, "1500"}});
-        test::writeVehicleFile(1, {{"1/10/2024", "1000", "1300", "20.00", "1.250"},
+        test::writeVehicleFile(1, {{"1/10/2024", "1000", "1300", "20.00", "1.250", "full tank"},
                                    {"2/10/2024", "1300", "1500", "15.00", "1.500"}});
         test::writeVehicleFile(6, {{"1/2/2024", "car", "9000"}});
         fixture.window->SetWindow();
@@ -87,6 +87,8 @@ private slots:
         QCOMPARE(fixture.state.currentCategory, 1);
         QCOMPARE(fixture.stored(5, 1), QString("1.250"));
         QCOMPARE(fixture.shown(1, 5), QString("1.250"));
+        // The statistics read no notes; the table shown has them again.
+        QCOMPARE(fixture.shown(1, 6), QString("full tank"));
         QVERIFY(!fixture.state.unsavedChanges);
     }
 
