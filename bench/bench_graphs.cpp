@@ -51,7 +51,6 @@ struct GraphsFixture {
     {
         QDir::setCurrent(dir.path());
         // The dates are month first whatever the machine's locale.
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         state.settings.setEntry(entry::BaseName, "CAR");
         state.settings.setEntry(entry::VehicleName, "Bench car");
         for (int category = 1; category <= kCategories; ++category) {

@@ -37,7 +37,7 @@ struct ReversedFuel {
         writer.endRecord();
         const QDate last(2024, 12, 31);
         for (int row = 1; row <= kRows; ++row) {
-            writer.text(RegionalSettings::current().dateText(last.addDays(-row)));
+            writer.text(storedDateText(last.addDays(-row)));
             for (const QString& text :
                  {QString::number(10000 + (kRows - row) * 310), QString::number(10310 + (kRows - row) * 310),
                   QString("38.45"), QString("3.199"), QString("Shell, Main St. - full tank")})

@@ -49,7 +49,6 @@ struct StatisticsFixture {
     StatisticsFixture() : previous(QDir::currentPath())
     {
         QDir::setCurrent(dir.path());
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         Settings& settings = state.settings;
         settings.setEntry(entry::BaseName, "CAR");
         settings.setEntry(entry::VehicleName, "Bench car");

@@ -50,7 +50,6 @@ private:
     FuzzDataDir()
     {
         require(m_dir.isValid() && QDir::setCurrent(m_dir.path()), "a temporary data directory");
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US"))));
         MessageService::setResponder([this](const QString& text, int style, const QString&) {
             ++m_reports;
             m_lastReport = text;

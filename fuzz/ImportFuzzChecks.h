@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FuzzSupport.h"
-#include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/Numbers.h"
+#include "core/Regional.h"
 #include "core/Settings.h"
 #include "exchange/ImportSources.h"
 
@@ -42,7 +42,7 @@ inline bool isNumberOrEmpty(const QString& cell)
 inline bool isDateCell(const QString& cell)
 {
     const std::optional<QDate> date = validDate(cell, kImportToday);
-    return date && RegionalSettings::current().dateText(*date) == cell;
+    return date && storedDateText(*date) == cell;
 }
 
 inline bool isTextCell(const QString& cell)

@@ -67,11 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < sizeof(double))
         return 0;
-    static const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
     double value = 0;
     std::memcpy(&value, data, sizeof value);
     const QString pattern = QString::fromUtf8(bytesOf(data + sizeof value, size - sizeof value));
-    const QString shown = formatPattern(value, pattern, regional);
+    const QString shown = formatPattern(value, pattern);
     // Each pattern character shows at most itself or one digit; beyond them
     // come only the integer digits of a double (up to 309), and a thousands
     // separator for every three digits.

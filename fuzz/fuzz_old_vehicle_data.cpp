@@ -1,8 +1,8 @@
 #include "OldVersionFuzz.h"
-#include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/Numbers.h"
+#include "core/Regional.h"
 #include "core/SafeBaseName.h"
 #include "vehicles/VehicleList.h"
 
@@ -134,7 +134,7 @@ void checkFuelDates(const CategoryTable& fuel)
     for (int row = 1; row <= fuel.rowCount(); ++row) {
         const QString date = fuel.cell(1, row).toText();
         const std::optional<QDate> read = validDate(date, kOldImportToday);
-        require(date.isEmpty() || (read && RegionalSettings::current().dateText(*read) == date),
+        require(date.isEmpty() || (read && storedDateText(*read) == date),
                 "a version 4 Fuel date is a short date or empty");
     }
 }

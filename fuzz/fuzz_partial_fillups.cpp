@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Numbers.h"
+#include "core/Regional.h"
 #include "main_window/MainWindow.h"
 #include "tools/PfcRules.h"
 
@@ -70,8 +70,8 @@ void checkLoad(const QList<RecordItem>& items, QDate today)
             continue;
         }
         const std::optional<QDate> date = validDate(items[first].text, today);
-        require(load.sheet.cell(row, 1) == (date ? RegionalSettings::current().dateText(*date) : QString()),
-                "a date cell is its item's date in the short form");
+        require(load.sheet.cell(row, 1) == (date ? shownDateText(*date) : QString()),
+                "a date cell is its item's date in the shown form");
         checkNumberCell(load.sheet.cell(row, 2), items[first + 1], 0.01);
         checkNumberCell(load.sheet.cell(row, 3), items[first + 2], 0.001);
     }

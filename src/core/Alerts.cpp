@@ -32,30 +32,6 @@ int warningDays(const Settings& settings)
 
 } // namespace
 
-std::optional<QDate> validDate(const CellValue& value, QDate today)
-{
-    switch (value.kind()) {
-    case CellValue::Date: {
-        const std::optional<QDate> date = value.toDate(today);
-        if (date->isValid() && hasNonZeroLeadingNumber(value.toText()))
-            return date;
-        return std::nullopt;
-    }
-    case CellValue::Number:
-        return std::nullopt;
-    case CellValue::Text:
-        break;
-    }
-    return validDate(value.text(), today);
-}
-
-std::optional<QDate> validDate(const QString& text, QDate today)
-{
-    if (!hasNonZeroLeadingNumber(text))
-        return std::nullopt;
-    return RegionalSettings::current().parseDate(text, today);
-}
-
 bool IsValidDate(const CellValue& value, QDate today)
 {
     return validDate(value, today).has_value();

@@ -11,14 +11,11 @@ namespace odova {
 struct AppState;
 class CellValue;
 
-// True when the value converts to a date and its leading number is not 0:
-// empty text, "0" and text that is no date are not valid dates. Today (for
-// dates typed without a year) is read once by the caller's operation.
+// True when the value holds a valid stored date (see validDate in
+// core/Regional.h). Today (for dates written without a year) is read once by
+// the caller's operation.
 bool IsValidDate(const CellValue& value, QDate today);
 bool IsValidDate(const QString& text, QDate today);
-// The date a value holds when it is a valid date in that sense, read once.
-std::optional<QDate> validDate(const CellValue& value, QDate today);
-std::optional<QDate> validDate(const QString& text, QDate today);
 
 // The earliest-due-date sentinel: day number 2,900,000, later than any date.
 inline const char* kNoDueDate = "2900000";

@@ -54,7 +54,7 @@ QString CellValue::toText() const
     case Number:
         return plainNumber(m_number);
     case Date:
-        return RegionalSettings::current().dateText(QDate::fromJulianDay(m_julianDay));
+        return storedDateText(QDate::fromJulianDay(m_julianDay));
     case Text:
         break;
     }
@@ -84,7 +84,7 @@ std::optional<QDate> CellValue::toDate(QDate today) const
     case Text:
         break;
     }
-    return RegionalSettings::current().parseDate(m_text, today);
+    return storedDate(m_text, today);
 }
 
 } // namespace odova

@@ -32,15 +32,15 @@ public:
     Kind kind() const { return m_kind; }
     // Only an empty text is empty: a number or a date never is.
     bool isEmpty() const { return m_kind == Text && m_text.isEmpty(); }
-    // The text the cell shows and writes: the text itself, a number as plain
-    // number text, a date in the short date form.
+    // The text the cell writes: the text itself, a number as plain number
+    // text, a date in the data files' form.
     QString toText() const;
     // The text of a text cell, without a copy; empty for a number or a date.
     const QString& text() const { return m_text; }
     // Text read with the leading-number conversion; a date as its day number.
     double toNumber() const;
-    // The date the cell holds or its text reads as (two-field dates in the
-    // year of today); nothing when it is no date.
+    // The date the cell holds or its text reads as in the data files' form
+    // (two-field dates in the year of today); nothing when it is no date.
     std::optional<QDate> toDate(QDate today) const;
 
     bool operator==(const CellValue& other) const;

@@ -148,7 +148,7 @@ RoundedDigits roundDecimal(double magnitude, int decimals)
     return rounded;
 }
 
-QString formatNumber(double value, const QString& pattern, const RegionalSettings& regional)
+QString formatNumber(double value, const QString& pattern)
 {
     const NumberPattern& parsed = parsedPattern(pattern);
     const double scaled = value * std::pow(100.0, parsed.percent);
@@ -186,7 +186,7 @@ QString formatNumber(double value, const QString& pattern, const RegionalSetting
         out += QLatin1Char(digits[static_cast<std::size_t>(k)]);
         const qsizetype remaining = count - 1 - k;
         if (parsed.grouping && remaining > 0 && remaining % 3 == 0)
-            out += regional.groupSeparator();
+            out += u',';
     };
     qsizetype placeholder = 0;
     for (const PatternItem& item : parsed.integer) {
@@ -205,7 +205,7 @@ QString formatNumber(double value, const QString& pattern, const RegionalSetting
     }
 
     if (parsed.hasPoint)
-        out += regional.decimalPoint();
+        out += u'.';
     // Trailing "#" decimals that are zero are left out.
     qsizetype shown = decimals;
     for (qsizetype i = parsed.fraction.size() - 1; i >= 0 && shown > 0; --i) {
@@ -244,24 +244,19 @@ std::optional<QDate> dateOf(double value)
 
 QString formatPattern(double value, const QString& pattern)
 {
-    return formatPattern(value, pattern, RegionalSettings::current());
-}
-
-QString formatPattern(double value, const QString& pattern, const RegionalSettings& regional)
-{
     if (pattern.isEmpty())
         return plainNumber(value);
     if (pattern.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
-        return formatNumber(value, QStringLiteral("#,##0.00"), regional);
+        return formatNumber(value, QStringLiteral("#,##0.00"));
     if (pattern.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0) {
         const auto date = dateOf(value);
-        return date ? regional.dateText(*date) : plainNumber(value);
+        return date ? shownDateText(*date) : plainNumber(value);
     }
     if (pattern.compare(QLatin1String("yyyy"), Qt::CaseInsensitive) == 0) {
         const auto date = dateOf(value);
         return date ? QLocale::c().toString(*date, QStringLiteral("yyyy")) : plainNumber(value);
     }
-    return formatNumber(value, pattern, regional);
+    return formatNumber(value, pattern);
 }
 
 } // namespace odova

@@ -1,5 +1,8 @@
 #include "core/Regional.h"
 
+#include "core/CellValue.h"
+#include "core/Numbers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -362,46 +365,21 @@ QDate plainNumericDateValue(const PlainNumericDate& date, QStringView fieldOrder
 // Julian day of 30 December 1899, day 0.
 constexpr qint64 epochJulianDay = 2415019;
 
-RegionalSettings& currentStorage()
-{
-    static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
-    return settings;
-}
-
 } // namespace
 
-RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
+DateForm DateForm::ofLocale(const QLocale& locale)
 {
-    RegionalSettings settings;
-    const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    settings.m_decimalPoint = point.isEmpty() ? QChar(u'.') : point[0];
-    settings.m_groupSeparator = group.isEmpty() ? QChar(u',') : group[0];
-    settings.m_shortDatePattern = locale.language() == QLocale::C
-                                      ? QStringLiteral("M/d/yyyy")
-                                      : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
-    settings.m_fieldOrder = fieldOrder(settings.m_shortDatePattern);
-    patternLiterals(settings.m_shortDatePattern, settings.m_fieldSeparators, settings.m_dateEnding);
+    DateForm form;
+    form.m_pattern = locale.language() == QLocale::C
+                         ? QStringLiteral("M/d/yyyy")
+                         : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    form.m_fieldOrder = fieldOrder(form.m_pattern);
+    patternLiterals(form.m_pattern, form.m_fieldSeparators, form.m_dateEnding);
     for (int m = 1; m <= 12; ++m) {
-        settings.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
-        settings.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);
+        form.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
+        form.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);
     }
-    return settings;
-}
-
-const RegionalSettings& RegionalSettings::current()
-{
-    return currentStorage();
-}
-
-void RegionalSettings::setCurrent(const RegionalSettings& settings)
-{
-    currentStorage() = settings;
-}
-
-bool RegionalSettings::numberFormatSupported() const
-{
-    return m_decimalPoint == u'.' && m_groupSeparator == u',';
+    return form;
 }
 
 // Accepted forms, surrounding blanks ignored:
@@ -415,7 +393,20 @@ bool RegionalSettings::numberFormatSupported() const
 //    "5 Jan 1995", "5-Jan-95", "January 5, 1995", "1995 Jan 5", or without
 //    the year ("Jan 5", "5 Jan").
 // Years of one or two digits are 1930..2029; dates must lie in 100..9999.
-std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate today) const
+std::optional<QDate> DateForm::read(const QString& text, QDate today) const
+{
+    // A word the pattern writes after the date ("5.03.2024 г.") is read
+    // past; the date before it reads as any other.
+    if (const QString word = m_dateEnding.trimmed();
+        std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); })) {
+        const QString trimmed = text.trimmed();
+        if (trimmed.endsWith(word, Qt::CaseInsensitive))
+            return readFields(trimmed.chopped(word.size()), today);
+    }
+    return readFields(text, today);
+}
+
+std::optional<QDate> DateForm::readFields(const QString& text, QDate today) const
 {
     // Most dates are plain numbers with one separator between them, as the
     // program writes them: read those without splitting the text.
@@ -486,9 +477,75 @@ std::optional<QDate> RegionalSettings::parseDate(const QString& text, QDate toda
     return std::nullopt;
 }
 
-QString RegionalSettings::dateText(QDate date) const
+QString DateForm::write(QDate date) const
 {
-    return QLocale::c().toString(date, m_shortDatePattern);
+    return QLocale::c().toString(date, m_pattern);
+}
+
+namespace {
+
+const DateForm& storedForm()
+{
+    static const DateForm form = DateForm::ofLocale(QLocale::c());
+    return form;
+}
+
+} // namespace
+
+std::optional<QDate> storedDate(const QString& text, QDate today)
+{
+    return storedForm().read(text, today);
+}
+
+QString storedDateText(QDate date)
+{
+    return storedForm().write(date);
+}
+
+std::optional<QDate> validDate(const QString& text, QDate today)
+{
+    if (!hasNonZeroLeadingNumber(text))
+        return std::nullopt;
+    return storedDate(text, today);
+}
+
+std::optional<QDate> validDate(const CellValue& value, QDate today)
+{
+    switch (value.kind()) {
+    case CellValue::Date: {
+        const std::optional<QDate> date = value.toDate(today);
+        if (date->isValid() && hasNonZeroLeadingNumber(value.toText()))
+            return date;
+        return std::nullopt;
+    }
+    case CellValue::Number:
+        return std::nullopt;
+    case CellValue::Text:
+        break;
+    }
+    return validDate(value.text(), today);
+}
+
+const DateForm& shownDateForm()
+{
+    static const DateForm form = DateForm::ofLocale(QLocale::system());
+    return form;
+}
+
+std::optional<QDate> shownDate(const QString& text, QDate today)
+{
+    return shownDateForm().read(text, today);
+}
+
+QString shownDateText(QDate date)
+{
+    return shownDateForm().write(date);
+}
+
+QString shownFromStored(const QString& text, QDate today)
+{
+    const std::optional<QDate> date = validDate(text, today);
+    return date ? shownDateText(*date) : text;
 }
 
 qint64 dayNumber(QDate date)

@@ -9,36 +9,28 @@
 
 namespace odova {
 
-// The user's regional settings: decimal point, thousands separator and short
-// date form, taken from a locale. One instance is current for the program
-// (the system locale unless a test sets another).
-class RegionalSettings {
+class CellValue;
+
+// Reads and writes dates in the order of one short date pattern. The program
+// has two: the data files' fixed month/day/year form and the user's own.
+class DateForm {
 public:
-    static RegionalSettings fromLocale(const QLocale& locale);
-    static const RegionalSettings& current();
-    static void setCurrent(const RegionalSettings& settings);
+    // The locale's short date pattern with a four-digit year; the C locale
+    // uses "M/d/yyyy". The locale's own month names are read too.
+    static DateForm ofLocale(const QLocale& locale);
 
-    QChar decimalPoint() const { return m_decimalPoint; }
-    QChar groupSeparator() const { return m_groupSeparator; }
-    // The short date pattern in QDate notation, the year always with four
-    // digits ("M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy").
-    QString shortDatePattern() const { return m_shortDatePattern; }
-
-    // True when "3,004,000.2356" is a number under these settings: a comma
-    // groups thousands and a point separates decimals.
-    bool numberFormatSupported() const;
-
+    // The pattern in QDate notation ("M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy").
+    const QString& pattern() const { return m_pattern; }
     // Reads a date the way users type it (see Regional.cpp); nothing when the
     // text is not a date. Two-field dates fall in the year of today, which
     // the caller reads once for its whole operation.
-    std::optional<QDate> parseDate(const QString& text, QDate today) const;
-    // A date in the short date form.
-    QString dateText(QDate date) const;
+    std::optional<QDate> read(const QString& text, QDate today) const;
+    QString write(QDate date) const;
 
 private:
-    QChar m_decimalPoint = u'.';
-    QChar m_groupSeparator = u',';
-    QString m_shortDatePattern = QStringLiteral("M/d/yyyy");
+    std::optional<QDate> readFields(const QString& text, QDate today) const;
+
+    QString m_pattern = QStringLiteral("M/d/yyyy");
     QString m_fieldOrder = QStringLiteral("Mdy"); // of day, month and year in the pattern
     QStringList m_longMonthNames;                 // the locale's own month names, 1..12 at 0..11
     QStringList m_shortMonthNames;
@@ -47,6 +39,24 @@ private:
     QStringList m_fieldSeparators;
     QString m_dateEnding;
 };
+
+// Dates in the data files: always "M/d/yyyy" (English month names read
+// too), whatever the regional settings, so a file reads the same on every
+// machine.
+std::optional<QDate> storedDate(const QString& text, QDate today);
+QString storedDateText(QDate date);
+// A stored date whose leading number is not 0: empty text, "0" and text that
+// is no date are not valid dates. A cell holding a date is one.
+std::optional<QDate> validDate(const QString& text, QDate today);
+std::optional<QDate> validDate(const CellValue& value, QDate today);
+
+// Dates on screen, typed and printed: the short date pattern of the user's
+// regional settings (LC_TIME), read once, with a four-digit year.
+const DateForm& shownDateForm();
+std::optional<QDate> shownDate(const QString& text, QDate today);
+QString shownDateText(QDate date);
+// A stored date text in the shown form; a text that is no date as it is.
+QString shownFromStored(const QString& text, QDate today);
 
 // Dates held as day numbers counted from 30 December 1899 (day 0), so
 // 1 January 1900 is day 2 and 1 January 2000 is day 36526. An invalid date

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Regional.h"
 
 namespace odova {
 
@@ -27,6 +28,16 @@ void Settings::setEntry(int number, const QString& value)
 double Settings::number(int number) const
 {
     return leadingNumber(entry(number));
+}
+
+std::optional<QDate> Settings::date(int number, QDate today) const
+{
+    return validDate(entry(number), today);
+}
+
+void Settings::setDate(int number, QDate date)
+{
+    setEntry(number, storedDateText(date));
 }
 
 } // namespace odova

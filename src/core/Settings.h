@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace odova {
 
@@ -50,6 +52,10 @@ public:
     double number(int number) const;
     // A flag entry is on when its number is 1.
     bool isOn(int number) const { return this->number(number) == 1; }
+    // A date entry, held in the data files' date form; nothing when the
+    // entry is no valid date.
+    std::optional<QDate> date(int number, QDate today) const;
+    void setDate(int number, QDate date);
 
 private:
     std::array<QString, Count> m_entries;

@@ -298,7 +298,7 @@ QString DateCells::text(QDate date)
     const auto known = m_texts.constFind(date.toJulianDay());
     if (known != m_texts.cend())
         return *known;
-    return *m_texts.insert(date.toJulianDay(), RegionalSettings::current().dateText(date));
+    return *m_texts.insert(date.toJulianDay(), storedDateText(date));
 }
 
 void convertRecords(const SourceRecords& records, const Settings& settings, DateCells& dates,

@@ -16,14 +16,11 @@ namespace {
 
 // The date reader of the short date form, with a locale whose pattern has
 // the wanted order and English month names.
-const RegionalSettings& datesIn(DateOrder order)
+const DateForm& datesIn(DateOrder order)
 {
-    static const RegionalSettings yearFirst =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::Canada));
-    static const RegionalSettings dayFirst =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    static const RegionalSettings monthFirst =
-        RegionalSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    static const DateForm yearFirst = DateForm::ofLocale(QLocale(QLocale::English, QLocale::Canada));
+    static const DateForm dayFirst = DateForm::ofLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    static const DateForm monthFirst = DateForm::ofLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     switch (order) {
     case DateOrder::YearMonthDay:
         return yearFirst;
@@ -114,7 +111,7 @@ QString shortened(QStringView text)
 std::optional<QDate> readDate(QStringView text, DateOrder order)
 {
     // An invalid today: a date without a year falls in no year.
-    return datesIn(order).parseDate(withoutTime(text.trimmed()).toString(), QDate());
+    return datesIn(order).read(withoutTime(text.trimmed()).toString(), QDate());
 }
 
 std::optional<double> readNumber(QStringView text, QChar decimalMark)

@@ -134,7 +134,7 @@ DateOrder dateOrderOfPattern(const QString& pattern)
 
 DateOrder regionalDateOrder()
 {
-    return dateOrderOfPattern(RegionalSettings::current().shortDatePattern());
+    return dateOrderOfPattern(shownDateForm().pattern());
 }
 
 CsvLayout guessCsvLayout(const QByteArray& bytes)

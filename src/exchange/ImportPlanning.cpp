@@ -1,6 +1,5 @@
 #include "exchange/ImportSources.h"
 
-#include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"

@@ -1,6 +1,5 @@
 #include "exchange/TableExport.h"
 
-#include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"

@@ -1,7 +1,6 @@
 #include "graphs/ChooseGraph.h"
 
 #include "core/AlertColours.h"
-#include "core/Alerts.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
@@ -163,14 +162,9 @@ void ChooseGraph::load()
         for (int index = 0; index < GraphState::GraphCount; ++index)
             m_options[index]->setText(graphCaption(settings, index));
         m_options[std::clamp(m_state.graphChoice, 0, GraphState::GraphCount - 1)]->setChecked(true);
-        const QDate today = QDate::currentDate();
-        const RegionalSettings& regional = RegionalSettings::current();
-        const auto shortDate = [&](const QString& text) {
-            const std::optional<QDate> date = validDate(text, today);
-            return date ? regional.dateText(*date) : QString();
-        };
-        m_start->setText(shortDate(m_state.graphStartDate));
-        m_end->setText(shortDate(m_state.graphEndDate));
+        const auto shown = [](QDate date) { return date.isValid() ? shownDateText(date) : QString(); };
+        m_start->setText(shown(m_state.graphStartDate));
+        m_end->setText(shown(m_state.graphEndDate));
         place();
     } catch (...) {
         ReportError(QStringLiteral("Error setting graphs selection form defaults"), OdovaError::current(), 1);
@@ -212,9 +206,8 @@ void ChooseGraph::CreateGraph()
         tellUser(dates.refusal);
         return;
     }
-    const RegionalSettings& regional = RegionalSettings::current();
-    m_start->setText(regional.dateText(dates.start));
-    m_end->setText(regional.dateText(dates.end));
+    m_start->setText(shownDateText(dates.start));
+    m_end->setText(shownDateText(dates.end));
     try {
         m_window.hideChart();
         Hourglass hourglass;
@@ -238,7 +231,7 @@ void ChooseGraph::CreateGraph()
         }
         m_window.showGraph(std::move(*outcome.graph));
         setProgress(100);
-        m_state.graphStartDate = m_start->text();
+        m_state.graphStartDate = dates.start;
         m_window.SetGraphMenus(true, true, true, true);
         accept();
     } catch (...) {

@@ -1,6 +1,6 @@
 #include "graphs/DateCheck.h"
 
-#include "core/Alerts.h"
+#include "core/Regional.h"
 
 namespace odova {
 
@@ -11,8 +11,8 @@ DateCheck checkGraphDates(const QString& startText, const QString& endText, QDat
         return {{}, {}, QStringLiteral("An ending date must be entered")};
     if (startText.isEmpty())
         return {{}, {}, QStringLiteral("A starting date must be entered")};
-    const std::optional<QDate> start = validDate(startText, today);
-    const std::optional<QDate> end = validDate(endText, today);
+    const std::optional<QDate> start = shownDate(startText, today);
+    const std::optional<QDate> end = shownDate(endText, today);
     if (!end)
         return {{}, {}, QStringLiteral("The ending date is not in a valid format")};
     if (!start)

@@ -19,8 +19,7 @@ void setProgress(const GraphRequest& request, int percent)
 
 QString bottomTitle(const InRange& range)
 {
-    const RegionalSettings& regional = RegionalSettings::current();
-    return regional.dateText(range.start()) + QStringLiteral(" - ") + regional.dateText(range.end());
+    return shownDateText(range.start()) + QStringLiteral(" - ") + shownDateText(range.end());
 }
 
 } // namespace graphs

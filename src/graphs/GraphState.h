@@ -18,8 +18,9 @@ struct GraphState {
     CategoryTable table;
     int loadedCategory = 0;
     int graphChoice = 0; // 0 to 13
-    QString graphStartDate;
-    QString graphEndDate;
+    // The range the selection window shows; an invalid date shows empty.
+    QDate graphStartDate;
+    QDate graphEndDate;
     ChartPreferences preferences;
 };
 

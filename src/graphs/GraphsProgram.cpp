@@ -1,6 +1,5 @@
 #include "graphs/GraphsProgram.h"
 
-#include "core/Alerts.h"
 #include "core/DataDirectory.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -112,10 +111,8 @@ bool GraphsProgram::start(const QStringList& arguments)
     runStartStep(3, [this] { m_window->SetGraphMenus(true, false, false, false); });
     runStartStep(4, [this] {
         const QDate today = QDate::currentDate();
-        const std::optional<QDate> start = validDate(m_state->settings.entry(entry::StartDate), today);
-        const RegionalSettings& regional = RegionalSettings::current();
-        m_state->graphStartDate = start ? regional.dateText(*start) : QString();
-        m_state->graphEndDate = regional.dateText(today);
+        m_state->graphStartDate = m_state->settings.date(entry::StartDate, today).value_or(QDate());
+        m_state->graphEndDate = today;
     });
     runStartStep(5, [this] { m_window->OpenGraphSelection(); });
     return true;

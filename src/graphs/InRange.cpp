@@ -1,6 +1,5 @@
 #include "graphs/InRange.h"
 
-#include "core/Alerts.h"
 #include "core/CellValue.h"
 #include "core/Regional.h"
 

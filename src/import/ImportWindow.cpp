@@ -6,7 +6,6 @@
 #include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
 #include "core/ui/WindowPlacement.h"
-#include "import/ImportDateCheck.h"
 #include "import/OldFiles.h"
 
 #include <QCheckBox>
@@ -146,13 +145,10 @@ void ImportWindow::begin()
     m_beginButton->setEnabled(true);
 }
 
-bool OpenImport(int version, AppState& state, QWidget* parent)
+void OpenImport(int version, AppState& state, QWidget* parent)
 {
-    if (!CheckImportDateFormat(QDate::currentDate()))
-        return false;
     ImportWindow window(version, state, parent);
     openModal(window);
-    return true;
 }
 
 } // namespace odova

@@ -41,9 +41,8 @@ private:
     std::array<QLabel*, 4> m_status{};
 };
 
-// Runs the date-format check and, when it passes, opens the import window
-// of that version modally; true when the window was opened. Failures reach
-// the calling handler, which reports them in its own words.
-bool OpenImport(int version, AppState& state, QWidget* parent = nullptr);
+// Opens the import window of that version modally. Failures reach the
+// calling handler, which reports them in its own words.
+void OpenImport(int version, AppState& state, QWidget* parent = nullptr);
 
 } // namespace odova

@@ -110,12 +110,11 @@ void rewriteFuelDates(CategoryTable& table, QDate today)
 {
     // Every row holding a date cell, the last one of a file that broke off
     // (kept, but not counted) included.
-    const RegionalSettings& regional = RegionalSettings::current();
     for (int row = 1; row <= CategoryTable::Rows; ++row) {
         if (table.cell(1, row).isEmpty())
             continue;
         const std::optional<QDate> date = validDate(table.cell(1, row), today);
-        table.setCell(1, row, date ? CellValue::fromText(regional.dateText(*date)) : CellValue());
+        table.setCell(1, row, date ? CellValue::fromText(storedDateText(*date)) : CellValue());
     }
 }
 

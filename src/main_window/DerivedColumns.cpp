@@ -1,6 +1,5 @@
 #include "main_window/DerivedColumns.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/FuelDerivation.h"
@@ -34,7 +33,7 @@ std::optional<QString> CellText(const AppState& state, int row, int column, QDat
         return table.cell(column, row).toText();
     if (column == 1) {
         const auto date = validDate(table.cell(1, row), today);
-        return date ? RegionalSettings::current().dateText(*date) : QString();
+        return date ? shownDateText(*date) : QString();
     }
     if (state.currentCategory != category::Fuel)
         return std::nullopt;

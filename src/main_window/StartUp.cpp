@@ -7,7 +7,6 @@
 #include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
-#include "core/Regional.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
 #include "import/OldFiles.h"
@@ -23,19 +22,6 @@
 namespace odova {
 
 namespace {
-
-bool checkNumberFormat(const RegionalSettings& regional)
-{
-    if (regional.numberFormatSupported())
-        return true;
-    MessageService::show(
-        QStringLiteral(
-            "Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
-            "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
-            "period (.) for decimal separator.  Contact Quillon Software for further details."),
-        MessageService::Critical, QStringLiteral("Odova - Windows Numerical Format Incompatibility"));
-    return false;
-}
 
 bool checkNotRoot(const QString& dataDirectory)
 {
@@ -76,14 +62,8 @@ void DetectFirstStartOrUpgrade(AppState& state)
     }
 }
 
-bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory)
+bool CheckEnvironment(const QString& dataDirectory)
 {
-    try {
-        if (!checkNumberFormat(regional))
-            return false;
-    } catch (...) {
-        tellUser(QStringLiteral("Error checking numeric format at startup: ") + OdovaError::current().text());
-    }
     return checkNotRoot(dataDirectory);
 }
 
@@ -94,7 +74,7 @@ MainProgram::~MainProgram() = default;
 bool MainProgram::StartMainProgram(const QStringList& arguments)
 {
     const QString dataDirectory = chooseDataDirectory(arguments, QProcessEnvironment::systemEnvironment());
-    if (!CheckEnvironment(RegionalSettings::current(), dataDirectory))
+    if (!CheckEnvironment(dataDirectory))
         return false;
     if (!enterDataDirectory(dataDirectory)) {
         MessageService::show(QStringLiteral("Odova cannot use the data folder ") +

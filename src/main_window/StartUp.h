@@ -10,12 +10,12 @@ namespace odova {
 
 struct AppState;
 class MainWindow;
-class RegionalSettings;
 
-// The two checks the program cannot work without: numbers with a comma for
-// thousands and a point for decimals, and a data directory that is not the
-// root of a file system. Shows the refusal and returns false when one fails.
-bool CheckEnvironment(const RegionalSettings& regional, const QString& dataDirectory);
+// The check the program cannot work without: a data directory that is not
+// the root of a file system. Shows the refusal and returns false when it
+// fails. No regional setting is refused: numbers are in the program's own
+// form and dates are converted at the screen.
+bool CheckEnvironment(const QString& dataDirectory);
 
 // On a first start (no settings file of this or an earlier version) the
 // Welcome window opens.

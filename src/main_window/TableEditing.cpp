@@ -86,7 +86,9 @@ bool movingShortcut(AppState& state, GridActions& grid, int code)
         return true;
     }
     if (code == kDoubleQuote && row > 1 && column <= CategoryTable::StoredColumns) {
-        grid.putCellText(state.table.cell(column, row - 1).toText(), false);
+        // A date is offered in the user's form, as the grid shows it.
+        const QString above = state.table.cell(column, row - 1).toText();
+        grid.putCellText(column == 1 ? shownFromStored(above, QDate::currentDate()) : above, false);
         state.unsavedChanges = true;
         return true;
     }
@@ -107,7 +109,7 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
     if (column == 1) {
         if (!isX(code))
             return filterDateKey(code);
-        grid.putCellText(RegionalSettings::current().dateText(today), true);
+        grid.putCellText(shownDateText(today), true);
         state.unsavedChanges = true;
         return 0;
     }
@@ -199,7 +201,7 @@ CellValue ValidateCell(const AppState& state, int row, int column, const QString
         if (text.isEmpty())
             return CellValue();
         if (column == 1) {
-            const auto date = RegionalSettings::current().parseDate(text, QDate::currentDate());
+            const auto date = shownDate(text, QDate::currentDate());
             if (!date) {
                 tellUser(QStringLiteral("Invalid date entry"));
                 return CellValue();

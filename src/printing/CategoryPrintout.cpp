@@ -1,6 +1,5 @@
 #include "printing/CategoryPrintout.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
@@ -42,8 +41,8 @@ std::optional<DateRange> appliedRange(const Settings& settings, QDate today)
 {
     if (!settings.isOn(90))
         return std::nullopt;
-    const auto first = validDate(settings.entry(91), today);
-    const auto last = validDate(settings.entry(92), today);
+    const auto first = settings.date(91, today);
+    const auto last = settings.date(92, today);
     if (!first || !last)
         return std::nullopt;
     return DateRange{*first, *last};
@@ -148,9 +147,8 @@ void CategoryPages::header()
     QString text = categoryTitle(settings, m_category) + QStringLiteral(" Data For: ") +
                    settings.entry(entry::VehicleName);
     if (m_range) {
-        const RegionalSettings& regional = RegionalSettings::current();
-        text += QStringLiteral(", ") + regional.dateText(m_range->first) + QStringLiteral(" - ") +
-                regional.dateText(m_range->last);
+        text += QStringLiteral(", ") + shownDateText(m_range->first) + QStringLiteral(" - ") +
+                shownDateText(m_range->last);
     }
     if (m_page > 1)
         text += QStringLiteral(", pg. #") + QString::number(m_page);
@@ -215,7 +213,7 @@ QString CategoryPages::cellText(int row, int column) const
     const QString format = m_state.titles.slot(config(column, ColumnConfig::FormatSlot));
     if (config(column, ColumnConfig::Kind) == ColumnConfig::DateValue) {
         const std::optional<QDate> date = cell.toDate(m_today);
-        return date && date->isValid() ? RegionalSettings::current().dateText(*date) : text;
+        return date && date->isValid() ? shownDateText(*date) : text;
     }
     if (format.isEmpty() || !isNumber(text))
         return text;

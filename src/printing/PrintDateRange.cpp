@@ -1,6 +1,5 @@
 #include "printing/PrintDateRange.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/KeyRules.h"
@@ -117,11 +116,10 @@ void PrintDateRange::load()
     place();
     const Settings& settings = m_state.settings;
     const QDate today = QDate::currentDate();
-    const RegionalSettings& regional = RegionalSettings::current();
-    const auto first = validDate(settings.entry(91), today);
-    const auto last = validDate(settings.entry(92), today);
-    m_dateFrom->setText(first ? regional.dateText(*first) : QString());
-    m_dateTo->setText(last ? regional.dateText(*last) : QString());
+    const auto first = settings.date(91, today);
+    const auto last = settings.date(92, today);
+    m_dateFrom->setText(first ? shownDateText(*first) : QString());
+    m_dateTo->setText(last ? shownDateText(*last) : QString());
     (settings.isOn(90) ? m_from : m_all)->setChecked(true);
 }
 
@@ -152,13 +150,12 @@ void PrintDateRange::applyRange()
         return;
     }
     const QDate today = QDate::currentDate();
-    const RegionalSettings& regional = RegionalSettings::current();
-    const auto first = regional.parseDate(m_dateFrom->text(), today);
+    const auto first = shownDate(m_dateFrom->text(), today);
     if (!first) {
         tellEntryError(QStringLiteral("Date \"From\" entered is not in a valid format"));
         return;
     }
-    const auto last = regional.parseDate(m_dateTo->text(), today);
+    const auto last = shownDate(m_dateTo->text(), today);
     if (!last) {
         tellEntryError(QStringLiteral("Date \"To\" entered is not in a valid format"));
         return;
@@ -168,9 +165,9 @@ void PrintDateRange::applyRange()
         return;
     }
     settings.setEntry(90, QStringLiteral("1"));
-    settings.setEntry(91, m_dateFrom->text());
-    settings.setEntry(92, m_dateTo->text());
-    m_showRange(regional.dateText(*first) + QStringLiteral(" - ") + regional.dateText(*last));
+    settings.setDate(91, *first);
+    settings.setDate(92, *last);
+    m_showRange(shownDateText(*first) + QStringLiteral(" - ") + shownDateText(*last));
 }
 
 void PrintDateRange::clearClicked()

@@ -1,6 +1,5 @@
 #include "printing/PrintSetup.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/Numbers.h"
@@ -47,12 +46,11 @@ QString quoted(const QString& text)
 QString dateRangeCaption(const AppState& state, QDate today)
 {
     const Settings& settings = state.settings;
-    const auto first = validDate(settings.entry(91), today);
-    const auto last = validDate(settings.entry(92), today);
+    const auto first = settings.date(91, today);
+    const auto last = settings.date(92, today);
     if (!settings.isOn(90) || !first || !last)
         return QStringLiteral("All");
-    const RegionalSettings& regional = RegionalSettings::current();
-    return regional.dateText(*first) + QStringLiteral(" - ") + regional.dateText(*last);
+    return shownDateText(*first) + QStringLiteral(" - ") + shownDateText(*last);
 }
 
 PrintSetup::PrintSetup(AppState& state, Form form, QWidget* parent)

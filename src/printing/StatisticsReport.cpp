@@ -55,8 +55,7 @@ void Report::print(QDate today)
     m_lines.setFont(m_size + 2, true, true);
     m_lines.line([&](int y) { text(0, y, QStringLiteral("Statistics for: ") + m_snapshot.vehicleName); });
     m_lines.setFont(m_size, false, false);
-    m_lines.line(
-        [&](int y) { text(0, y, QStringLiteral("Printed ") + RegionalSettings::current().dateText(today)); });
+    m_lines.line([&](int y) { text(0, y, QStringLiteral("Printed ") + shownDateText(today)); });
     m_lines.emptyLines(2);
     range();
     m_lines.emptyLines(2);

@@ -162,8 +162,8 @@ void SetupAdv::setClicked()
 void SetupAdv::importClicked(int version)
 {
     try {
-        if (OpenImport(version, m_state, this))
-            m_state.vehicleSelected = true;
+        OpenImport(version, m_state, this);
+        m_state.vehicleSelected = true;
     } catch (...) {
         ReportError(QStringLiteral("Error selecting import form"), OdovaError::current(), kLocation, version);
     }

@@ -19,7 +19,6 @@ const QString kAverageFormat = QStringLiteral("#####0.0");
 // The first message about an empty or badly formed box, if any.
 QString formatMessage(const RangeTexts& boxes, const StatisticsUnits& units, QDate today)
 {
-    const RegionalSettings& regional = RegionalSettings::current();
     if (boxes[kStartDate].trimmed().isEmpty())
         return QStringLiteral("A starting date must be entered");
     if (boxes[kEndDate].trimmed().isEmpty())
@@ -30,11 +29,11 @@ QString formatMessage(const RangeTexts& boxes, const StatisticsUnits& units, QDa
         return QStringLiteral("An ") + units.endWord + QStringLiteral(" must be entered");
     if (!isNumber(boxes[kStartReading]))
         return QStringLiteral("The format of ") + units.startWord + QStringLiteral(" is not valid");
-    if (!regional.parseDate(boxes[kStartDate], today))
+    if (!shownDate(boxes[kStartDate], today))
         return QStringLiteral("The format of starting date is not valid");
     if (!isNumber(boxes[kEndReading]))
         return QStringLiteral("The format of ") + units.endWord + QStringLiteral(" is not valid");
-    if (!regional.parseDate(boxes[kEndDate], today))
+    if (!shownDate(boxes[kEndDate], today))
         return QStringLiteral("The format of ending date is not valid");
     return {};
 }
@@ -59,9 +58,8 @@ RangeCheck CheckRangeEntries(const RangeTexts& boxes, const StatisticsUnits& uni
     if (!check.passed())
         return check;
 
-    const RegionalSettings& regional = RegionalSettings::current();
-    const QDate start = *regional.parseDate(boxes[kStartDate], today);
-    const QDate end = *regional.parseDate(boxes[kEndDate], today);
+    const QDate start = *shownDate(boxes[kStartDate], today);
+    const QDate end = *shownDate(boxes[kEndDate], today);
     const double months = double(start.daysTo(end) + 1) / 365 * 12;
     if (months <= 0) {
         check.message = QStringLiteral("Starting date cannot succeed ending date");
@@ -77,8 +75,8 @@ RangeCheck CheckRangeEntries(const RangeTexts& boxes, const StatisticsUnits& uni
     }
     check.totalDistance = formatPattern(distance, units.readingFormat);
 
-    check.boxes[kStartDate] = regional.dateText(start);
-    check.boxes[kEndDate] = regional.dateText(end);
+    check.boxes[kStartDate] = shownDateText(start);
+    check.boxes[kEndDate] = shownDateText(end);
     check.boxes[kStartReading] = formatPattern(leadingNumber(boxes[kStartReading]), units.readingFormat);
     check.boxes[kEndReading] = formatPattern(leadingNumber(boxes[kEndReading]), units.readingFormat);
     check.range = {start, end};

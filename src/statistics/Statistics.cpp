@@ -2,7 +2,6 @@
 // the window opens.
 #include "statistics/Statistics.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
@@ -352,10 +351,9 @@ void Statistics::place()
 void Statistics::prefill(QDate today)
 {
     const Settings& settings = m_state.settings;
-    const RegionalSettings& regional = RegionalSettings::current();
-    if (const std::optional<QDate> start = validDate(settings.entry(entry::StartDate), today))
-        m_rangeBoxes[0]->setText(regional.dateText(*start));
-    m_rangeBoxes[1]->setText(regional.dateText(today));
+    if (const std::optional<QDate> start = settings.date(entry::StartDate, today))
+        m_rangeBoxes[0]->setText(shownDateText(*start));
+    m_rangeBoxes[1]->setText(shownDateText(today));
     if (isNumber(settings.entry(entry::StartReading)))
         m_rangeBoxes[2]->setText(
             formatPattern(settings.number(entry::StartReading), QStringLiteral("########0.0")));

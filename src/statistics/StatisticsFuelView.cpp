@@ -2,10 +2,10 @@
 // and the expense calculator.
 #include "statistics/Statistics.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/Regional.h"
 #include "core/ui/PanelLook.h"
 #include "statistics/ExpenseCalculator.h"
 #include "statistics/FuelStatistics.h"

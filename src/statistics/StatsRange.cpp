@@ -1,7 +1,7 @@
 #include "statistics/StatsRange.h"
 
-#include "core/Alerts.h"
 #include "core/CellValue.h"
+#include "core/Regional.h"
 
 namespace odova {
 

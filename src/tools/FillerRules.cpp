@@ -57,7 +57,7 @@ bool datesPass(const AppState& state, const FillerInput& input, QDate today)
         return refuse(isAlerts(state)
                           ? QStringLiteral("A starting date must be entered (in order to fill in dates)")
                           : QStringLiteral("A starting date must be entered"));
-    const auto date = RegionalSettings::current().parseDate(input.date, today);
+    const auto date = shownDate(input.date, today);
     if (!date)
         return refuse(QStringLiteral("Starting date is not in a valid format"));
     if (date->day() > kLastDay)
@@ -143,12 +143,12 @@ bool entriesPass(const AppState& state, int rowsOffered, const FillerInput& inpu
     const bool fillsDates = !input.date.isEmpty();
     const double months = fillsDates ? leadingNumber(input.months) : 0;
     if (fillsDates) {
-        const QDate first = *RegionalSettings::current().parseDate(input.date, today);
+        const QDate first = *shownDate(input.date, today);
         const double lastMonth =
             first.year() * 12.0 + first.month() - 1 + months * (roundHalfEven(entries) - 1);
         if (lastMonth / 12 >= kLastYear + 1)
             return refuse(QStringLiteral("The last date would fall after ") +
-                          RegionalSettings::current().dateText(QDate(kLastYear, 12, 31)));
+                          shownDateText(QDate(kLastYear, 12, 31)));
     }
     if (entries * months > kMaxSpanMonths &&
         !confirm(plainNumber(entries) + QStringLiteral(" entries, incremented ") + plainNumber(months) +
@@ -192,7 +192,7 @@ FillPlan planFill(const AppState& state, const FillerInput& input, QDate today)
     plan.entries = int(roundHalfEven(leadingNumber(input.quantity)));
     plan.description = input.description;
     if (!input.date.isEmpty()) {
-        plan.date = RegionalSettings::current().parseDate(input.date, today);
+        plan.date = shownDate(input.date, today);
         plan.months = int(roundHalfEven(leadingNumber(input.months)));
     }
     if (isAlerts(state)) {
@@ -207,7 +207,6 @@ FillPlan planFill(const AppState& state, const FillerInput& input, QDate today)
 
 void writeRows(const AppState& state, const MainWindowLink& link, FillPlan plan)
 {
-    const RegionalSettings& regional = RegionalSettings::current();
     const bool alerts = isAlerts(state);
     int month = plan.date ? plan.date->month() : 0;
     int year = plan.date ? plan.date->year() : 0;
@@ -215,7 +214,7 @@ void writeRows(const AppState& state, const MainWindowLink& link, FillPlan plan)
         link.setCurrentRow(row);
         if (plan.date) {
             // The day stays; dates run on by whole months.
-            link.writeCell(row, 1, regional.dateText(QDate(year, month, plan.date->day())));
+            link.writeCell(row, 1, shownDateText(QDate(year, month, plan.date->day())));
             month += plan.months;
             year += (month - 1) / 12;
             month = (month - 1) % 12 + 1;

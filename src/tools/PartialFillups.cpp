@@ -155,7 +155,7 @@ void PartialFillups::layOutSheet()
 {
     fitRowsToFont(*m_grid);
     const QFontMetrics metrics(m_grid->font());
-    const std::array<QString, FuelColumn> widest{RegionalSettings::current().dateText(QDate(2000, 12, 28)),
+    const std::array<QString, FuelColumn> widest{shownDateText(QDate(2000, 12, 28)),
                                                  QStringLiteral("00000.00"), QStringLiteral("000.000"),
                                                  QStringLiteral("0000.00")};
     int width = 2 * m_grid->frameWidth();
@@ -248,14 +248,13 @@ void PartialFillups::validateCell(int row, int column, QString& text)
         if (text.isEmpty())
             return;
         if (column == 1) {
-            const RegionalSettings& regional = RegionalSettings::current();
-            const auto date = regional.parseDate(text, QDate::currentDate());
+            const auto date = shownDate(text, QDate::currentDate());
             if (!date) {
                 refuseCell(row, column, QStringLiteral("Invalid date format"));
                 text.clear();
                 return;
             }
-            text = regional.dateText(*date);
+            text = shownDateText(*date);
         } else if (!isNumber(text)) {
             refuseCell(row, column, QStringLiteral("Invalid number format"));
             text.clear();
@@ -312,7 +311,7 @@ int PartialFillups::filterKey(int code, bool editing)
         return 0;
     }
     if (column == 1 && (code == 'x' || code == 'X')) {
-        const QString today = RegionalSettings::current().dateText(QDate::currentDate());
+        const QString today = shownDateText(QDate::currentDate());
         if (!editing || !m_delegate->setEditorText(today))
             m_model->setData(current, today, Qt::EditRole);
         return 0;

@@ -1,6 +1,5 @@
 #include "tools/PfcRules.h"
 
-#include "core/Alerts.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/FillupTotals.h"
@@ -50,10 +49,17 @@ QString averagePrice(const PfcSheet& sheet, const PfcTotals& totals)
     return formatPattern(*price, QStringLiteral("#######0.000"));
 }
 
-QString fileDate(const QString& text, QDate today)
+// The sheet shows a date in the user's form, the file holds it in its own.
+QString sheetDate(const QString& fileText, QDate today)
 {
-    const auto date = validDate(text, today);
-    return date ? RegionalSettings::current().dateText(*date) : QString();
+    const auto date = validDate(fileText, today);
+    return date ? shownDateText(*date) : QString();
+}
+
+QString fileDate(const QString& sheetText, QDate today)
+{
+    const auto date = shownDate(sheetText, today);
+    return date ? storedDateText(*date) : QString();
 }
 
 QString fileNumber(const QString& text)
@@ -114,7 +120,7 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
             const QString date = reader.nextText();
             const QString cost = reader.nextText();
             const QString price = reader.nextText();
-            load.sheet.cell(row, 1) = fileDate(date, today);
+            load.sheet.cell(row, 1) = sheetDate(date, today);
             load.sheet.cell(row, 2) = shownNumber(cost, QStringLiteral("#######.00"));
             load.sheet.cell(row, 3) = shownNumber(price, QStringLiteral("#######0.000"));
         }

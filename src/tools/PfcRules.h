@@ -39,7 +39,7 @@ PfcTotals RecalculatePfc(const PfcSheet& sheet);
 QString pfcNumberText(double value);
 
 // The sheet as the vehicle's fill-ups file holds it (base name + ".PFC"),
-// dates in the short date form and numbers formatted. A file that breaks off
+// dates in the user's date form and numbers formatted. A file that breaks off
 // gives the rows read before; complete tells whether all eight were read.
 struct PfcLoad {
     PfcSheet sheet;

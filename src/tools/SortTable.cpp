@@ -1,6 +1,5 @@
 #include "tools/SortTable.h"
 
-#include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/DataFiles.h"

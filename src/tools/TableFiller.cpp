@@ -192,13 +192,12 @@ void TableFiller::checkStartingDate()
     try {
         const QString text = m_dateBox->text();
         if (!text.isEmpty()) {
-            const RegionalSettings& regional = RegionalSettings::current();
-            const auto date = regional.parseDate(text, QDate::currentDate());
+            const auto date = shownDate(text, QDate::currentDate());
             if (!date) {
                 tellUser(QStringLiteral("Starting Date is not in a valid format"));
                 m_dateBox->clear();
             } else {
-                m_dateBox->setText(regional.dateText(*date));
+                m_dateBox->setText(shownDateText(*date));
             }
         }
     } catch (...) {

@@ -1,6 +1,5 @@
 #include "vehicles/VehicleListRules.h"
 
-#include "core/Alerts.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/KeyRules.h"
@@ -56,13 +55,15 @@ bool confirmed(const QString& question)
 
 void validateStartDate(QString& text)
 {
-    const auto date = RegionalSettings::current().parseDate(text, QDate::currentDate());
+    const auto date = shownDate(text, QDate::currentDate());
     if (!date) {
         tellUser(QStringLiteral("Invalid date entry"));
         text.clear();
         return;
     }
-    text = RegionalSettings::current().dateText(*date);
+    // The list holds the date as its file does; the grid shows it in the
+    // user's form.
+    text = storedDateText(*date);
 }
 
 void validateStartReading(QString& text, bool metric)
@@ -172,7 +173,7 @@ QString vehicleCellText(VehicleList& list, int row, int column, bool metric)
     switch (column) {
     case VehicleList::StartDate:
         if (const auto date = validDate(text, QDate::currentDate()))
-            return RegionalSettings::current().dateText(*date);
+            return shownDateText(*date);
         return QString();
     case VehicleList::StartReading:
         return isNumber(text) ? formatPattern(leadingNumber(text), QStringLiteral("######0.0")) : QString();

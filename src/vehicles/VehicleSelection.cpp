@@ -1,6 +1,5 @@
 #include "vehicles/VehicleSelection.h"
 
-#include "core/Alerts.h"
 #include "core/Regional.h"
 #include "core/Settings.h"
 #include "vehicles/VehicleList.h"
@@ -18,7 +17,7 @@ void setVehicleEntries(Settings& settings, int first, const VehicleList& list, i
     settings.setEntry(first + 1, list.cell(row, VehicleList::Name));
     settings.setEntry(first + 2, list.cell(row, VehicleList::StartReading));
     const auto valid = validDate(date, today);
-    settings.setEntry(first + 3, valid ? RegionalSettings::current().dateText(*valid) : date);
+    settings.setEntry(first + 3, valid ? storedDateText(*valid) : date);
     settings.setEntry(first + 4, storedType(list.cell(row, VehicleList::Type)));
 }
 

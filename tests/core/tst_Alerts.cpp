@@ -24,7 +24,6 @@ QString usDate(QDate date)
 class TestAlerts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void validDates_data()
     {

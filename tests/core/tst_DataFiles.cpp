@@ -40,7 +40,6 @@ AppState vehicleState()
 class TestDataFiles : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void savedFileLayout()
     {

@@ -23,55 +23,44 @@ const QDate today(2024, 6, 1);
 class TestRegional : public QObject {
     Q_OBJECT
 private slots:
-    // Runs first, before any test replaces the current settings.
-    void currentFollowsTheSystemLocale()
+    // The shown form follows the session's locale; the tests run under
+    // en_US, and the stored form is month first under every locale.
+    void twoFormsOfDates()
     {
-        const RegionalSettings system = RegionalSettings::fromLocale(QLocale::system());
-        const RegionalSettings& current = RegionalSettings::current();
-        QCOMPARE(current.decimalPoint(), system.decimalPoint());
-        QCOMPARE(current.groupSeparator(), system.groupSeparator());
-        QCOMPARE(current.shortDatePattern(), system.shortDatePattern());
+        QCOMPARE(shownDateForm().pattern(), DateForm::ofLocale(QLocale::system()).pattern());
+        QCOMPARE(storedDateText(QDate(2026, 3, 16)), QString("3/16/2026"));
+        QCOMPARE(storedDate("3/16/2026", today), std::optional<QDate>(QDate(2026, 3, 16)));
+        QCOMPARE(storedDate("12/31/97", today), std::optional<QDate>(QDate(1997, 12, 31)));
+        QCOMPARE(storedDate("16/3/2026", today), std::nullopt);
+        QCOMPARE(validDate("0", today), std::nullopt);
+        QCOMPARE(shownFromStored("3/16/2026", today), shownDateText(QDate(2026, 3, 16)));
+        QCOMPARE(shownFromStored("no date", today), QString("no date"));
     }
 
-    void setCurrentReplacesTheSettings()
-    {
-        const RegionalSettings saved = RegionalSettings::current();
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("de_DE")));
-        QCOMPARE(RegionalSettings::current().decimalPoint(), QChar(u','));
-        QCOMPARE(RegionalSettings::current().shortDatePattern(), QString("dd.MM.yyyy"));
-        RegionalSettings::setCurrent(saved);
-        QCOMPARE(RegionalSettings::current().shortDatePattern(), saved.shortDatePattern());
-    }
-
-    void fromLocaleTakesSeparatorsAndDateForm_data()
+    void ofLocaleTakesTheShortDateForm_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QChar>("decimalPoint");
-        QTest::addColumn<QChar>("groupSeparator");
         QTest::addColumn<QString>("pattern");
-        QTest::addColumn<bool>("numberFormatSupported");
         // Qt gives "d MMM yyyy" for C; the program uses the month-first form.
-        QTest::newRow("C") << "C" << QChar(u'.') << QChar(u',') << "M/d/yyyy" << true;
+        QTest::newRow("C") << "C"
+                           << "M/d/yyyy";
         // Qt gives "M/d/yy" and "dd.MM.yy": the year is widened.
-        QTest::newRow("en_US") << "en_US" << QChar(u'.') << QChar(u',') << "M/d/yyyy" << true;
-        QTest::newRow("en_GB") << "en_GB" << QChar(u'.') << QChar(u',') << "dd/MM/yyyy" << true;
-        QTest::newRow("de_DE") << "de_DE" << QChar(u',') << QChar(u'.') << "dd.MM.yyyy" << false;
-        // A narrow no-break space groups thousands in French.
-        QTest::newRow("fr_FR") << "fr_FR" << QChar(u',') << QChar(0x202F) << "dd/MM/yyyy" << false;
-        QTest::newRow("ja_JP") << "ja_JP" << QChar(u'.') << QChar(u',') << "yyyy/MM/dd" << true;
+        QTest::newRow("en_US") << "en_US"
+                               << "M/d/yyyy";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "dd/MM/yyyy";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "dd.MM.yyyy";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "dd/MM/yyyy";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "yyyy/MM/dd";
     }
-    void fromLocaleTakesSeparatorsAndDateForm()
+    void ofLocaleTakesTheShortDateForm()
     {
         QFETCH(QString, locale);
-        QFETCH(QChar, decimalPoint);
-        QFETCH(QChar, groupSeparator);
         QFETCH(QString, pattern);
-        QFETCH(bool, numberFormatSupported);
-        const RegionalSettings settings = RegionalSettings::fromLocale(localeNamed(locale));
-        QCOMPARE(settings.decimalPoint(), decimalPoint);
-        QCOMPARE(settings.groupSeparator(), groupSeparator);
-        QCOMPARE(settings.shortDatePattern(), pattern);
-        QCOMPARE(settings.numberFormatSupported(), numberFormatSupported);
+        QCOMPARE(DateForm::ofLocale(localeNamed(locale)).pattern(), pattern);
     }
 
     void parseDateReadsTypedDates_data()
@@ -273,7 +262,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(QDate, expected);
-        const auto date = RegionalSettings::fromLocale(localeNamed(locale)).parseDate(text, today);
+        const auto date = DateForm::ofLocale(localeNamed(locale)).read(text, today);
         if (expected.isValid()) {
             QVERIFY2(date.has_value(), "not read as a date");
             QCOMPARE(*date, expected);
@@ -302,30 +291,25 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QDate, date);
         QFETCH(QString, expected);
-        const RegionalSettings settings = RegionalSettings::fromLocale(localeNamed(locale));
-        QCOMPARE(settings.dateText(date), expected);
+        const DateForm form = DateForm::ofLocale(localeNamed(locale));
+        QCOMPARE(form.write(date), expected);
         // What the program writes, it reads back.
-        QCOMPARE(settings.parseDate(expected, today), std::optional<QDate>(date));
+        QCOMPARE(form.read(expected, today), std::optional<QDate>(date));
     }
 
-    // Every locale the program runs with (comma thousands, point decimals)
-    // reads back the dates it writes.
-    void acceptedLocalesReadTheirOwnDates()
+    // Every locale reads back the dates it shows.
+    void everyLocaleReadsItsOwnDates()
     {
         const auto locales =
             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        int accepted = 0;
         for (const QLocale& locale : locales) {
-            const RegionalSettings settings = RegionalSettings::fromLocale(locale);
-            if (!settings.numberFormatSupported())
-                continue;
-            ++accepted;
+            const DateForm form = DateForm::ofLocale(locale);
             for (const QDate date : {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(100, 1, 1)}) {
-                const QString text = settings.dateText(date);
-                QVERIFY2(settings.parseDate(text, today) == date, qPrintable(locale.name() + ": " + text));
+                const QString text = form.write(date);
+                QVERIFY2(form.read(text, today) == date, qPrintable(locale.name() + ": " + text));
             }
         }
-        QVERIFY(accepted > 100);
+        QVERIFY(locales.size() > 100);
     }
 
     void dayNumbersCountFromTheEpoch_data()

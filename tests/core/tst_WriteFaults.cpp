@@ -65,7 +65,6 @@ const FileKind& fileKind(const QString& name)
 class TestWriteFaults : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void failedSaveKeepsThePreviousFile_data()
     {

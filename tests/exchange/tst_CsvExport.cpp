@@ -31,11 +31,6 @@ namespace {
 
 const QDate kToday(2026, 6, 15);
 
-void useLocale(const char* name)
-{
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(QString::fromLatin1(name))));
-}
-
 Settings vehicle(const QString& type = "Mile", const QString& metric = "", const QString& per100 = "")
 {
     Settings settings;
@@ -109,8 +104,6 @@ QByteArray contentsOf(const QString& path)
 class TestCsvExport : public QObject {
     Q_OBJECT
 private slots:
-    void init() { useLocale("en_US"); }
-
     void quoting_data()
     {
         QTest::addColumn<QString>("text");
@@ -233,12 +226,11 @@ private slots:
                  QString("2024-03-05;Toll;1,25"));
     }
 
-    void localFormUnderGermanSettings()
+    void localFormOfAFillUp()
     {
-        useLocale("de_DE");
         const CsvForm form = localSpreadsheetForm();
         QStringList cells = kFillUp;
-        cells[0] = "05.03.2024";
+        cells[0] = "3/5/2024";
         cells[5] = "full; 1,5 bar";
         QCOMPARE(exportedRow(vehicle(), 1, cells, form),
                  QString("2024-03-05;12310;12000;15,4295246038365;1,199;18,50;310;20,0913513513514;\"full; "
@@ -552,22 +544,18 @@ private slots:
         if (QStandardPaths::findExecutable("soffice").isEmpty())
             QSKIP("LibreOffice (soffice) is not installed");
     }
-    void cleanup() { useLocale("en_US"); }
 
     void datesAndNumbers_data()
     {
-        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("localForm");
         QTest::addColumn<QString>("filterOptions"); // separator, quote, UTF-8, from line 1, language
-        QTest::newRow("en-US, common form") << "en_US" << false << "44,34,76,1,,1033";
-        QTest::newRow("de-DE, local form") << "de_DE" << true << "59,34,76,1,,1031";
+        QTest::newRow("en-US, common form") << false << "44,34,76,1,,1033";
+        QTest::newRow("de-DE, local form") << true << "59,34,76,1,,1031";
     }
     void datesAndNumbers()
     {
-        QFETCH(QString, locale);
         QFETCH(bool, localForm);
         QFETCH(QString, filterOptions);
-        useLocale(qPrintable(locale));
         CategoryTable table;
         setRow(table, 1, kFillUp);
         table.setCell(1, 1, CellValue::fromDate(QDate(2024, 3, 5)));

@@ -121,7 +121,6 @@ Q_DECLARE_METATYPE(odova::exchange::CsvForm)
 class TestImportApply : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     // The rows a file keeps, as text; a missing file has none.
     void existingRowsAreTheKeptRowsOfEachFile()
@@ -261,7 +260,6 @@ ODOVA_TEST(TestImportApply)
 class TestImportRoundTrip : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void sameRowsBack_data()
     {

@@ -83,7 +83,6 @@ QStringList refusedOf(const std::vector<RefusedLine>& lines)
 class TestImportConversion : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void costCategories_data()
     {

@@ -123,7 +123,6 @@ QByteArray drivvoExport()
 class TestImportReaders : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void csvRecords_data()
     {

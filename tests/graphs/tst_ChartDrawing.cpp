@@ -105,7 +105,6 @@ int colourCount(const QImage& picture)
 class TestChartDrawing : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void lineWithEveryStatisticLine()
     {

@@ -58,7 +58,6 @@ const QStringList kKnownFill{"3/1/1999", "2000", "2100", "10", "2", ""};
 class TestGraphComputation : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void fuelEntryValues_data()
     {

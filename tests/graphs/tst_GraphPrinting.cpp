@@ -33,7 +33,6 @@ QColor chartBackground(GraphWindow* window)
 class TestGraphPrinting : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void init()
     {

@@ -81,7 +81,6 @@ QAction* graphsItem(MainProgram& program)
 class TestGraphsLaunch : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void missingGraphsProgram()
     {

@@ -37,7 +37,6 @@ QString today()
 class TestGraphsProgram : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void startedOnlyByTheMainProgram_data()
     {

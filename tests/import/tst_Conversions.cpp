@@ -69,7 +69,6 @@ QList<int> screenWidths(const ColumnConfig& widths, int category)
 class TestConversions : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void fuelCosts_data()
     {

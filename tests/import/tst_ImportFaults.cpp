@@ -107,7 +107,6 @@ QList<int> widthsOf(const ColumnConfig& columns)
 class TestImportFaults : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void failedImportChangesNothing_data()
     {

@@ -35,7 +35,6 @@ class TestImportJourney : public QObject {
 private slots:
     void version2UserUpgrades()
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         test::TempDataDir dir;
         test::writeVersion2Files(dir);
         const QStringList arguments{"odova60", "--data-dir", dir.path()};

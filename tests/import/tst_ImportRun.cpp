@@ -69,7 +69,6 @@ void writeCurrentVehicle(const test::TempDataDir& dir)
 class TestImportRun : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void version2FilesBecomeTodaysFiles()
     {

@@ -46,24 +46,12 @@ void verifyCaptionsFit(QWidget& window)
     }
 }
 
-const QString kDateMessage =
-    "In order to properly process the import, the Windows' International settings for date format must be "
-    "set "
-    "to month/day/year.  Currently, it does not appear to be set that way.  Please exit Odova, check/modify "
-    "the "
-    "setting, restart Odova, and then complete the import.  After the import is completed, the date format "
-    "may "
-    "be changed to anything (and Odova will follow it).  If the problem persists, please contact Quillon "
-    "Software.";
-
 } // namespace
 
 // The detection window at start-up and the import windows it leads to.
 class TestImportWindows : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
-    void cleanup() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void detectionAtStart_data()
     {
@@ -106,28 +94,23 @@ private slots:
 
     // Each import button checks the date form first: with day/month/year
     // the user is told so and no import window opens.
-    void importButtonChecksTheDateForm_data()
+    void importButtonOpensItsWindow_data()
     {
-        QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("version");
-        QTest::addColumn<QStringList>("opened");
-        QTest::newRow("V2 month first") << "en_US" << 2 << QStringList{"ImportV2"};
-        QTest::newRow("V4 month first") << "en_US" << 4 << QStringList{"ImportV4"};
-        QTest::newRow("V3 day first") << "en_GB" << 3 << QStringList{};
+        QTest::newRow("V2") << 2;
+        QTest::newRow("V3") << 3;
+        QTest::newRow("V4") << 4;
     }
-    void importButtonChecksTheDateForm()
+    void importButtonOpensItsWindow()
     {
-        QFETCH(QString, locale);
         QFETCH(int, version);
-        QFETCH(QStringList, opened);
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(locale)));
         test::ScriptedResponder responder;
         AppState state;
         UpgradeDetect detect(state);
         test::ModalRecorder modals;
         button(detect, QString("ImportButton%1").arg(version))->click();
-        QCOMPARE(modals.opened(), opened);
-        QCOMPARE(responder.texts(), opened.isEmpty() ? QStringList{kDateMessage} : QStringList{});
+        QCOMPARE(modals.opened(), QStringList{QString("ImportV%1").arg(version)});
+        QVERIFY(responder.texts().isEmpty());
     }
 
     void importWindows_data()

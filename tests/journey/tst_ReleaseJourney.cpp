@@ -128,7 +128,6 @@ private slots:
     {
         if (!test::havePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         PrinterChoice::setCurrent(&m_printer);
         m_arguments = QStringList{"odova60", "--data-dir", m_dir.path()};
     }

@@ -9,7 +9,6 @@ namespace odova::test {
 
 MainWindowFixture::MainWindowFixture(int category, const QMap<int, QString>& entries)
 {
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
     state.settings.setEntry(entry::BaseName, "CAR");
     state.settings.setEntry(entry::VehicleName, "My Car");
     state.settings.setEntry(entry::StartReading, "12000");

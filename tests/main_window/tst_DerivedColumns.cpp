@@ -20,7 +20,6 @@ const QDate kToday(2026, 6, 15);
 class TestDerivedColumns : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void fuelRow_data()
     {

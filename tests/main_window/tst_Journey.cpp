@@ -36,7 +36,6 @@ class TestJourney : public QObject {
 private slots:
     void firstSessionAndNextStart()
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         QTemporaryDir dir;
         const QString previousDir = QDir::currentPath();
         const QStringList arguments{"odova60", "--data-dir", dir.path()};

@@ -46,46 +46,12 @@ class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
     void init() { m_previousDir = QDir::currentPath(); }
-    void cleanup()
-    {
-        QDir::setCurrent(m_previousDir);
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
-    }
-
-    void numberFormatCheck_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("C") << "C" << true;
-        QTest::newRow("en_US") << "en_US" << true;
-        QTest::newRow("en_GB") << "en_GB" << true;
-        QTest::newRow("de_DE") << "de_DE" << false;
-    }
-    void numberFormatCheck()
-    {
-        QFETCH(QString, locale);
-        QFETCH(bool, accepted);
-        test::ScriptedResponder responder;
-        QCOMPARE(CheckEnvironment(RegionalSettings::fromLocale(QLocale(locale)), "/tmp"), accepted);
-        if (accepted) {
-            QVERIFY(responder.messages().isEmpty());
-            return;
-        }
-        QCOMPARE(
-            responder.texts(),
-            QStringList{
-                "Sorry, but Odova cannot be used with your current Windows settings for numeric format.  "
-                "Odova requires the functional equivalent of a comma (,) for thousands separator, and a "
-                "period (.) for decimal separator.  Contact Quillon Software for further details."});
-        QCOMPARE(responder.messages()[0].style, 16);
-        QCOMPARE(responder.messages()[0].caption,
-                 QString("Odova - Windows Numerical Format Incompatibility"));
-    }
+    void cleanup() { QDir::setCurrent(m_previousDir); }
 
     void rootDirectoryRefused()
     {
         test::ScriptedResponder responder;
-        QVERIFY(!CheckEnvironment(RegionalSettings::fromLocale(QLocale("en_US")), "/"));
+        QVERIFY(!CheckEnvironment("/"));
         QCOMPARE(
             responder.texts(),
             QStringList{"Sorry, but Odova may not be run in the 'root' directory (/).  Please create a new "
@@ -93,18 +59,6 @@ private slots:
                         "run it from there"});
         QCOMPARE(responder.messages()[0].style, 16);
         QCOMPARE(responder.messages()[0].caption, QString("Running from Root Directory Error"));
-    }
-
-    void wrongNumberFormatEndsBeforeAnyWindow()
-    {
-        QTemporaryDir dir;
-        test::ScriptedResponder responder;
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("de_DE")));
-        MainProgram program;
-        QVERIFY(!program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
-        QVERIFY(!program.window());
-        QCOMPARE(responder.messages().size(), 1);
-        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
     void emptyDataDirectoryShowsNoVehicleWindow()

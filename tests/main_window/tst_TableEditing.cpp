@@ -253,7 +253,6 @@ private slots:
         QFETCH(QString, message);
         test::ScriptedResponder responder;
         AppState state;
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         state.currentCategory = category;
         state.settings.setEntry(entry::UnitSystem, metric);
         state.settings.setEntry(entry::CurrencySymbol, "$");

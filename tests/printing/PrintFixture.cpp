@@ -27,7 +27,6 @@ void printIntoPdf(ModalRecorder& modals, const QString& file)
 
 PrintFixture::PrintFixture(int category, const QMap<int, QString>& entries)
 {
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
     Settings& settings = state.settings;
     settings.setEntry(entry::VehicleName, "My Car");
     settings.setEntry(entry::VehicleType, "Mile");

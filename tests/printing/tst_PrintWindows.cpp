@@ -28,7 +28,6 @@ struct WindowFixture {
     explicit WindowFixture(const Entries& entries = {}, const QString& printer = "Test Printer")
         : printer(printer)
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         state.settings.setEntry(65, "Surface Sans");
         state.settings.setEntry(66, "10");
         for (auto it = entries.begin(); it != entries.end(); ++it)
@@ -277,8 +276,9 @@ private slots:
             QVERIFY(f.responder.messages().isEmpty());
             QCOMPARE(shown, caption);
             QCOMPARE(f.entry(90), QString("1"));
-            QCOMPARE(f.entry(91), from);
-            QCOMPARE(f.entry(92), to);
+            // The entries hold the dates in the files' form, whatever was typed.
+            QCOMPARE(f.entry(91), caption.section(" - ", 0, 0));
+            QCOMPARE(f.entry(92), caption.section(" - ", 1, 1));
         } else {
             QCOMPARE(f.responder.texts(), QStringList{message});
             QCOMPARE(f.responder.messages().first().style, 64);

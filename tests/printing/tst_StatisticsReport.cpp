@@ -48,7 +48,6 @@ const Op* find(const RecordingSurface& surface, const QString& text)
 class TestStatisticsReport : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void rangeLabelsEndAtTheTab()
     {

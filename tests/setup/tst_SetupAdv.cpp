@@ -41,8 +41,6 @@ struct Fixture {
     std::unique_ptr<SetupAdv> window;
 };
 
-const QString kDateFormatMessage = "In order to properly process the import";
-
 } // namespace
 
 // Advanced Setup: the grid's row count and the imports of earlier versions;
@@ -109,27 +107,14 @@ private slots:
         QCOMPARE(f.gridRows(), 1234);
     }
 
-    void importChecksDateFormat_data()
+    void importOpensAndRebuildsTheMainWindow()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("day first") << "en_GB" << false;
-        QTest::newRow("month first") << "en_US" << true;
-    }
-    void importChecksDateFormat()
-    {
-        QFETCH(QString, locale);
-        QFETCH(bool, opens);
         Fixture f;
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale(locale)));
         f.open();
         f.child("ImportButton3")->click();
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
-        QCOMPARE(f.modals.opened(), opens ? QStringList{"ImportV3"} : QStringList());
-        QCOMPARE(f.main.responder.texts().size(), opens ? 0 : 1);
-        if (!opens)
-            QVERIFY(f.main.responder.texts().first().startsWith(kDateFormatMessage));
-        QCOMPARE(f.main.state.vehicleSelected, opens);
+        QCOMPARE(f.modals.opened(), QStringList{"ImportV3"});
+        QVERIFY(f.main.responder.texts().isEmpty());
+        QVERIFY(f.main.state.vehicleSelected);
     }
 
     void captionsAndPlace()

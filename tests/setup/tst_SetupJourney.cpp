@@ -51,7 +51,6 @@ class TestSetupJourney : public QObject {
 private slots:
     void setUpAndRestart()
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         test::TempDataDir dir;
         test::ScriptedResponder responder;
         test::ModalRecorder modals;

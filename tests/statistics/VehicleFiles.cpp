@@ -10,7 +10,6 @@ namespace odova::test {
 
 VehicleFiles::VehicleFiles(const QMap<int, QString>& entries)
 {
-    RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
     Settings& settings = state.settings;
     settings.setEntry(entry::BaseName, "CAR");
     settings.setEntry(entry::VehicleName, "My Car");

@@ -50,7 +50,6 @@ using Texts = std::array<QString, 11>;
 class TestFuelStatistics : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void figuresOfTheFillUps_data()
     {

@@ -36,7 +36,6 @@ StatisticsUnits miles()
 class TestRangeEntries : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void figuresFromTheRange_data()
     {

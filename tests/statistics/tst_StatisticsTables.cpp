@@ -53,7 +53,6 @@ const DrawnText* textAt(const TableDrawing& drawing, const QString& text)
 class TestStatisticsTables : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void geometryInWholeTwips()
     {

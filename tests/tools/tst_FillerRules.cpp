@@ -21,7 +21,6 @@ const QDate kToday(2024, 6, 1);
 struct Fill {
     explicit Fill(int category)
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         state.currentCategory = category;
         state.settings.setEntry(entry::StartReading, "1000");
         state.settings.setEntry(entry::VehicleType, "Mile");

@@ -33,7 +33,6 @@ const Cells kThreeFills{{"1", "3/1/2024", "10.00", "1.250"},
 class TestPfcRules : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void totals_data()
     {

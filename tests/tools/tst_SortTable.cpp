@@ -77,7 +77,6 @@ QString randomCell(QRandomGenerator& random, int kind)
 class TestSortTable : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void sorts_data()
     {

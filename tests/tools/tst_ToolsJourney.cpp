@@ -59,7 +59,6 @@ class TestToolsJourney : public QObject {
 private slots:
     void fillSortAndPartialFillups()
     {
-        RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US")));
         test::TempDataDir dir;
         test::ScriptedResponder responder;
         writeSettings();

@@ -139,7 +139,6 @@ double dpiOf(QWidget& window)
 class TestChooseVehicle : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void init()
     {
@@ -647,8 +646,7 @@ private slots:
         QTest::addColumn<QString>("alertState");
         QTest::addColumn<ColourPair>("light");
         QTest::newRow("due date passed") << QByteArray("\"\",\"\",\"1/1/2000\"") << "1" << dueColours();
-        const QByteArray soon =
-            RegionalSettings::current().dateText(QDate::currentDate().addDays(3)).toLatin1();
+        const QByteArray soon = storedDateText(QDate::currentDate().addDays(3)).toLatin1();
         QTest::newRow("due soon") << "\"\",\"\",\"" + soon + "\""
                                   << "2" << warningColours();
         QTest::newRow("nothing due") << QByteArray("\"\",\"9999999\",\"2900000\"") << "0"
@@ -692,7 +690,7 @@ private slots:
     // current vehicle's entries are back afterwards.
     void alertsLight()
     {
-        const QString soon = RegionalSettings::current().dateText(QDate::currentDate().addDays(3));
+        const QString soon = storedDateText(QDate::currentDate().addDays(3));
         m_dir->write(kVehicleListFile, test::vehicleListFile({{"No data", "", "", "Mile", "NODATA"},
                                                               {"Due", "", "", "Mile", "DUE"},
                                                               {"Soon", "", "", "Mile", "SOON"},

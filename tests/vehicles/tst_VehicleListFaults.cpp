@@ -24,7 +24,6 @@ constexpr VehicleColumnWidths kWidths{25.5, 12, 12, 6, 8};
 class TestVehicleListFaults : public QObject {
     Q_OBJECT
 private slots:
-    void init() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void failedWriteLeavesTheDirectory_data()
     {

@@ -33,7 +33,6 @@ QByteArrayList lines(const QByteArray& bytes)
 class TestVehicleListFile : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void firstUseCreatesFile()
     {

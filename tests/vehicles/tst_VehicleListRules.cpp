@@ -47,7 +47,6 @@ VehicleList sampleList()
 class TestVehicleListRules : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegionalSettings::setCurrent(RegionalSettings::fromLocale(QLocale("en_US"))); }
 
     void keyFilter_data()
     {
