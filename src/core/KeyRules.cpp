@@ -1,12 +1,22 @@
 #include "core/KeyRules.h"
 
+#include "core/Regional.h"
+
+#include <QChar>
+#include <QStringView>
+
 namespace odova {
 
 int filterDateKey(int code)
 {
-    const bool refused =
-        (code >= 33 && code <= 44) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) || code > 122;
-    return refused ? 0 : code;
+    if (code <= u' ')
+        return code;
+    if (code > 0xFFFF)
+        return 0;
+    const QChar c = QChar(char16_t(code));
+    const bool taken = (c >= u'0' && c <= u'9') || c.isLetter() || QStringView(u"/-.,").contains(c) ||
+                       shownDateForm().separators().contains(c);
+    return taken ? code : 0;
 }
 
 } // namespace odova

@@ -2,9 +2,10 @@
 
 namespace odova {
 
-// The characters a date cell takes as typed, in every grid: control keys,
-// the blank, "-", ".", "/", digits and letters (for month names). Returns
-// the code, or 0 when the key is to be swallowed.
+// The characters a date takes as typed, in every grid and date box: control
+// keys, blanks, digits, letters of any script (for month names), "/", "-",
+// ".", "," and whatever the user's date form writes between its fields.
+// Returns the code, or 0 when the key is to be swallowed.
 int filterDateKey(int code);
 
 } // namespace odova

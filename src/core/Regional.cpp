@@ -375,6 +375,7 @@ DateForm DateForm::ofLocale(const QLocale& locale)
                          : withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     form.m_fieldOrder = fieldOrder(form.m_pattern);
     patternLiterals(form.m_pattern, form.m_fieldSeparators, form.m_dateEnding);
+    form.m_separatorCharacters = form.m_fieldSeparators.join(QString()) + form.m_dateEnding;
     for (int m = 1; m <= 12; ++m) {
         form.m_longMonthNames << locale.monthName(m, QLocale::LongFormat);
         form.m_shortMonthNames << locale.monthName(m, QLocale::ShortFormat);

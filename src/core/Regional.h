@@ -26,6 +26,8 @@ public:
     // the caller reads once for its whole operation.
     std::optional<QDate> read(const QString& text, QDate today) const;
     QString write(QDate date) const;
+    // The characters the pattern writes between and after its fields.
+    const QString& separators() const { return m_separatorCharacters; }
 
 private:
     std::optional<QDate> readFields(const QString& text, QDate today) const;
@@ -38,6 +40,7 @@ private:
     // ("yyyy. M. d." writes ". " and "."), also read back as separators.
     QStringList m_fieldSeparators;
     QString m_dateEnding;
+    QString m_separatorCharacters;
 };
 
 // Dates in the data files: always "M/d/yyyy" (English month names read

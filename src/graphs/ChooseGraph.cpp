@@ -5,8 +5,8 @@
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
 #include "core/OdovaError.h"
-#include "core/Regional.h"
 #include "core/ui/AccentMeter.h"
+#include "core/ui/DateBox.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
@@ -22,10 +22,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace odova {
@@ -34,16 +32,6 @@ namespace {
 
 constexpr int kTopTwips = 600;
 constexpr int kFirstCategoryGraph = 6;
-
-// Date boxes take digits, "-" and "/" only.
-QLineEdit* dateBox(const char* name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/-]*")), box));
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
-    return box;
-}
 
 QLabel* buddyLabel(const QString& caption, QWidget* buddy)
 {
@@ -73,8 +61,10 @@ void ChooseGraph::buildWidgets()
     m_vehicle->setMargin(6);
     m_vehicle->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    m_start = dateBox("SDBox", this);
-    m_end = dateBox("EDBox", this);
+    m_start = new DateBox(QStringLiteral("SDBox"),
+                          QStringLiteral("Error filtering graph starting date input"), this);
+    m_end = new DateBox(QStringLiteral("EDBox"),
+                        QStringLiteral("Error filtering graph selection ending date input"), this);
     auto* dates = new QHBoxLayout;
     dates->addWidget(buddyLabel(QStringLiteral("&Start Date:"), m_start));
     dates->addWidget(m_start);
@@ -162,9 +152,8 @@ void ChooseGraph::load()
         for (int index = 0; index < GraphState::GraphCount; ++index)
             m_options[index]->setText(graphCaption(settings, index));
         m_options[std::clamp(m_state.graphChoice, 0, GraphState::GraphCount - 1)]->setChecked(true);
-        const auto shown = [](QDate date) { return date.isValid() ? shownDateText(date) : QString(); };
-        m_start->setText(shown(m_state.graphStartDate));
-        m_end->setText(shown(m_state.graphEndDate));
+        m_start->setDate(m_state.graphStartDate);
+        m_end->setDate(m_state.graphEndDate);
         place();
     } catch (...) {
         ReportError(QStringLiteral("Error setting graphs selection form defaults"), OdovaError::current(), 1);
@@ -206,8 +195,8 @@ void ChooseGraph::CreateGraph()
         tellUser(dates.refusal);
         return;
     }
-    m_start->setText(shownDateText(dates.start));
-    m_end->setText(shownDateText(dates.end));
+    m_start->setDate(dates.start);
+    m_end->setDate(dates.end);
     try {
         m_window.hideChart();
         Hourglass hourglass;

@@ -4,13 +4,13 @@
 #include <QList>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace odova {
 
 class AccentMeter;
+class DateBox;
 class GraphWindow;
 struct GraphSource;
 struct GraphState;
@@ -37,8 +37,8 @@ private:
     GraphState& m_state;
     GraphWindow& m_window;
     QLabel* m_vehicle = nullptr;
-    QLineEdit* m_start = nullptr;
-    QLineEdit* m_end = nullptr;
+    DateBox* m_start = nullptr;
+    DateBox* m_end = nullptr;
     QLabel* m_fuelLabel = nullptr;
     QList<QRadioButton*> m_options;
     QLabel* m_calculating = nullptr;

@@ -2,13 +2,12 @@
 
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
-#include "core/KeyRules.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/DateBox.h"
 #include "core/ui/HelpKey.h"
 #include "printing/PrintWindowPlacement.h"
-#include "printing/TypedCharacters.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +27,10 @@ void tellEntryError(const QString& text)
     MessageService::show(text, kInformation, QStringLiteral("Odova - Entry Error"));
 }
 
-QLineEdit* makeDateBox(const char* name)
+DateBox* makeDateBox(const QString& name, const QString& which)
 {
-    auto* box = new QLineEdit;
-    box->setObjectName(QLatin1String(name));
+    auto* box = new DateBox(name, QStringLiteral("Error filtering 'Date ") + which +
+                                      QStringLiteral("' of print setup date range form"));
     // Wide enough for a date with its month written out.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2000")));
     return box;
@@ -69,8 +68,8 @@ void PrintDateRange::buildWidgets()
     m_all->setObjectName(QStringLiteral("DROB0"));
     m_from = new QRadioButton(QStringLiteral("&From"));
     m_from->setObjectName(QStringLiteral("DROB1"));
-    m_dateFrom = makeDateBox("DateFrom");
-    m_dateTo = makeDateBox("DateTo");
+    m_dateFrom = makeDateBox(QStringLiteral("DateFrom"), QStringLiteral("From"));
+    m_dateTo = makeDateBox(QStringLiteral("DateTo"), QStringLiteral("To"));
     auto* toLabel = new QLabel(QStringLiteral("&to"));
     toLabel->setBuddy(m_dateTo);
     auto* range = new QHBoxLayout;
@@ -94,18 +93,9 @@ void PrintDateRange::buildWidgets()
     layout->addLayout(range);
     layout->addLayout(buttons);
 
-    for (QLineEdit* box : {m_dateFrom, m_dateTo}) {
-        // Typing a date means a range.
+    // Typing a date means a range.
+    for (DateBox* box : {m_dateFrom, m_dateTo})
         connect(box, &QLineEdit::textChanged, m_from, [this] { m_from->setChecked(true); });
-        const QString which = box == m_dateFrom ? QStringLiteral("From") : QStringLiteral("To");
-        filterTypedCharacters(
-            box, [](int code) { return filterDateKey(code) != 0; },
-            [which] {
-                tellUser(QStringLiteral("Error filtering 'Date ") + which +
-                         QStringLiteral("' of print setup date range form:  ") +
-                         OdovaError::current().text());
-            });
-    }
     connect(setButton, &QPushButton::clicked, this, &PrintDateRange::setClicked);
     connect(clearButton, &QPushButton::clicked, this, &PrintDateRange::clearClicked);
     connect(closeButton, &QPushButton::clicked, this, &PrintDateRange::accept);
@@ -118,8 +108,8 @@ void PrintDateRange::load()
     const QDate today = QDate::currentDate();
     const auto first = settings.date(91, today);
     const auto last = settings.date(92, today);
-    m_dateFrom->setText(first ? shownDateText(*first) : QString());
-    m_dateTo->setText(last ? shownDateText(*last) : QString());
+    m_dateFrom->setDate(first.value_or(QDate()));
+    m_dateTo->setDate(last.value_or(QDate()));
     (settings.isOn(90) ? m_from : m_all)->setChecked(true);
 }
 
@@ -150,12 +140,12 @@ void PrintDateRange::applyRange()
         return;
     }
     const QDate today = QDate::currentDate();
-    const auto first = shownDate(m_dateFrom->text(), today);
+    const auto first = m_dateFrom->date(today);
     if (!first) {
         tellEntryError(QStringLiteral("Date \"From\" entered is not in a valid format"));
         return;
     }
-    const auto last = shownDate(m_dateTo->text(), today);
+    const auto last = m_dateTo->date(today);
     if (!last) {
         tellEntryError(QStringLiteral("Date \"To\" entered is not in a valid format"));
         return;

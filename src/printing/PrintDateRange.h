@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <functional>
 
-class QLineEdit;
 class QRadioButton;
 
 namespace odova {
 
 struct AppState;
+class DateBox;
 
 // "Dates to Include in Printing": all rows, or the rows from one date to
 // another (settings entries 90 to 92). Set and Clear apply the choice at
@@ -38,8 +38,8 @@ private:
     ShowRange m_showRange;
     QRadioButton* m_all = nullptr;
     QRadioButton* m_from = nullptr;
-    QLineEdit* m_dateFrom = nullptr;
-    QLineEdit* m_dateTo = nullptr;
+    DateBox* m_dateFrom = nullptr;
+    DateBox* m_dateTo = nullptr;
 };
 
 } // namespace odova

@@ -7,13 +7,13 @@
 #include "core/Settings.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
+#include "core/ui/TextBoxFilter.h"
 #include "core/ui/WindowPlacement.h"
 #include "printing/PrintLog.h"
 #include "printing/TypedCharacters.h"
 #include "setup/International.h"
 #include "setup/SetupAdv.h"
 #include "setup/SetupRules.h"
-#include "tools/TextBoxFilter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,12 +6,12 @@
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
-#include "core/KeyRules.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "core/ui/AccentMeter.h"
 #include "core/ui/CachedGroupBox.h"
+#include "core/ui/DateBox.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
 #include "statistics/ReadingKeys.h"
@@ -62,7 +62,7 @@ QLabel* captionLabel(QWidget* parent, const QString& name)
     return label;
 }
 
-QLineEdit* rangeBox(QWidget* parent, int index, const QString& sample)
+QLineEdit* readingBox(QWidget* parent, int index, const QString& sample)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("TextBox%1").arg(index));
@@ -142,7 +142,6 @@ void Statistics::buildWidgets()
 QLayout* Statistics::buildRangeArea()
 {
     const QString reading = QStringLiteral("99999999.99");
-    const QString date = QStringLiteral("12/31/2000");
     for (int index = 1; index <= 8; ++index)
         if (index != 5)
             m_topLabels.at(std::size_t(index - 1)) =
@@ -150,11 +149,17 @@ QLayout* Statistics::buildRangeArea()
     m_topLabels[0]->setText(QStringLiteral("&Start Date:"));
     m_topLabels[1]->setText(QStringLiteral("&End Date:"));
     for (int index = 1; index <= 4; ++index) {
-        m_rangeBoxes.at(std::size_t(index - 1)) = rangeBox(this, index, index <= 2 ? date : reading);
-        m_topLabels.at(std::size_t(index - 1))->setBuddy(m_rangeBoxes.at(std::size_t(index - 1)));
-        const bool dates = index <= 2;
-        new TypedKeyFilter(m_rangeBoxes.at(std::size_t(index - 1)), dates ? filterDateKey : filterReadingKey,
-                           kFilterFailure);
+        QLineEdit* box = nullptr;
+        if (index <= 2) {
+            auto* date = new DateBox(QStringLiteral("TextBox%1").arg(index), kFilterFailure, this);
+            m_dateBoxes.at(std::size_t(index - 1)) = date;
+            box = date;
+        } else {
+            box = readingBox(this, index, reading);
+            new TypedKeyFilter(box, filterReadingKey, kFilterFailure);
+        }
+        m_rangeBoxes.at(std::size_t(index - 1)) = box;
+        m_topLabels.at(std::size_t(index - 1))->setBuddy(box);
     }
     m_totalMonthsLabel = captionLabel(this, QStringLiteral("TMoLabel"));
     m_totalMonthsLabel->setText(QStringLiteral("Total Months:"));
@@ -352,8 +357,8 @@ void Statistics::prefill(QDate today)
 {
     const Settings& settings = m_state.settings;
     if (const std::optional<QDate> start = settings.date(entry::StartDate, today))
-        m_rangeBoxes[0]->setText(shownDateText(*start));
-    m_rangeBoxes[1]->setText(shownDateText(today));
+        m_dateBoxes[0]->setDate(*start);
+    m_dateBoxes[1]->setDate(today);
     if (isNumber(settings.entry(entry::StartReading)))
         m_rangeBoxes[2]->setText(
             formatPattern(settings.number(entry::StartReading), QStringLiteral("########0.0")));

@@ -22,6 +22,7 @@ class QScrollBar;
 namespace odova {
 
 class AccentMeter;
+class DateBox;
 struct AppState;
 struct FuelFigures;
 struct StatisticsSnapshot;
@@ -97,7 +98,8 @@ private:
     QPushButton* m_closeButton = nullptr;
     QButtonGroup* m_views = nullptr;
     std::array<QRadioButton*, 3> m_viewOptions{};
-    std::array<QLineEdit*, 4> m_rangeBoxes{};
+    std::array<QLineEdit*, 4> m_rangeBoxes{}; // the two dates, then the two readings
+    std::array<DateBox*, 2> m_dateBoxes{};
     std::array<QLabel*, 8> m_topLabels{}; // TopLabel1 to 8 (5 unused)
     QLabel* m_totalMonthsLabel = nullptr;
     QLabel* m_totalMonths = nullptr;

@@ -3,11 +3,11 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
-#include "core/KeyRules.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "core/ui/DateBox.h"
 #include "core/ui/HelpKey.h"
-#include "tools/TextBoxFilter.h"
+#include "core/ui/TextBoxFilter.h"
 #include "tools/ToolPlacement.h"
 
 #include <QGridLayout>
@@ -85,6 +85,13 @@ QLineEdit* TableFiller::addBox(QGridLayout* grid, int row, const char* name, con
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
+    placeBox(grid, row, box, caption, widthCharacters, unit);
+    return box;
+}
+
+void TableFiller::placeBox(QGridLayout* grid, int row, QLineEdit* box, const QString& caption,
+                           int widthCharacters, QLabel* unit)
+{
     auto* label = new QLabel(caption, this);
     label->setBuddy(box);
     grid->addWidget(label, row, 0);
@@ -99,7 +106,6 @@ QLineEdit* TableFiller::addBox(QGridLayout* grid, int row, const char* name, con
         field->addStretch();
     }
     grid->addLayout(field, row, 1);
-    return box;
 }
 
 void TableFiller::buildWidgets()
@@ -111,7 +117,10 @@ void TableFiller::buildWidgets()
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
 
-    m_dateBox = addBox(grid, 0, "DateBox", QStringLiteral("&Starting Date:"), 10);
+    m_dateBox = new DateBox(QStringLiteral("DateBox"),
+                            QStringLiteral("Error checking starting date of Table Filler"), this);
+    placeBox(grid, 0, m_dateBox, QStringLiteral("&Starting Date:"),
+             std::max<int>(10, shownDateText(QDate(2000, 12, 28)).size()));
     m_monthsBox = addBox(grid, 1, "MonthsBox", QStringLiteral("Increment &Date By:"), 4,
                          new QLabel(QStringLiteral("Mo."), this));
     m_qtyBox = addBox(grid, 2, "QtyBox", QStringLiteral("&Number of Entries:"), 4);
@@ -148,8 +157,6 @@ void TableFiller::buildWidgets()
 void TableFiller::setUpKeyRules()
 {
     const bool negativeCosts = m_state.currentCategory != category::Alerts;
-    new TextBoxFilter(m_dateBox, filterDateKey,
-                      QStringLiteral("Error checking starting date of Table Filler"));
     new TextBoxFilter(m_monthsBox, wholeNumberKey,
                       QStringLiteral("Error filtering table filler input for date increment"));
     new TextBoxFilter(m_qtyBox, wholeNumberKey,
@@ -192,12 +199,12 @@ void TableFiller::checkStartingDate()
     try {
         const QString text = m_dateBox->text();
         if (!text.isEmpty()) {
-            const auto date = shownDate(text, QDate::currentDate());
+            const auto date = m_dateBox->date(QDate::currentDate());
             if (!date) {
                 tellUser(QStringLiteral("Starting Date is not in a valid format"));
                 m_dateBox->clear();
             } else {
-                m_dateBox->setText(shownDateText(*date));
+                m_dateBox->setDate(*date);
             }
         }
     } catch (...) {

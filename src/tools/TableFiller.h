@@ -13,6 +13,7 @@ class QPushButton;
 namespace odova {
 
 struct AppState;
+class DateBox;
 
 // The table filler "Table Filler": appends a run of entries, a whole number
 // of months apart (for Alerts with due readings a fixed step apart), after
@@ -35,12 +36,14 @@ private:
     void setUpUnits();
     QLineEdit* addBox(QGridLayout* grid, int row, const char* name, const QString& caption,
                       int widthCharacters, QLabel* unit = nullptr);
+    void placeBox(QGridLayout* grid, int row, QLineEdit* box, const QString& caption, int widthCharacters,
+                  QLabel* unit = nullptr);
 
     AppState& m_state;
     MainWindowLink m_link;
     bool m_checkingDate = false;
 
-    QLineEdit* m_dateBox = nullptr;
+    DateBox* m_dateBox = nullptr;
     QLineEdit* m_monthsBox = nullptr;
     QLineEdit* m_qtyBox = nullptr;
     QLineEdit* m_descriptionBox = nullptr;

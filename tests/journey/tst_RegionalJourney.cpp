@@ -2,6 +2,7 @@
 #include "core/FormatPattern.h"
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
+#include "core/ui/DateBox.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
@@ -199,6 +200,18 @@ private slots:
                                today + "\",\"\",\"\",\"\",\"\",\"\"\r\n"),
                  fuel.constData());
         QCOMPARE(formatPattern(1234.5, "#,##0.00"), QString("1,234.50"));
+    }
+
+    // The date boxes of the statistics, printing, filler and graphs windows
+    // take the user's form as typed, key by key.
+    void dateBoxTakesTheUsersForm()
+    {
+        DateBox box("Box", "Error filtering the box");
+        QTest::keyClicks(&box, session()->july20);
+        QCOMPARE(box.text(), session()->july20);
+        QCOMPARE(box.date(QDate(2027, 1, 3)), std::optional<QDate>(QDate(2026, 7, 20)));
+        box.setDate(QDate(2024, 1, 15));
+        QCOMPARE(box.text(), session()->january15);
     }
 
     // Opening and saving every file without an edit leaves its bytes alone.

@@ -317,7 +317,11 @@ private slots:
         range.show();
         auto* box = child<QLineEdit>(range, "DateTo");
         QTest::keyClicks(box, "Mar 1, 95!/x");
-        QCOMPARE(box->text(), QString("Mar 1 95/x"));
+        QCOMPARE(box->text(), QString("Mar 1, 95/x"));
+        // A pasted month name of another language keeps its letters.
+        box->clear();
+        box->insert("5. März×2026");
+        QCOMPARE(box->text(), QString("5. März2026"));
         QVERIFY(child<QRadioButton>(range, "DROB1")->isChecked());
     }
 

@@ -166,7 +166,7 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("date") << "TextBox1"
                               << "Jan 5,1995!"
-                              << "Jan 51995";
+                              << "Jan 5,1995";
         QTest::newRow("date signs") << "TextBox2"
                                     << "1/2-3.4#"
                                     << "1/2-3.4";

@@ -74,13 +74,15 @@ private slots:
         QTest::newRow("space cycles the type") << int(' ') << 4 << false << 0 << cycle;
         QTest::newRow("name takes any character") << 0xE9 << 1 << true << 0xE9 << none;
 
-        const QList<QPair<char, bool>> dateKeys{{'!', false}, {',', false}, {'-', true}, {'.', true},
-                                                {'/', true},  {'0', true},  {'9', true}, {':', false},
-                                                {'@', false}, {'A', true},  {'Z', true}, {'[', false},
-                                                {'`', false}, {'a', true},  {'z', true}, {'{', false}};
+        const QList<QPair<char, bool>> dateKeys{{'!', false}, {',', true}, {'-', true}, {'.', true},
+                                                {'/', true},  {'0', true}, {'9', true}, {':', false},
+                                                {'@', false}, {'A', true}, {'Z', true}, {'[', false},
+                                                {'`', false}, {'a', true}, {'z', true}, {'{', false}};
         for (const auto& [key, passes] : dateKeys)
             QTest::addRow("date '%c'", key) << int(key) << 2 << true << (passes ? int(key) : 0) << none;
-        QTest::newRow("date above z") << 0xE9 << 2 << true << 0 << none;
+        // Month names of any language: "5. März 2026", "5 févr. 2026".
+        QTest::newRow("date letter above z") << 0xE4 << 2 << true << 0xE4 << none;
+        QTest::newRow("date sign above z") << 0xD7 << 2 << true << 0 << none;
 
         for (const char key : QByteArray("0123456789."))
             QTest::addRow("reading '%c'", key) << int(key) << 3 << false << int(key) << none;

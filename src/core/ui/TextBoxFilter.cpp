@@ -1,4 +1,4 @@
-#include "tools/TextBoxFilter.h"
+#include "core/ui/TextBoxFilter.h"
 
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
