@@ -160,7 +160,7 @@ ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
     try {
         location = 1;
         QString alertState = QStringLiteral("0");
-        const std::optional<QDate> dueDate = validDate(settings.entry(entry::EarliestDueDate), today);
+        const std::optional<QDate> dueDate = settings.date(entry::EarliestDueDate, today);
         const double highest = settings.number(entry::HighestReading);
         const double dueReading = settings.number(entry::LowestDueReading);
         location = 2;

@@ -20,7 +20,7 @@ namespace odova::exchange {
 // or clean Cleaning, purchase Purchase, anything else Misc.
 int costCategory(QStringView name);
 
-// Dates in the short date form as cells hold them; each day's text is made
+// Dates in the data files' form as cells hold them; each day's text is made
 // once for all the files of an import.
 class DateCells {
 public:

@@ -14,8 +14,8 @@ namespace odova::exchange {
 
 namespace {
 
-// The date reader of the short date form, with a locale whose pattern has
-// the wanted order and English month names.
+// The date reader of one field order, from a locale whose pattern has that
+// order and English month names.
 const DateForm& datesIn(DateOrder order)
 {
     static const DateForm yearFirst = DateForm::ofLocale(QLocale(QLocale::English, QLocale::Canada));

@@ -16,7 +16,7 @@ namespace odova::exchange {
 // this program exported), before anything is written.
 
 // The six stored cells of one new row, as the grid would store them when
-// typed: dates in the short date form, numbers as plain number text.
+// typed: dates in the data files' form, numbers as plain number text.
 using StoredRow = std::array<QString, CategoryTable::StoredColumns>;
 
 // A source line that gave no row, and why ("Line 12: no valid date").

@@ -44,7 +44,7 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
 
 // Reads every source and turns its records into rows of the vehicle's
 // tables, in the program's units (entries 20 and 81 of the settings), dates
-// in the current short date form.
+// in the data files' form.
 ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings);
 
 // Which converted rows each table gains: duplicates of a row already there

@@ -24,7 +24,7 @@ void readOldRows(RecordReader& reader, CategoryTable& table, int itemsPerRecord,
 void convertFuelCosts(CategoryTable& table, int version);
 
 // Version 4 kept Fuel dates in the date form of its day; those that are
-// dates are written in the short date form, the others emptied, in every
+// dates are written in the data files' form, the others emptied, in every
 // row (also one a broken file left partly read).
 void rewriteFuelDates(CategoryTable& table, QDate today);
 

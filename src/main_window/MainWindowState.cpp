@@ -90,7 +90,7 @@ void MainWindow::restoreLastVehicle(QDate today)
     const double start = settings.number(entry::StartReading);
     if (start < 0 || start > kMaxStartReading)
         settings.setEntry(entry::StartReading, settings.entry(entry::StartReading).left(12));
-    if (!IsValidDate(settings.entry(entry::StartDate), today))
+    if (!settings.date(entry::StartDate, today))
         settings.setEntry(entry::StartDate, QString());
     const QString& type = settings.entry(entry::VehicleType);
     if (type != QLatin1String("Mile") && type != QLatin1String("Hour"))
