@@ -42,10 +42,10 @@ void RunImport(AppState& state, const ImportRequest& request, QDate today, const
         importSettings(context);
         letWindowRepaint();
         location = 2;
-        const bool listConverted = importVehicleList(context);
+        const ListOutcome list = importVehicleList(context);
         letWindowRepaint();
         location = 3;
-        importVehicleData(context, listConverted);
+        importVehicleData(context, list);
         letWindowRepaint();
         location = 4;
         importColumnWidths(context);

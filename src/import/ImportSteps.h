@@ -30,11 +30,13 @@ struct ImportContext {
     }
 };
 
-// The steps in their order. Each reports its own failures; the vehicle
-// list step tells whether it made a converted list.
+// What the vehicle list step did: only a converted list leads to vehicle data.
+enum class ListOutcome { Converted, NotFound, Failed };
+
+// The steps in their order. Each reports its own failures.
 void importSettings(const ImportContext& context);
-bool importVehicleList(const ImportContext& context);
-void importVehicleData(const ImportContext& context, bool listConverted);
+ListOutcome importVehicleList(const ImportContext& context);
+void importVehicleData(const ImportContext& context, ListOutcome list);
 void importColumnWidths(const ImportContext& context);
 
 } // namespace odova

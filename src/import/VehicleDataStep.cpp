@@ -39,7 +39,9 @@ private:
     void convertCategory(int category);
     void loadOld(const QString& file, int oldCategory);
     void splitMaintenance();
-    void save(int category);
+    // The header a file gets: the alert summary, or a fresh file's empty one.
+    enum class Header { Summary, Fresh };
+    void save(int category, Header header = Header::Summary);
     void clear(int category);
     void reportFailure(const QString& message, qint64 location, int category);
 
@@ -151,24 +153,30 @@ void VehicleImport::splitMaintenance()
     m_work.table = CategoryTable();
     CategoryTable alerts;
     splitV3Maintenance(old, m_work.table, alerts, m_context.today);
-    save(category::Maintenance);
+    // The maintenance rows are appended to the fresh file: its header stays
+    // the three empty texts; only the Alerts file gets the summary.
+    save(category::Maintenance, Header::Fresh);
     m_work.table = std::move(alerts);
     save(category::Alerts);
 }
 
 // Written as the program saves a category; the Fuel and Alerts tables
 // first give the alert summary that the header carries.
-void VehicleImport::save(int category)
+void VehicleImport::save(int category, Header header)
 {
     m_work.currentCategory = category;
     if (category == category::Fuel)
         FindHighestReading(m_work);
     if (category == category::Alerts)
         FindAlertLows(m_work, m_context.today);
+    Settings settings = m_work.settings;
+    if (header == Header::Fresh)
+        for (int item = entry::HighestReading; item <= entry::EarliestDueDate; ++item)
+            settings.setEntry(item, QString());
     RecordWriter records;
     int row = 0;
     int column = 0;
-    writeCategoryRecords(records, m_work.settings, m_work.table, row, column);
+    writeCategoryRecords(records, settings, m_work.table, row, column);
     m_context.pending.save(kStep, vehicleFileName(m_base, category), records);
 }
 
@@ -205,17 +213,19 @@ std::vector<ListRecord> readImportedList(const ImportContext& context)
 
 } // namespace
 
-void importVehicleData(const ImportContext& context, bool listConverted)
+void importVehicleData(const ImportContext& context, ListOutcome list)
 {
     int location = 0;
     int row = 0;
     try {
         location = 1;
-        if (!listConverted) {
-            context.say(kStep,
-                        context.version() == 2
-                            ? QStringLiteral("V5 Vehicle List not found - - no vehicle data imported.")
-                            : QStringLiteral("V5 vehicle list not found - - no vehicle data imported."));
+        // Without an old list no vehicle is converted, even when today's
+        // list exists: converting it would empty today's vehicles.
+        if (list != ListOutcome::Converted) {
+            context.say(kStep, QStringLiteral("%1 Vehicle List %2 - - no vehicle data imported.")
+                                   .arg(context.tag(), list == ListOutcome::NotFound
+                                                           ? QStringLiteral("not found")
+                                                           : QStringLiteral("not imported")));
             return;
         }
         context.say(kStep, QStringLiteral("V5 Vehicle List found.  Loading list from disk to memory..."));

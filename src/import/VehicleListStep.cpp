@@ -44,7 +44,7 @@ void convertV3List(const ImportContext& context, const QString& file)
 // The new list file is made only once the old list has been read whole.
 // Version 4 kept this version's list format: its list is copied, so the old
 // file stays for a later import.
-bool importVehicleList(const ImportContext& context)
+ListOutcome importVehicleList(const ImportContext& context)
 {
     const int version = context.version();
     int location = 0;
@@ -53,7 +53,7 @@ bool importVehicleList(const ImportContext& context)
         const QString file = context.files.find(oldVehicleListFile(version));
         if (file.isEmpty()) {
             context.say(kStep, context.text("V2 Vehicle List not found", "%1 Vehicle List Not Found"));
-            return false;
+            return ListOutcome::NotFound;
         }
         location = 2;
         if (version == 2)
@@ -63,12 +63,12 @@ bool importVehicleList(const ImportContext& context)
         else
             context.pending.copy(kStep, file, kVehicleListFile);
         context.say(kStep, QStringLiteral("Complete"));
-        return true;
+        return ListOutcome::Converted;
     } catch (...) {
         ReportError(QStringLiteral("Error importing %1 vehicle list").arg(context.tag()),
                     OdovaError::current(), location, 0, 0, MessageService::Exclamation);
         context.say(kStep, QStringLiteral("Error"));
-        return false;
+        return ListOutcome::Failed;
     }
 }
 

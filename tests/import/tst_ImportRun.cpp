@@ -190,8 +190,9 @@ private slots:
         QVERIFY(responder.messages().isEmpty());
         QCOMPARE(dir.read("TRUCK.V-1"),
                  records({R"("25300","","")", R"("1/2/96","25000","25300",13.2,"1.1","")"}));
+        // Appended to a fresh file, the maintenance rows keep its empty header.
         QCOMPARE(dir.read("TRUCK.V-2"),
-                 records({R"("25300","","")", R"("5/20/95","29500","Tires","Joe","25.00","rotated")"}));
+                 kEmptyHeader + records({R"("5/20/95","29500","Tires","Joe","25.00","rotated")"}));
         QCOMPARE(dir.read("TRUCK.V-9"),
                  records({R"("25300","30000","6/1/95")", R"("6/1/95","30000","Oil change","","","")",
                           R"("7/1/95","","Inspection","","","")"}));
@@ -276,8 +277,7 @@ private slots:
         QCOMPARE(log.texts[ImportStep::VehicleList],
                  QStringList{version == 2 ? "V2 Vehicle List not found" : tag + " Vehicle List Not Found"});
         QCOMPARE(log.texts[ImportStep::VehicleData],
-                 QStringList{version == 2 ? "V5 Vehicle List not found - - no vehicle data imported."
-                                          : "V5 vehicle list not found - - no vehicle data imported."});
+                 QStringList{tag + " Vehicle List not found - - no vehicle data imported."});
         QCOMPARE(log.texts[ImportStep::ColumnWidths],
                  QStringList{version == 2 ? "V2 file not found" : tag + " file not found."});
         if (version == 4)
