@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pattern == QLatin1String("Short Date") && std::isfinite(value) && std::fabs(value) < 1e9) {
         const QDate date = dateFromDayNumber(qint64(std::trunc(value)));
         if (date.isValid())
-            require(regional.parseDate(shown, date) == date, "a short date reads back as its day");
+            require(shownDate(shown, date) == date, "a short date reads back as its day");
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/DataFiles.h"
 
 #include "core/AppState.h"
+#include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
@@ -164,9 +165,10 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         return false;
     int location = 0;
     int row = 0;
+    QString fileName;
     try {
         location = 1;
-        const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
+        fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         if (!FileExists(fileName)) {
             if (!state.statisticsRunning && state.moveGridToFirstRow)
                 state.moveGridToFirstRow();
@@ -190,7 +192,12 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         state.currentCategory = category;
         return true;
     } catch (...) {
-        ReportError(QStringLiteral("Error loading data"), OdovaError::current(), location, row, category);
+        // The report names the table and its file, so a damaged file can be found.
+        QString which = categoryTitle(state.settings, category);
+        if (!fileName.isEmpty())
+            which += QStringLiteral(" (") + fileName + QLatin1Char(')');
+        ReportError(QStringLiteral("Error loading data"), OdovaError::current(), location, row, category, 0,
+                    which);
         return false;
     }
 }

@@ -76,6 +76,8 @@ private:
     bool computeFigures(const RangeCheck& check, QDate today);
     bool fuelStep(const RangeCheck& check, QDate today, CountedEntries& entries);
     bool categoryStep(int category, const RangeCheck& check, QDate today, CountedEntries& entries);
+    // A category's box, marked when its table could not be read.
+    void markRead(int category, bool read);
     void showRangeCheck(const RangeCheck& check);
     void showFuelFigures(const FuelFigures& figures);
     void setMeter(int percent);

@@ -97,20 +97,19 @@ std::optional<RangeCheck> Statistics::checkRange(QDate today)
 }
 
 // Every category is read once, for its summary, annual and fuel figures.
-// False when a table could not be loaded: its figures would be another's.
+// A table that cannot be read counts nothing, not even the rows read before
+// the break, and its box says so; the others are counted as usual.
 bool Statistics::computeFigures(const RangeCheck& check, QDate today)
 {
     setMeter(15);
     StatisticsRunningFlag running(m_state);
     CategoryEntries entries;
-    if (!fuelStep(check, today, entries[0]))
-        return false;
+    markRead(category::Fuel, fuelStep(check, today, entries[0]));
     setMeter(25);
     for (int category = category::Maintenance; category <= category::LastExpense; ++category) {
         if (category == category::FirstExpense)
             setMeter(35);
-        if (!categoryStep(category, check, today, entries.at(std::size_t(category - 1))))
-            return false;
+        markRead(category, categoryStep(category, check, today, entries.at(std::size_t(category - 1))));
         if (category >= category::FirstExpense)
             setMeter(5 * category + 20);
     }
@@ -147,11 +146,15 @@ void Statistics::showRangeCheck(const RangeCheck& check)
 }
 
 // The Fuel table gives the fuel figures and the Fuel column of the summary
-// in one reading. False when the table could not be loaded.
+// in one reading. False when the table could not be read.
 bool Statistics::fuelStep(const RangeCheck& check, QDate today, CountedEntries& entries)
 {
-    if (!LoadCategory(m_state, category::Fuel, figureColumns(category::Fuel)))
+    if (!LoadCategory(m_state, category::Fuel, figureColumns(category::Fuel))) {
+        // No fuel figure of an earlier run stays beside this run's tables.
+        for (QLabel* value : m_fuelValues)
+            value->clear();
         return false;
+    }
     try {
         entries = countedEntries(m_state.table, category::Fuel, check.range, today);
         const double distance =
@@ -179,6 +182,15 @@ bool Statistics::categoryStep(int category, const RangeCheck& check, QDate today
                     OdovaError::current(), 1, category);
     }
     return true;
+}
+
+void Statistics::markRead(int category, bool read)
+{
+    QCheckBox* box = m_categoryBoxes.at(std::size_t(category - 1));
+    const QString title = categoryBoxCaption(m_state.settings, category);
+    box->setText(read ? title : title + QStringLiteral(" (not read)"));
+    box->setToolTip(read ? QString()
+                         : QStringLiteral("The table could not be read: its entries are not counted."));
 }
 
 void Statistics::setMeter(int percent)

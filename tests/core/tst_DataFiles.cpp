@@ -183,7 +183,8 @@ private slots:
         LoadCategory(state, 2);
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY(responder.texts()[0].startsWith("Error loading data:  Input past end of file (Error #62-"));
-        QVERIFY(responder.texts()[0].endsWith("-2-2) "));
+        // The table and its file are named after the error.
+        QVERIFY2(responder.texts()[0].endsWith("-2-2) Maint. (CAR1.V-2)"), qPrintable(responder.texts()[0]));
         QCOMPARE(responder.messages()[0].caption, QString("Odova Error"));
         QCOMPARE(state.table.rowCount(), 7);
         QCOMPARE(state.currentCategory, 1);

@@ -1,5 +1,6 @@
 #include "VehicleFiles.h"
 #include "core/AlertColours.h"
+#include "core/Categories.h"
 #include "core/MessageService.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsPicture.h"
@@ -322,24 +323,40 @@ private slots:
         QVERIFY(child<StatisticsPicture>(window, "AH")->isEmpty());
     }
 
-    void aTableThatCannotBeReadStopsTheRun()
+    // A damaged table counts nothing, not even the rows read before the
+    // break, and is marked; the other tables are counted and drawn.
+    void aTableThatCannotBeReadIsLeftOut()
     {
         test::VehicleFiles files;
         writeYear(files);
         // The last record lacks items.
-        files.dir.write(
-            "CAR.V-5",
-            "\"\",\"\",\"\"\r\n\"5/1/2024\",\"fee\",\"50\",\"\",\"\",\"\"\r\n\"5/2/2024\",\"x\"\r\n");
+        const QByteArray damaged =
+            "\"\",\"\",\"\"\r\n\"5/1/2024\",\"fee\",\"50\",\"\",\"\",\"\"\r\n\"5/2/2024\",\"x\"\r\n";
+        files.dir.write("CAR.V-5", damaged);
         test::ScriptedResponder responder;
         Statistics window(files.state, {});
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         window.RunStatistics();
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY(responder.texts().first().startsWith("Error loading data:  "));
-        QVERIFY(!window.calculated());
-        QVERIFY(child<StatisticsPicture>(window, "OS")->isEmpty());
+        QVERIFY(responder.texts().first().endsWith(" License (CAR.V-5)"));
+        QVERIFY(window.calculated());
+        QVERIFY(!child<StatisticsPicture>(window, "OS")->isEmpty());
+        const SummaryFigures& summary = window.summaryFigures();
+        QCOMPARE(summary.figure(SummaryFigures::Entries, category::Fuel), 2.0);
+        QCOMPARE(summary.figure(SummaryFigures::Total, category::Repairs), 200.0);
+        QCOMPARE(summary.figure(SummaryFigures::Entries, 5), 0.0);
+        QCOMPARE(summary.figure(SummaryFigures::Total, 5), 0.0);
+        QCOMPARE(child<QCheckBox>(window, "SACB5")->text(), QString("License (not read)"));
         QVERIFY(!child(window, "CalculateNote")->isVisibleTo(&window));
         QVERIFY(!files.state.statisticsRunning);
+
+        // Mended, the table is read and counted again.
+        files.write(5, {{"5/1/2024", "fee", "50"}});
+        window.RunStatistics();
+        QCOMPARE(responder.messages().size(), 1);
+        QCOMPARE(child<QCheckBox>(window, "SACB5")->text(), QString("License"));
+        QCOMPARE(window.summaryFigures().figure(SummaryFigures::Total, 5), 50.0);
     }
 
     void viewsShowTheirControls_data()
