@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static AppState state;
     runImportStep(state, {choice.version, choice.duplicate}, [](const ImportContext& context) {
-        importVehicleData(context, true);
+        importVehicleData(context, ListOutcome::Converted);
         return true;
     });
     const std::vector<int> made = newCategories(choice);
