@@ -112,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static AppState state;
     int reports = 0;
     const bool converted = runImportStep(state, {input.version, false}, [&](const ImportContext& context) {
-        const bool made = importVehicleList(context);
+        const ListOutcome made = importVehicleList(context);
         reports = FuzzDataDir::instance().takeReports();
         importVehicleData(context, made);
-        return made;
+        return made == ListOutcome::Converted;
     });
     require(converted && reports == 0, "an old list imports without a report");
     const QByteArray written = readFile(kVehicleListFile);
