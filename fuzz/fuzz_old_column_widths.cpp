@@ -26,8 +26,8 @@ void setAll(ColumnConfig& columns, int screen, int print)
     }
 }
 
-// The old category whose widths a category takes, 0 for none (the
-// default), by the moves of each version written out once more.
+// The old category whose widths a category takes, 0 for none (its width
+// stays), by the moves of each version written out once more.
 int oldCategoryOf(int version, int category)
 {
     if (category <= 2)
@@ -46,19 +46,14 @@ int screenWidthOf(const RecordItem& item)
 
 void checkConverted(const ColumnConfig& columns, int version, const QList<RecordItem>& items)
 {
-    ColumnConfig defaults;
-    SetDefaultScreenWidths(defaults);
-    SetAllDefaultPrintWidths(defaults);
     for (int category = 1; category <= ColumnConfig::Categories; ++category) {
         const int old = oldCategoryOf(version, category);
         for (int column = 1; column <= kColumns; ++column) {
-            const int expected = old ? screenWidthOf(items[(old - 1) * kColumns + column - 1])
-                                     : defaults.value(category, column, ColumnConfig::ScreenWidth);
+            const int expected = old ? screenWidthOf(items[(old - 1) * kColumns + column - 1]) : kScreenBefore;
             require(columns.value(category, column, ColumnConfig::ScreenWidth) == expected,
                     "a screen width comes from its old category");
-            require(columns.value(category, column, ColumnConfig::PrintWidth) ==
-                        defaults.value(category, column, ColumnConfig::PrintWidth),
-                    "the printed widths are the defaults");
+            require(columns.value(category, column, ColumnConfig::PrintWidth) == kPrintBefore,
+                    "the printed widths stay");
         }
     }
 }

@@ -27,11 +27,8 @@ void moveUp(ColumnConfig& widths, int from, int last)
 
 } // namespace
 
-ColumnConfig importedColumnWidths(int version, RecordReader& reader)
+ColumnConfig importedColumnWidths(int version, RecordReader& reader, ColumnConfig widths)
 {
-    ColumnConfig widths;
-    SetDefaultScreenWidths(widths);
-    SetAllDefaultPrintWidths(widths);
     const int oldCategories = version == 2 ? 7 : 8;
     for (int category = 1; category <= oldCategories; ++category) {
         for (int column = 1; column <= ColumnConfig::Columns; ++column) {

@@ -33,8 +33,8 @@ QStringList progressTexts(int version)
 
 } // namespace
 
-// The widths are converted aside, starting from the defaults (printed
-// widths included); the program's widths change only once the old file has
+// The widths are converted aside, over the widths held now (the printed
+// widths are kept); the program's widths change only once the old file has
 // been read whole, and only when the whole run ends well.
 void importColumnWidths(const ImportContext& context)
 {
@@ -51,17 +51,10 @@ void importColumnWidths(const ImportContext& context)
         context.say(kStep, texts.first());
         location = 2;
         RecordReader reader = RecordReader::fromFile(file);
-        const ColumnConfig widths = importedColumnWidths(version, reader);
+        const ColumnConfig columns = importedColumnWidths(version, reader, context.state.columns);
         for (qsizetype text = 1; text < texts.size(); ++text)
             context.say(kStep, texts[text]);
         location = 3;
-        ColumnConfig columns = context.state.columns;
-        for (int category = 1; category <= ColumnConfig::Categories; ++category) {
-            for (int column = 1; column <= ColumnConfig::Columns; ++column) {
-                for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
-                    columns.set(category, column, attribute, widths.value(category, column, attribute));
-            }
-        }
         RecordWriter records;
         int category = 0;
         writeColumnWidthRecords(records, columns, category);

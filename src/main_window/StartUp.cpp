@@ -51,6 +51,9 @@ void DetectFirstStartOrUpgrade(AppState& state)
             return;
         // An earlier version's settings file: the user may be upgrading.
         if (!earlierVersionSettingsFile().isEmpty()) {
+            // An import keeps the printed widths and the widths it does not
+            // convert: today's file, or the defaults.
+            LoadColumnWidths(state);
             UpgradeDetect detect(state);
             openModal(detect);
             return;

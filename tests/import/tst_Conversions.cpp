@@ -200,7 +200,8 @@ private slots:
     {
         QTest::addColumn<int>("version");
         QTest::addColumn<QList<QList<int>>>("expected"); // screen widths of categories 1 to 9
-        const QList<int> alerts{10, 10, 65, 10, 10, 10, 10, 10, 10};
+        // The Alerts widths the user had; versions 2 and 3 leave them.
+        const QList<int> alerts(9, 7);
         const auto record = [](int first) {
             QList<int> widths;
             for (int column = 0; column < 9; ++column)
@@ -241,17 +242,27 @@ private slots:
             text += items.join(',') + "\r\n";
         }
         RecordReader reader(text);
-        const ColumnConfig widths = importedColumnWidths(version, reader);
-        for (int category = 1; category <= 9; ++category)
+        // The user's layout before the import: every screen width 7, every
+        // printed width 123.
+        ColumnConfig held;
+        for (int category = 1; category <= 9; ++category) {
+            for (int column = 1; column <= 9; ++column) {
+                held.set(category, column, ColumnConfig::ScreenWidth, 7);
+                held.set(category, column, ColumnConfig::PrintWidth, 123);
+            }
+        }
+        const ColumnConfig widths = importedColumnWidths(version, reader, held);
+        for (int category = 1; category <= 9; ++category) {
             QCOMPARE(screenWidths(widths, category), expected[category - 1]);
-        QCOMPARE(widths.value(1, 6, ColumnConfig::PrintWidth), 355);
-        QCOMPARE(widths.value(9, 3, ColumnConfig::PrintWidth), 800);
+            for (int column = 1; column <= 9; ++column)
+                QCOMPARE(widths.value(category, column, ColumnConfig::PrintWidth), 123);
+        }
     }
 
     void widthFileEndingEarlyFails()
     {
         RecordReader reader("10,10,10\r\n");
-        QVERIFY_THROWS_EXCEPTION(std::exception, importedColumnWidths(2, reader));
+        QVERIFY_THROWS_EXCEPTION(std::exception, importedColumnWidths(2, reader, ColumnConfig()));
     }
 
     void version2ListInThisOrder()

@@ -1,6 +1,7 @@
 #include "OldVersionFiles.h"
 #include "core/AppState.h"
 #include "core/Regional.h"
+#include "core/SettingsFiles.h"
 #include "import/ImportRun.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
@@ -76,6 +77,7 @@ private slots:
         test::writeVersion2Files(dir);
         test::ScriptedResponder responder;
         AppState state;
+        LoadColumnWidths(state); // the program's widths: no file yet, the defaults
         state.settings.setEntry(16, "OLD");
         const StatusLog log = runImport(state, 2);
         QVERIFY(responder.messages().isEmpty());
