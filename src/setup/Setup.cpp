@@ -430,6 +430,8 @@ void Setup::advancedClicked()
     try {
         SetupAdv window(m_state, m_link, this);
         openModal(window);
+        // An import there may have brought other titles and options.
+        fill();
     } catch (...) {
         report("Error with Setup, Adv.Settings button");
     }

@@ -9,6 +9,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +90,34 @@ private slots:
         QCOMPARE(again.window()->grid()->model()->rowCount(), 100);
         QCOMPARE(child(again.window(), "TopButton1")->text(), QString("Gas"));
         QCOMPARE(again.state().currentCategory, 1);
+    }
+
+    // What Advanced Setup changed (an import brings titles and options)
+    // shows in Setup as soon as it closes.
+    void setupShowsWhatAdvancedSetupChanged()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        writeSettings();
+        MainProgram program;
+        QString titleAfter;
+        bool aboutTickedAfter = true;
+        modals.onOpen("Setup", [&](QDialog& setup) {
+            child(&setup, "AdvSettingsButton")->click();
+            titleAfter = child<QLineEdit>(&setup, "CT1")->text();
+            aboutTickedAfter = child<QCheckBox>(&setup, "AboutCB")->isChecked();
+        });
+        modals.onOpen("SetupAdv", [&](QDialog&) {
+            program.state().settings.setEntry(1, "Imported");
+            program.state().settings.setEntry(entry::HideAboutAtStart, "1");
+        });
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        program.state().settings.setEntry(entry::HideAboutAtStart, "0");
+        program.window()->findChild<QAction*>("MSetup")->trigger();
+        QCOMPARE(titleAfter, QString("Imported"));
+        QVERIFY(!aboutTickedAfter);
+        QVERIFY(responder.texts().isEmpty());
     }
 };
 
