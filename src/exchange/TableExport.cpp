@@ -32,7 +32,7 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
     BuildColumnTitles(settings, titles);
     const QString quantity =
         settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
-    constexpr int efficiencyTitleSlot = 11;
+    const int efficiencyTitleSlot = categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot;
     return {{QStringLiteral("Date"), fuelColumn::Date},
             {QStringLiteral("Odometer"), fuelColumn::EndReading},
             {QStringLiteral("Start Odometer"), fuelColumn::StartReading},

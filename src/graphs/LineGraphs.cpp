@@ -45,7 +45,7 @@ QString fuelGraphName(const Settings& settings, int graph)
         // The efficiency column's own title: MPG, Km/L, L/100Km, GPH or L/Hr.
         ColumnTitles titles;
         BuildColumnTitles(settings, titles);
-        return titles.slot(11);
+        return titles.slot(categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot);
     }
     if (graph == 1) {
         if (units.hours)
