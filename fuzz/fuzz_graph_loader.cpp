@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "graphs/GraphLoader.h"
 #include "graphs/GraphState.h"

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
@@ -91,8 +92,8 @@ void FindHighestReading(AppState& state)
                 continue;
             }
             blankRun = 0;
-            highest =
-                std::max({highest, state.table.cell(2, row).toNumber(), state.table.cell(3, row).toNumber()});
+            highest = std::max({highest, state.table.cell(fuelColumn::StartReading, row).toNumber(),
+                                state.table.cell(fuelColumn::EndReading, row).toNumber()});
         }
         state.settings.setEntry(entry::HighestReading, plainNumber(highest));
     } catch (...) {
@@ -117,7 +118,7 @@ void FindAlertLows(AppState& state, QDate today)
         int blankRun = 0;
         int stopRow = 0;
         for (row = 1; row <= kRowsScanned; ++row) {
-            if (state.table.isRowBlank(row, 3)) {
+            if (state.table.isRowBlank(row, categoryColumns(category::Alerts).usedCount())) {
                 if (++blankRun == kBlankRunEndsTable) {
                     stopRow = row;
                     break;
@@ -125,7 +126,7 @@ void FindAlertLows(AppState& state, QDate today)
                 continue;
             }
             blankRun = 0;
-            const CellValue& due = state.table.cell(1, row);
+            const CellValue& due = state.table.cell(alertColumn::DueDate, row);
             if (const auto date = validDate(due, today); date && dayNumber(*date) < earliestDay) {
                 earliestDay = dayNumber(*date);
                 earliestText = due.toText();
@@ -136,7 +137,7 @@ void FindAlertLows(AppState& state, QDate today)
         if (stopRow == 0)
             stopRow = 1999;
         for (row = 1; row <= stopRow; ++row) {
-            const CellValue& reading = state.table.cell(2, row);
+            const CellValue& reading = state.table.cell(alertColumn::DueReading, row);
             const bool numeric = reading.kind() == CellValue::Number ||
                                  (reading.kind() == CellValue::Text && isNumber(reading.toText()));
             if (numeric && reading.toNumber() > 0 && reading.toNumber() < lowest)
@@ -191,7 +192,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
 {
     if (!state.alertHighlighting || state.currentCategory != category::Alerts)
         return std::nullopt;
-    if (column != 1 && column != 2)
+    if (column != alertColumn::DueDate && column != alertColumn::DueReading)
         return std::nullopt;
     int location = 0;
     try {
@@ -199,7 +200,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
         const Settings& settings = state.settings;
         const CellValue& cell = state.table.cell(column, row);
         int alertState = 0;
-        if (column == 1) {
+        if (column == alertColumn::DueDate) {
             location = 2;
             if (const auto date = validDate(cell, today)) {
                 if (*date <= today.addDays(warningDays(settings)))

@@ -27,22 +27,4 @@ QString categoryTitle(const Settings& settings, int category)
     return title;
 }
 
-int costColumn(int category)
-{
-    if (category == category::Fuel)
-        return 4;
-    if (category == category::Maintenance || category == category::Repairs)
-        return 5;
-    return 3;
-}
-
-StoredColumnSet figureColumns(int category)
-{
-    if (category == category::Fuel)
-        return storedColumns({1, 2, 3, 4, 5}); // date, readings, cost, price
-    if (category == category::Maintenance || category == category::Repairs)
-        return storedColumns({1, 2, 5}); // date, reading, cost
-    return storedColumns({1, 3});        // date, cost
-}
-
 } // namespace odova

@@ -1,5 +1,6 @@
 #include "core/FuelDerivation.h"
 
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/Numbers.h"
 #include "core/Settings.h"
@@ -29,8 +30,8 @@ double asShown(const DerivedValue& derived)
 // The start reading counts as 0 when empty.
 DerivedValue fuelDistance(const CategoryTable& table, int row)
 {
-    const double start = table.cell(2, row).toNumber();
-    const double end = table.cell(3, row).toNumber();
+    const double start = table.cell(fuelColumn::StartReading, row).toNumber();
+    const double end = table.cell(fuelColumn::EndReading, row).toNumber();
     if (end <= 0 && start <= 0)
         return kEmpty;
     if (end <= start)
@@ -41,8 +42,8 @@ DerivedValue fuelDistance(const CategoryTable& table, int row)
 // A negative cost is an adjustment, not a fill-up: no quantity.
 DerivedValue fuelQuantity(const CategoryTable& table, int row)
 {
-    const double cost = table.cell(4, row).toNumber();
-    const double price = table.cell(5, row).toNumber();
+    const double cost = table.cell(fuelColumn::Cost, row).toNumber();
+    const double price = table.cell(fuelColumn::Price, row).toNumber();
     if (cost <= 0 && price <= 0)
         return kEmpty;
     if (cost <= 0 || price <= 0)

@@ -1,6 +1,7 @@
 #include "exchange/ImportSources.h"
 
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
 
@@ -55,6 +56,11 @@ void appendText(QString& key, const QString& cell)
     key += kGap;
 }
 
+const QString& cellOf(const StoredRow& row, int column)
+{
+    return row[std::size_t(column - 1)];
+}
+
 // A row's duplicates share its date and reading (Fuel: the end reading);
 // an alert's also its description, an expense's, which has no reading, its
 // description and cost.
@@ -62,22 +68,22 @@ QString rowKey(int category, const StoredRow& row, QDate today)
 {
     QString key;
     key.reserve(32);
-    appendDate(key, row[0], today);
+    appendDate(key, cellOf(row, DateColumn), today);
     switch (category) {
     case category::Fuel:
-        appendNumber(key, row[2]);
+        appendNumber(key, cellOf(row, fuelColumn::EndReading));
         break;
     case category::Maintenance:
     case category::Repairs:
-        appendNumber(key, row[1]);
+        appendNumber(key, cellOf(row, workColumn::Reading));
         break;
     case category::Alerts:
-        appendNumber(key, row[1]);
-        appendText(key, row[2]);
+        appendNumber(key, cellOf(row, alertColumn::DueReading));
+        appendText(key, cellOf(row, alertColumn::Description));
         break;
     default:
-        appendText(key, row[1]);
-        appendNumber(key, row[2]);
+        appendText(key, cellOf(row, expenseColumn::Description));
+        appendNumber(key, cellOf(row, expenseColumn::Cost));
     }
     return key;
 }

@@ -1,6 +1,7 @@
 #include "exchange/TableExport.h"
 
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"
 #include "core/ColumnTitles.h"
@@ -19,8 +20,7 @@ namespace odova::exchange {
 
 namespace {
 
-// An exported column: its name and the table column it comes from; Fuel
-// columns 7 to 9 are the derived distance, quantity and efficiency.
+// An exported column: its name and the table column it comes from.
 struct ExportColumn {
     QString header;
     int column;
@@ -32,12 +32,16 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
     BuildColumnTitles(settings, titles);
     const QString quantity =
         settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
-    constexpr int efficiencyTitleSlot = 11;
-    return {{QStringLiteral("Date"), 1},           {QStringLiteral("Odometer"), 3},
-            {QStringLiteral("Start Odometer"), 2}, {quantity, 8},
-            {QStringLiteral("Price"), 5},          {QStringLiteral("Cost"), 4},
-            {QStringLiteral("Distance"), 7},       {titles.slot(efficiencyTitleSlot), 9},
-            {QStringLiteral("Notes"), 6}};
+    const int efficiencyTitleSlot = categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot;
+    return {{QStringLiteral("Date"), fuelColumn::Date},
+            {QStringLiteral("Odometer"), fuelColumn::EndReading},
+            {QStringLiteral("Start Odometer"), fuelColumn::StartReading},
+            {quantity, fuelColumn::Quantity},
+            {QStringLiteral("Price"), fuelColumn::Price},
+            {QStringLiteral("Cost"), fuelColumn::Cost},
+            {QStringLiteral("Distance"), fuelColumn::Distance},
+            {titles.slot(efficiencyTitleSlot), fuelColumn::Efficiency},
+            {QStringLiteral("Notes"), fuelColumn::Notes}};
 }
 
 // The names other programs import by, whatever the grid's titles say.
@@ -48,29 +52,23 @@ std::vector<ExportColumn> exportColumns(const Settings& settings, int category)
         return fuelColumns(settings);
     case category::Maintenance:
     case category::Repairs:
-        return {{QStringLiteral("Date"), 1},        {QStringLiteral("Odometer"), 2},
-                {QStringLiteral("Description"), 3}, {QStringLiteral("Mechanic"), 4},
-                {QStringLiteral("Cost"), 5},        {QStringLiteral("Notes"), 6}};
+        return {{QStringLiteral("Date"), workColumn::Date},
+                {QStringLiteral("Odometer"), workColumn::Reading},
+                {QStringLiteral("Description"), workColumn::Description},
+                {QStringLiteral("Mechanic"), workColumn::Mechanic},
+                {QStringLiteral("Cost"), workColumn::Cost},
+                {QStringLiteral("Notes"), workColumn::Notes}};
     case category::Alerts:
-        return {{QStringLiteral("Due Date"), 1},
-                {QStringLiteral("Due Odometer"), 2},
-                {QStringLiteral("Description"), 3}};
+        return {{QStringLiteral("Due Date"), alertColumn::DueDate},
+                {QStringLiteral("Due Odometer"), alertColumn::DueReading},
+                {QStringLiteral("Description"), alertColumn::Description}};
     default:
         if (category < category::FirstExpense || category > category::LastExpense)
             throw OdovaError(OdovaError::OutOfRange);
-        return {{QStringLiteral("Date"), 1}, {QStringLiteral("Description"), 2}, {QStringLiteral("Cost"), 3}};
+        return {{QStringLiteral("Date"), expenseColumn::Date},
+                {QStringLiteral("Description"), expenseColumn::Description},
+                {QStringLiteral("Cost"), expenseColumn::Cost}};
     }
-}
-
-// Whether a column holds dates, numbers or text, from the fixed layouts.
-int columnKind(int category, int column)
-{
-    static const ColumnConfig layout = [] {
-        ColumnConfig config;
-        SetColumnLayout(config);
-        return config;
-    }();
-    return layout.value(category, column, ColumnConfig::Kind);
 }
 
 // A spreadsheet runs a text starting with one of these as a formula.
@@ -138,9 +136,9 @@ QString derivedItem(const DerivedValue& derived, const CsvForm& form)
 QString derivedItem(const FuelDerivation& derived, int column, const CsvForm& form)
 {
     switch (column) {
-    case 7:
+    case fuelColumn::Distance:
         return derivedItem(derived.distance, form);
-    case 8:
+    case fuelColumn::Quantity:
         return derivedItem(derived.quantity, form);
     default:
         return derivedItem(derived.efficiency, form);
@@ -177,6 +175,7 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
                         const CsvForm& form, QDate today)
 {
     const std::vector<ExportColumn> columns = exportColumns(settings, category);
+    const CategoryColumns& described = categoryColumns(category);
     CsvWriter csv(form.separator);
     for (const ExportColumn& column : columns)
         csv.item(column.header);
@@ -185,11 +184,11 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
         const FuelDerivation derived =
             category == category::Fuel ? deriveFuelRow(settings, table, row) : FuelDerivation();
         for (const ExportColumn& column : columns) {
-            if (column.column > CategoryTable::StoredColumns)
+            const ColumnDescription& description = described.column(column.column);
+            if (description.isDerived())
                 csv.item(derivedItem(derived, column.column, form));
             else
-                csv.item(storedItem(table.cell(column.column, row), columnKind(category, column.column), form,
-                                    today));
+                csv.item(storedItem(table.cell(column.column, row), description.kind, form, today));
         }
         csv.endRecord();
     }

@@ -1,5 +1,6 @@
 // The total expenses pie: the costs of every category over the range.
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/FormatPattern.h"
 #include "core/Settings.h"
@@ -23,7 +24,7 @@ double categorySum(const CategoryTable& table, int category, const InRange& rang
     const int cost = costColumn(category);
     double sum = 0;
     for (int row = 1; row <= table.rowCount(); ++row) {
-        if (!range.dateOf(table.cell(1, row)))
+        if (!range.dateOf(table.cell(DateColumn, row)))
             continue;
         const double value = table.cell(cost, row).toNumber();
         if (category != category::Fuel || value > 0)

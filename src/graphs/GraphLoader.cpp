@@ -1,6 +1,7 @@
 #include "graphs/GraphLoader.h"
 
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"

@@ -1,6 +1,7 @@
 // The line graphs: one point per entry of the Fuel table (efficiency, cost
 // per distance, price) or of a category's costs.
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/ColumnTitles.h"
 #include "core/Settings.h"
@@ -10,10 +11,6 @@
 namespace odova::graphs {
 
 namespace {
-
-constexpr int kStartReading = 2;
-constexpr int kEndReading = 3;
-constexpr int kPrice = 5;
 
 struct Points {
     QList<double> values;
@@ -48,7 +45,7 @@ QString fuelGraphName(const Settings& settings, int graph)
         // The efficiency column's own title: MPG, Km/L, L/100Km, GPH or L/Hr.
         ColumnTitles titles;
         BuildColumnTitles(settings, titles);
-        return titles.slot(11);
+        return titles.slot(categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot);
     }
     if (graph == 1) {
         if (units.hours)
@@ -111,14 +108,14 @@ GraphOutcome fuelEntryGraph(const GraphRequest& request)
     const GraphUnits units = graphUnits(settings);
     Points points;
     for (int row = 1; row <= table->rowCount(); ++row) {
-        const std::optional<QDate> date = request.range.dateOf(table->cell(1, row));
+        const std::optional<QDate> date = request.range.dateOf(table->cell(DateColumn, row));
         if (!date)
             continue;
-        const double distance = fuelDistance(table->cell(kStartReading, row).toNumber(),
-                                             table->cell(kEndReading, row).toNumber());
+        const double distance = fuelDistance(table->cell(fuelColumn::StartReading, row).toNumber(),
+                                             table->cell(fuelColumn::EndReading, row).toNumber());
         const std::optional<double> value =
-            fuelValue(request.graph, units, distance, table->cell(costColumn(category::Fuel), row).toNumber(),
-                      table->cell(kPrice, row).toNumber());
+            fuelValue(request.graph, units, distance, table->cell(fuelColumn::Cost, row).toNumber(),
+                      table->cell(fuelColumn::Price, row).toNumber());
         if (value)
             points.add(*value, *date);
     }
@@ -152,7 +149,7 @@ GraphOutcome categoryCostGraph(const GraphRequest& request)
     const int cost = costColumn(category);
     Points points;
     for (int row = 1; row <= table->rowCount(); ++row)
-        if (const std::optional<QDate> date = request.range.dateOf(table->cell(1, row)))
+        if (const std::optional<QDate> date = request.range.dateOf(table->cell(DateColumn, row)))
             points.add(table->cell(cost, row).toNumber(), *date);
     setProgress(request, 70);
     if (points.values.size() < 2)

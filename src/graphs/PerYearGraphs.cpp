@@ -1,6 +1,7 @@
 // The bar graphs: distance (or hours) per calendar year and the costs of
 // every category per calendar year.
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/Settings.h"
 #include "graphs/GraphCaptions.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int kMinimumYears = 2;
 constexpr int kDistanceYears = 100;
 constexpr int kCostYears = 50;
-constexpr int kStartReading = 2;
-constexpr int kEndReading = 3;
 
 int yearCount(const InRange& range, int maximum)
 {
@@ -63,11 +62,11 @@ GraphOutcome distancePerYear(const GraphRequest& request)
     QList<double> totals(years, 0.0);
     setProgress(request, 30);
     for (int row = 1; row <= table->rowCount(); ++row) {
-        const std::optional<QDate> date = request.range.dateOf(table->cell(1, row));
+        const std::optional<QDate> date = request.range.dateOf(table->cell(DateColumn, row));
         if (!date)
             continue;
-        const double start = table->cell(kStartReading, row).toNumber();
-        const double end = table->cell(kEndReading, row).toNumber();
+        const double start = table->cell(fuelColumn::StartReading, row).toNumber();
+        const double end = table->cell(fuelColumn::EndReading, row).toNumber();
         // A first reading missing, or readings going back, say nothing of the distance.
         if ((start == 0 && end != 0) || end < start)
             continue;
@@ -103,7 +102,7 @@ GraphOutcome costsPerYear(const GraphRequest& request)
         QList<double> totals(years, 0.0);
         const int cost = costColumn(category);
         for (int row = 1; row <= table->rowCount(); ++row) {
-            const std::optional<QDate> date = request.range.dateOf(table->cell(1, row));
+            const std::optional<QDate> date = request.range.dateOf(table->cell(DateColumn, row));
             const int yearIndex = date ? date->year() - firstYear + 1 : 0;
             if (date && yearIndex <= years)
                 totals[yearIndex - 1] += table->cell(cost, row).toNumber();

@@ -1,6 +1,7 @@
 #include "import/OldDataConversion.h"
 
 #include "core/Alerts.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/DataFiles.h"
 #include "core/FormatPattern.h"
@@ -19,9 +20,8 @@ namespace odova {
 namespace {
 
 constexpr int kHeaderItems = 3;
-constexpr int kQuantity = 4; // the cost column of this version
-constexpr int kPrice = 5;
-constexpr int kNotes = 6;
+// The earlier versions kept the fuel quantity where this one keeps the cost.
+constexpr int kQuantity = fuelColumn::Cost;
 constexpr int kLastMaintenanceRow = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
@@ -80,7 +80,7 @@ void convertFuelCosts(CategoryTable& table, int version)
             .arg(versionTag(version));
     for (int row = 1; row <= CategoryTable::Rows; ++row) {
         const CellValue& quantityCell = table.cell(kQuantity, row);
-        const CellValue& priceCell = table.cell(kPrice, row);
+        const CellValue& priceCell = table.cell(fuelColumn::Price, row);
         if (quantityCell.isEmpty() && priceCell.isEmpty())
             continue;
         const double quantity = quantityCell.toNumber();
@@ -96,13 +96,13 @@ void convertFuelCosts(CategoryTable& table, int version)
         }
         if (quantity == 0 && price == 0)
             continue;
-        QString notes = table.cell(kNotes, row).toText();
+        QString notes = table.cell(fuelColumn::Notes, row).toText();
         if (price == 0) {
             notes.prepend(note + formatPattern(quantity, QStringLiteral("########0.000")) +
                           QStringLiteral(" ||"));
             table.setCell(kQuantity, row, CellValue());
         }
-        table.setCell(kNotes, row, CellValue::fromText(notes));
+        table.setCell(fuelColumn::Notes, row, CellValue::fromText(notes));
     }
 }
 
@@ -111,10 +111,10 @@ void rewriteFuelDates(CategoryTable& table, QDate today)
     // Every row holding a date cell, the last one of a file that broke off
     // (kept, but not counted) included.
     for (int row = 1; row <= CategoryTable::Rows; ++row) {
-        if (table.cell(1, row).isEmpty())
+        if (table.cell(fuelColumn::Date, row).isEmpty())
             continue;
-        const std::optional<QDate> date = validDate(table.cell(1, row), today);
-        table.setCell(1, row, date ? CellValue::fromText(storedDateText(*date)) : CellValue());
+        const std::optional<QDate> date = validDate(table.cell(fuelColumn::Date, row), today);
+        table.setCell(fuelColumn::Date, row, date ? CellValue::fromText(storedDateText(*date)) : CellValue());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/FuelDerivation.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
@@ -29,20 +30,20 @@ QString shownText(const DerivedValue& derived)
 std::optional<QString> CellText(const AppState& state, int row, int column, QDate today)
 {
     const CategoryTable& table = state.table;
-    if (column >= 2 && column <= CategoryTable::StoredColumns)
+    if (column > DateColumn && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
-    if (column == 1) {
-        const auto date = validDate(table.cell(1, row), today);
+    if (column == DateColumn) {
+        const auto date = validDate(table.cell(DateColumn, row), today);
         return date ? shownDateText(*date) : QString();
     }
     if (state.currentCategory != category::Fuel)
         return std::nullopt;
     switch (column) {
-    case 7:
+    case fuelColumn::Distance:
         return shownText(fuelDistance(table, row));
-    case 8:
+    case fuelColumn::Quantity:
         return shownText(fuelQuantity(table, row));
-    case 9:
+    case fuelColumn::Efficiency:
         return shownText(deriveFuelRow(state.settings, table, row).efficiency);
     default:
         return std::nullopt;

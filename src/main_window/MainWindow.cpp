@@ -120,7 +120,7 @@ void MainWindow::createGrid()
     source.editable = [](int, int column) { return column <= CategoryTable::StoredColumns; };
     source.columnColours = [](int column) -> std::optional<ColourPair> {
         // The derived Fuel columns are light yellow.
-        if (column >= 7)
+        if (column > CategoryTable::StoredColumns)
             return derivedColours();
         return std::nullopt;
     };

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/ColumnTitles.h"
 #include "core/ErrorReport.h"
 #include "core/KeyRules.h"
@@ -27,33 +28,21 @@ bool isX(int code)
     return code == 'x' || code == 'X';
 }
 
-bool isExpenseCategory(int category)
+const ColumnDescription& describedColumn(int category, int column)
 {
-    return category >= category::FirstExpense && category <= category::LastExpense;
+    return categoryColumns(category).column(column);
 }
 
+// The number columns the user types into: the derived ones are computed.
 bool isNumberColumn(int category, int column)
 {
-    switch (category) {
-    case category::Fuel:
-        return column >= 2 && column <= 5;
-    case category::Maintenance:
-    case category::Repairs:
-        return column == 2 || column == 5;
-    case category::Alerts:
-        return column == 2;
-    default:
-        return column == 3;
-    }
+    const ColumnDescription& described = describedColumn(category, column);
+    return described.kind == ColumnConfig::NumberValue && !described.isDerived();
 }
 
 bool minusAllowed(int category, int column)
 {
-    if (category == category::Fuel)
-        return column == 4;
-    if (category == category::Maintenance || category == category::Repairs || category == category::Alerts)
-        return column != 2;
-    return true;
+    return describedColumn(category, column).sign != SignRule::Refused;
 }
 
 // Keys a number column takes: control keys, "-", ".", digits and ":".
@@ -88,7 +77,7 @@ bool movingShortcut(AppState& state, GridActions& grid, int code)
     if (code == kDoubleQuote && row > 1 && column <= CategoryTable::StoredColumns) {
         // A date is offered in the user's form, as the grid shows it.
         const QString above = state.table.cell(column, row - 1).toText();
-        grid.putCellText(column == 1 ? shownFromStored(above, QDate::currentDate()) : above, false);
+        grid.putCellText(column == DateColumn ? shownFromStored(above, QDate::currentDate()) : above, false);
         state.unsavedChanges = true;
         return true;
     }
@@ -106,24 +95,24 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
     const int category = state.currentCategory;
     const int row = grid.currentRow();
     const int column = grid.currentColumn();
-    if (column == 1) {
+    if (column == DateColumn) {
         if (!isX(code))
             return filterDateKey(code);
         grid.putCellText(shownDateText(today), true);
         state.unsavedChanges = true;
         return 0;
     }
-    if (category == category::Fuel && column == 2 && isX(code)) {
+    if (category == category::Fuel && column == fuelColumn::StartReading && isX(code)) {
         // The reading is offered in an open edit, which the user may change.
         grid.startEditing();
         grid.putCellText(row == 1 ? state.settings.entry(entry::StartReading)
-                                  : state.table.cell(3, row - 1).toText(),
+                                  : state.table.cell(fuelColumn::EndReading, row - 1).toText(),
                          false);
         state.unsavedChanges = true;
         return 0;
     }
-    const bool readingColumn = column == 2 && (category == category::Maintenance ||
-                                               category == category::Repairs || category == category::Alerts);
+    const bool readingColumn =
+        category != category::Fuel && describedColumn(category, column).content == ColumnContent::Reading;
     if (readingColumn && isX(code) && state.settings.number(entry::HighestReading) > 0) {
         grid.putCellText(state.settings.entry(entry::HighestReading), true);
         state.unsavedChanges = true;
@@ -143,6 +132,12 @@ QString negativeReadingMessage(const Settings& settings)
                      "Negative mileages or hours not allowed (nor possible, at least in any realistic way).");
 }
 
+QString negativePriceMessage(const Settings& settings)
+{
+    const QString unit = settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
+    return QStringLiteral("Negative ") + currencySymbol(settings) + unit + QStringLiteral(" not allowed");
+}
+
 // The number checks of one cell; false when the value is refused.
 bool numberAccepted(const AppState& state, int column, const QString& text)
 {
@@ -154,28 +149,22 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
     if (value >= 0)
         return true;
     const Settings& settings = state.settings;
-    const int category = state.currentCategory;
-    const bool reading = (category == category::Fuel && (column == 2 || column == 3)) ||
-                         (column == 2 && category != category::Fuel && !isExpenseCategory(category));
-    if (reading) {
-        tellUser(negativeReadingMessage(settings));
-        return false;
-    }
-    if (category == category::Fuel && column == 4) {
+    const ColumnDescription& described = describedColumn(state.currentCategory, column);
+    switch (described.sign) {
+    case SignRule::Any:
+        return true;
+    case SignRule::Adjustment:
         tellUser(QStringLiteral(
                      "Negative costs ARE allowed, but Odova will assume that this row is a cost adjustment "
                      "(like a rebate) rather than an actual fill of ") +
                  categoryTitle(settings, category::Fuel).toLower() + QLatin1Char('.'));
         return true;
+    case SignRule::Refused:
+        break;
     }
-    if (category == category::Fuel && column == 5) {
-        const QString unit =
-            settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
-        tellUser(QStringLiteral("Negative ") + currencySymbol(settings) + unit +
-                 QStringLiteral(" not allowed"));
-        return false;
-    }
-    return true;
+    tellUser(described.content == ColumnContent::Reading ? negativeReadingMessage(settings)
+                                                         : negativePriceMessage(settings));
+    return false;
 }
 
 } // namespace
@@ -200,7 +189,7 @@ CellValue ValidateCell(const AppState& state, int row, int column, const QString
     try {
         if (text.isEmpty())
             return CellValue();
-        if (column == 1) {
+        if (column == DateColumn) {
             const auto date = shownDate(text, QDate::currentDate());
             if (!date) {
                 tellUser(QStringLiteral("Invalid date entry"));

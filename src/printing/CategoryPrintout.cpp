@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/Numbers.h"
@@ -187,7 +188,7 @@ bool CategoryPages::inRange(int row) const
 {
     if (!m_range)
         return true;
-    const std::optional<QDate> date = m_state.table.cell(1, row).toDate(m_today);
+    const std::optional<QDate> date = m_state.table.cell(DateColumn, row).toDate(m_today);
     if (!date || !date->isValid())
         throw OdovaError(OdovaError::InvalidValue, QStringLiteral("Row %1 has no date").arg(row));
     return *date >= m_range->first && *date <= m_range->last;
@@ -195,7 +196,7 @@ bool CategoryPages::inRange(int row) const
 
 void CategoryPages::storeDerived(int row)
 {
-    for (int column = 7; column <= 9; ++column) {
+    for (int column = fuelColumn::Distance; column <= fuelColumn::Efficiency; ++column) {
         m_column = column;
         const QString text = m_printout.derivedText(row, column, m_today);
         m_state.table.setCell(column, row,
@@ -208,7 +209,7 @@ QString CategoryPages::cellText(int row, int column) const
 {
     const CellValue& cell = m_state.table.cell(column, row);
     const QString text = cell.toText();
-    if (m_category == category::Fuel && column >= 7 && text == kNoResultCell)
+    if (categoryColumns(m_category).column(column).isDerived() && text == kNoResultCell)
         return QStringLiteral("---");
     const QString format = m_state.titles.slot(config(column, ColumnConfig::FormatSlot));
     if (config(column, ColumnConfig::Kind) == ColumnConfig::DateValue) {

@@ -1,6 +1,7 @@
 #include "statistics/CountedEntries.h"
 
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "statistics/StatsRange.h"
 
@@ -16,7 +17,7 @@ CountedEntries countedEntries(const CategoryTable& table, int category, const St
     QDate yearStart;
     QDate yearEnd;
     for (int row = 1; row <= table.rowCount(); ++row) {
-        const std::optional<QDate> date = DateInStatsRange(table.cell(1, row), range, today);
+        const std::optional<QDate> date = DateInStatsRange(table.cell(DateColumn, row), range, today);
         if (!date)
             continue;
         if (*date < yearStart || *date > yearEnd) {

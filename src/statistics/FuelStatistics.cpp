@@ -1,5 +1,6 @@
 #include "statistics/FuelStatistics.h"
 
+#include "core/CategoryColumns.h"
 #include "core/CategoryTable.h"
 #include "core/FormatPattern.h"
 
@@ -20,10 +21,10 @@ void mark(std::optional<double>& high, std::optional<double>& low, double value)
 
 void addRow(FuelFigures& figures, const CategoryTable& table, int row, EfficiencyRule rule)
 {
-    const double start = table.cell(2, row).toNumber();
-    const double end = table.cell(3, row).toNumber();
-    const double cost = table.cell(4, row).toNumber();
-    const double price = table.cell(5, row).toNumber();
+    const double start = table.cell(fuelColumn::StartReading, row).toNumber();
+    const double end = table.cell(fuelColumn::EndReading, row).toNumber();
+    const double cost = table.cell(fuelColumn::Cost, row).toNumber();
+    const double price = table.cell(fuelColumn::Price, row).toNumber();
     const double fuel = price > 0 && cost > 0 ? cost / price : 0;
     const double distance = (end > 0 || start > 0) && end > start ? end - start : 0;
     figures.fuel += fuel;

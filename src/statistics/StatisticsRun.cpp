@@ -4,6 +4,7 @@
 #include "core/AlertColours.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/ColumnTitles.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
@@ -214,20 +215,21 @@ void writeRows(const AppState& state, const MainWindowLink& link, FillPlan plan)
         link.setCurrentRow(row);
         if (plan.date) {
             // The day stays; dates run on by whole months.
-            link.writeCell(row, 1, shownDateText(QDate(year, month, plan.date->day())));
+            link.writeCell(row, DateColumn, shownDateText(QDate(year, month, plan.date->day())));
             month += plan.months;
             year += (month - 1) / 12;
             month = (month - 1) % 12 + 1;
         }
         if (alerts && plan.reading) {
-            link.writeCell(row, 2, formatPattern(*plan.reading, QStringLiteral("#######0.0")));
+            link.writeCell(row, alertColumn::DueReading,
+                           formatPattern(*plan.reading, QStringLiteral("#######0.0")));
             *plan.reading += plan.step;
         }
         if (alerts) {
-            link.writeCell(row, 3, plan.description);
+            link.writeCell(row, alertColumn::Description, plan.description);
         } else {
-            link.writeCell(row, 2, plan.description);
-            link.writeCell(row, 3, plan.cost);
+            link.writeCell(row, expenseColumn::Description, plan.description);
+            link.writeCell(row, expenseColumn::Cost, plan.cost);
         }
     }
 }

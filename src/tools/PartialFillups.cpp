@@ -2,6 +2,7 @@
 
 #include "core/AlertColours.h"
 #include "core/AppState.h"
+#include "core/CategoryColumns.h"
 #include "core/ColumnTitles.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
@@ -347,13 +348,13 @@ void PartialFillups::enterIntoRow()
         if (row < 1)
             return;
         if (!m_totals.date.isEmpty())
-            m_link.writeCell(row, 1, m_totals.date);
+            m_link.writeCell(row, fuelColumn::Date, m_totals.date);
         const double cost = leadingNumber(m_totals.cost);
         if (cost > 0)
-            m_link.writeCell(row, 4, plainNumber(cost));
+            m_link.writeCell(row, fuelColumn::Cost, plainNumber(cost));
         const double price = leadingNumber(m_totals.pricePerUnit);
         if (price > 0)
-            m_link.writeCell(row, 5, plainNumber(price));
+            m_link.writeCell(row, fuelColumn::Price, plainNumber(price));
     } catch (...) {
         ReportError(QStringLiteral("Error entering PFC data into ") +
                         m_state.settings.entry(entry::FirstCategoryTitle) + QStringLiteral(" table"),

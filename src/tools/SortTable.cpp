@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
@@ -20,9 +21,6 @@ namespace {
 
 // Day number of 13 August 1872, ten thousand days before the day count starts.
 constexpr double kFirstKeyDay = -10000;
-constexpr int kFuelDistance = 7;
-constexpr int kFuelQuantity = 8;
-constexpr int kFuelEfficiency = 9;
 
 bool usable(double key)
 {
@@ -31,8 +29,8 @@ bool usable(double key)
 
 double distanceKey(const CategoryTable& table, int row)
 {
-    const double start = table.cell(2, row).toNumber();
-    const double end = table.cell(3, row).toNumber();
+    const double start = table.cell(fuelColumn::StartReading, row).toNumber();
+    const double end = table.cell(fuelColumn::EndReading, row).toNumber();
     if (start <= 0 && end <= 0)
         return sort::NoValue;
     return end - start <= 0 ? sort::PartialValue : end - start;
@@ -40,8 +38,8 @@ double distanceKey(const CategoryTable& table, int row)
 
 double quantityKey(const CategoryTable& table, int row)
 {
-    const double cost = table.cell(4, row).toNumber();
-    const double price = table.cell(5, row).toNumber();
+    const double cost = table.cell(fuelColumn::Cost, row).toNumber();
+    const double price = table.cell(fuelColumn::Price, row).toNumber();
     if (cost <= 0 && price <= 0)
         return sort::NoValue;
     return cost <= 0 || price <= 0 ? sort::PartialValue : cost / price;
@@ -65,11 +63,11 @@ double efficiencyKey(const CategoryTable& table, const Settings& settings, int r
 double numberKey(const CategoryTable& table, int category, const Settings& settings, int column, int row)
 {
     if (category == category::Fuel) {
-        if (column == kFuelDistance)
+        if (column == fuelColumn::Distance)
             return distanceKey(table, row);
-        if (column == kFuelQuantity)
+        if (column == fuelColumn::Quantity)
             return quantityKey(table, row);
-        if (column == kFuelEfficiency)
+        if (column == fuelColumn::Efficiency)
             return efficiencyKey(table, settings, row);
     }
     const double value = table.cell(column, row).toNumber();
@@ -106,36 +104,16 @@ double asNumberText(double key)
 
 int sortKindOf(int category, int column)
 {
-    if (column == 1)
+    switch (categoryColumns(category).column(column).kind) {
+    case ColumnConfig::DateValue:
         return sort::Date;
-    switch (category) {
-    case category::Fuel:
-        if (column >= 2 && column <= 9)
-            return column == 6 ? sort::Text : sort::Number;
-        break;
-    case category::Maintenance:
-    case category::Repairs:
-        if (column == 2 || column == 5)
-            return sort::Number;
-        if (column == 3 || column == 4 || column == 6)
-            return sort::Text;
-        break;
-    case category::Alerts:
-        if (column == 2)
-            return sort::Number;
-        if (column == 3)
-            return sort::Text;
-        break;
+    case ColumnConfig::NumberValue:
+        return sort::Number;
+    case ColumnConfig::TextValue:
+        return sort::Text;
     default:
-        if (category >= category::FirstExpense && category <= category::LastExpense) {
-            if (column == 2)
-                return sort::Text;
-            if (column == 3)
-                return sort::Number;
-        }
-        break;
+        return sort::None;
     }
-    return sort::None;
 }
 
 SortKeys buildSortKeys(const CategoryTable& table, int category, const Settings& settings, int kind,

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
@@ -150,18 +151,18 @@ void Sorter::showFrameOfCategory()
     if (category == category::Fuel) {
         frame = m_gasFrame;
         frame->setTitle(sortTitle(categoryTitle(m_state.settings, category)));
-        for (int column = 2; column <= 9; ++column)
+        for (int column = fuelColumn::StartReading; column <= fuelColumn::Efficiency; ++column)
             setColumnCaption(frame, category, column);
     } else if (category == category::Maintenance || category == category::Repairs) {
         frame = m_maintFrame;
         frame->setTitle(sortTitle(categoryTitle(m_state.settings, category)));
-        setColumnCaption(frame, category, 2);
+        setColumnCaption(frame, category, workColumn::Reading);
     } else if (category >= category::FirstExpense && category <= category::LastExpense) {
         frame = m_threeColFrame;
         frame->setTitle(sortTitle(categoryTitle(m_state.settings, category)));
     } else if (category == category::Alerts) {
         frame = m_alertFrame;
-        setColumnCaption(frame, category, 2);
+        setColumnCaption(frame, category, alertColumn::DueReading);
     }
     if (frame) {
         frame->show();
