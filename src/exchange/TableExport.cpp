@@ -31,7 +31,7 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
     ColumnTitles titles;
     BuildColumnTitles(settings, titles);
     const QString quantity =
-        settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
+        settings.flag(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
     constexpr int efficiencyTitleSlot = 11;
     return {{QStringLiteral("Date"), 1},           {QStringLiteral("Odometer"), 3},
             {QStringLiteral("Start Odometer"), 2}, {quantity, 8},

@@ -136,7 +136,7 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
 
 QString negativeReadingMessage(const Settings& settings)
 {
-    return settings.isOn(entry::UnitSystem)
+    return settings.flag(entry::UnitSystem)
                ? QStringLiteral(
                      "Negative Km or hours not allowed (nor possible, at least in any realistic way).")
                : QStringLiteral(
@@ -170,7 +170,7 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
     }
     if (category == category::Fuel && column == 5) {
         const QString unit =
-            settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
+            settings.flag(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
         tellUser(QStringLiteral("Negative ") + currencySymbol(settings) + unit +
                  QStringLiteral(" not allowed"));
         return false;
