@@ -74,7 +74,8 @@ void checkConverted(const Settings& s, int version, const QList<RecordItem>& old
                          : upper == QLatin1String("HOURS") ? QStringLiteral("Hour")
                                                            : QString();
     require(s.entry(entry::LastBaseName + 4) == type, "entry 30 is the last vehicle's type");
-    for (const int number : {entry::GridFontWeight, entry::FixedColumnWidths, entry::HideAboutAtStart, 77})
+    for (const int number :
+         {entry::GridFontWeight, entry::FixedColumnWidths, entry::HideAboutAtStart, entry::ImportedFromV3})
         require(isFlag(s.entry(number)), "a switch is 0 or 1");
     require(isEmptyOrBetween(s.entry(entry::StartVehicle), 1, v2 ? 1 : 2), "entry 60 is a start vehicle");
     if (!v2)

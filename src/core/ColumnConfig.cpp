@@ -69,7 +69,7 @@ void SetAllDefaultPrintWidths(ColumnConfig& config)
 int gridRowCapacity(const Settings& settings)
 {
     const double rows = settings.number(entry::RowsInCategories);
-    return rows >= 12 && rows <= 2000 ? int(rows) : 2000;
+    return rows >= 12 && rows <= 2000 ? int(rows) : int(settingDefaultNumber(entry::RowsInCategories));
 }
 
 } // namespace odova

@@ -22,7 +22,7 @@ void ColumnTitles::setSlot(int number, const QString& text)
 QString currencySymbol(const Settings& settings)
 {
     const QString& symbol = settings.entry(entry::CurrencySymbol);
-    return symbol.size() == 1 ? symbol : QStringLiteral("$");
+    return symbol.size() == 1 ? symbol : settingDefault(entry::CurrencySymbol);
 }
 
 namespace {
@@ -69,13 +69,13 @@ void BuildColumnTitles(const Settings& settings, ColumnTitles& titles)
     titles.setSlot(20, QStringLiteral("Cost"));
     titles.setSlot(22, QStringLiteral("Service Performed"));
 
-    const bool metric = settings.number(entry::UnitSystem) == 1;
+    const bool metric = settings.flag(entry::UnitSystem);
     if (settings.entry(entry::VehicleType) == QLatin1String("Hour")) {
         setUnitTitles(titles, kHours);
         setFuelTitles(titles, currency, metric, metric ? "L/Hr" : "GPH");
     } else if (metric) {
         setUnitTitles(titles, kKilometres);
-        const bool per100 = settings.number(entry::MetricEfficiency) == 1;
+        const bool per100 = settings.flag(entry::MetricEfficiency);
         setFuelTitles(titles, currency, true, per100 ? "L/100Km" : "Km/L");
     } else {
         setUnitTitles(titles, kMiles);

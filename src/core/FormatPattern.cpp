@@ -242,13 +242,18 @@ std::optional<QDate> dateOf(double value)
 
 } // namespace
 
+bool isDatePattern(const QString& pattern)
+{
+    return pattern.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0;
+}
+
 QString formatPattern(double value, const QString& pattern)
 {
     if (pattern.isEmpty())
         return plainNumber(value);
     if (pattern.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
         return formatNumber(value, QStringLiteral("#,##0.00"));
-    if (pattern.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0) {
+    if (isDatePattern(pattern)) {
         const auto date = dateOf(value);
         return date ? shownDateText(*date) : plainNumber(value);
     }

@@ -15,4 +15,7 @@ namespace odova {
 // whatever the regional settings: "," groups thousands, "." marks decimals.
 QString formatPattern(double value, const QString& pattern);
 
+// Whether the pattern is the named date form "Short Date".
+bool isDatePattern(const QString& pattern);
+
 } // namespace odova

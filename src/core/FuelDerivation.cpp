@@ -62,7 +62,7 @@ DerivedValue fuelEfficiency(const Settings& settings, const DerivedValue& distan
         return kNoResult;
     if (settings.entry(entry::VehicleType) == QLatin1String("Hour"))
         return valueOf(quantity / distance);
-    if (settings.isOn(entry::UnitSystem) && settings.isOn(entry::MetricEfficiency))
+    if (settings.flag(entry::UnitSystem) && settings.flag(entry::MetricEfficiency))
         return valueOf(quantity / distance * 100);
     return valueOf(distance / quantity);
 }

@@ -35,6 +35,15 @@ std::optional<QDate> Settings::date(int number, QDate today) const
     return validDate(entry(number), today);
 }
 
+void Settings::setFlag(int number, bool on)
+{
+    const SettingRow* row = settingRow(number);
+    if (!row || (row->kind != SettingKind::Flag && row->kind != SettingKind::BlankFlag))
+        throw OdovaError(OdovaError::InvalidValue);
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+    setEntry(number, row->kind == SettingKind::BlankFlag ? QLatin1Char(' ') + value : value);
+}
+
 void Settings::setDate(int number, QDate date)
 {
     setEntry(number, storedDateText(date));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsTable.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -7,41 +9,9 @@
 
 namespace odova {
 
-// Numbers of the settings entries that the program reads by name.
-namespace entry {
-constexpr int FirstCategoryTitle = 1; // entries 1 to 8
-constexpr int AlertsTitle = 9;
-constexpr int BaseName = 16;
-constexpr int VehicleName = 17;
-constexpr int StartReading = 18;
-constexpr int StartDate = 19;
-constexpr int VehicleType = 20;
-constexpr int LastBaseName = 26; // entries 26 to 30 mirror 16 to 20
-constexpr int HighestReading = 36;
-constexpr int LowestDueReading = 37;
-constexpr int EarliestDueDate = 38;
-constexpr int AlertState = 39;
-constexpr int StartVehicle = 60;
-constexpr int StartCategory = 61;
-constexpr int GridFontWeight = 62;
-constexpr int GridFontName = 63;
-constexpr int GridFontSize = 64;
-constexpr int RowsInCategories = 67;
-constexpr int AccentColour = 68;
-constexpr int WarningDays = 69;
-constexpr int WarningDistance = 70;
-constexpr int WarningHours = 71;
-constexpr int FixedColumnWidths = 72;
-constexpr int HideAboutAtStart = 73;
-constexpr int CurrencySymbol = 79;
-constexpr int MetricEfficiency = 80;
-constexpr int UnitSystem = 81;
-constexpr int VehicleListHeight = 83;
-constexpr int LastCategory = 100;
-} // namespace entry
-
 // The settings list: 150 text entries, numbered 1 to 150, the only store of
-// preferences and of the current vehicle. Numbers and flags are held as text.
+// preferences and of the current vehicle. Numbers, flags and dates are held
+// as text; the settings table names the entries and gives their kinds.
 class Settings {
 public:
     static constexpr int Count = 150;
@@ -51,7 +21,10 @@ public:
     // The entry read with the leading-number conversion (empty reads 0).
     double number(int number) const;
     // A flag entry is on when its number is 1.
-    bool isOn(int number) const { return this->number(number) == 1; }
+    bool flag(int number) const { return this->number(number) == 1; }
+    // Writes the flag in its entry's own form ("1", " 1"); an entry that is
+    // no flag refuses.
+    void setFlag(int number, bool on);
     // A date entry, held in the data files' date form; nothing when the
     // entry is no valid date.
     std::optional<QDate> date(int number, QDate today) const;

@@ -58,7 +58,7 @@ void LoadSettings(AppState& state)
     for (int runtime = entry::HighestReading; runtime <= entry::AlertState; ++runtime)
         settings.setEntry(runtime, QString());
     if (settings.entry(entry::CurrencySymbol).trimmed().size() != 1)
-        settings.setEntry(entry::CurrencySymbol, QStringLiteral("$"));
+        settings.setEntry(entry::CurrencySymbol, settingDefault(entry::CurrencySymbol));
 }
 
 void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& number)

@@ -42,7 +42,7 @@ public:
     UnitConversion(const SourceUnits& from, const Settings& settings) : m_from(from)
     {
         const bool hours = settings.entry(entry::VehicleType) == QLatin1String("Hour");
-        const bool metric = settings.isOn(entry::UnitSystem);
+        const bool metric = settings.flag(entry::UnitSystem);
         m_distance = hours ? DistanceUnit::Native : metric ? DistanceUnit::Kilometre : DistanceUnit::Mile;
         m_volume = metric ? VolumeUnit::Litre : VolumeUnit::UsGallon;
     }

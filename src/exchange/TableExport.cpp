@@ -31,7 +31,7 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
     ColumnTitles titles;
     BuildColumnTitles(settings, titles);
     const QString quantity =
-        settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
+        settings.flag(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
     const int efficiencyTitleSlot = categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot;
     return {{QStringLiteral("Date"), fuelColumn::Date},
             {QStringLiteral("Odometer"), fuelColumn::EndReading},

@@ -35,8 +35,8 @@ QString distancePerYearCaption(const GraphUnits& units)
 
 GraphUnits graphUnits(const Settings& settings)
 {
-    return {settings.entry(entry::VehicleType) == QLatin1String("Hour"), settings.isOn(entry::UnitSystem),
-            settings.isOn(entry::MetricEfficiency)};
+    return {settings.entry(entry::VehicleType) == QLatin1String("Hour"), settings.flag(entry::UnitSystem),
+            settings.flag(entry::MetricEfficiency)};
 }
 
 QString graphCaption(const Settings& settings, int graph)

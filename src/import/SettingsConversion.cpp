@@ -11,7 +11,6 @@ namespace odova {
 namespace {
 
 constexpr int kFirstFontEntry = 10; // old entries 10 to 13: grid and printer fonts
-constexpr int kPrinterFontSize = 66;
 
 // The old entries as read, numbered from 1; beyond the file they are empty.
 class OldEntries {
@@ -127,11 +126,6 @@ bool sameText(const QString& text, const char* word)
     return text.trimmed().compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 void moveDisplaySettings(Settings& settings, int version, const OldEntries& old)
 {
     const std::optional<int> startVehicle = old.whole(1);
@@ -139,11 +133,11 @@ void moveDisplaySettings(Settings& settings, int version, const OldEntries& old)
     settings.setEntry(entry::StartVehicle, vehicleKept ? digits(*startVehicle) : QString());
     settings.setEntry(entry::StartCategory, startCategory(version, old));
     const bool normalWeight = version == 2 ? !sameText(old.text(4), "True") : sameText(old.text(4), "False");
-    settings.setEntry(entry::GridFontWeight, flag(normalWeight));
+    settings.setFlag(entry::GridFontWeight, normalWeight);
     for (int offset = 0; offset < 4; ++offset)
         settings.setEntry(entry::GridFontName + offset, old.text(kFirstFontEntry + offset));
     settings.setEntry(entry::GridFontSize, fontSize(old, 11));
-    settings.setEntry(kPrinterFontSize, fontSize(old, 13));
+    settings.setEntry(entry::PrinterFontSize, fontSize(old, 13));
     const double rows = old.number(9);
     settings.setEntry(entry::RowsInCategories, rows > 2000 || rows < 10 ? QStringLiteral("10") : old.text(9));
     // Colours are written as numbers were: a blank before a positive one.
@@ -167,7 +161,8 @@ void moveTitles(Settings& settings, int version, const OldEntries& old)
     const std::array<int, 8> from = oldTitleEntries(version);
     for (int category = 1; category <= 8; ++category) {
         const int number = from[std::size_t(category - 1)];
-        settings.setEntry(category, number ? old.text(number) : QStringLiteral("Repairs"));
+        settings.setEntry(entry::FirstCategoryTitle + category - 1,
+                          number ? old.text(number) : QStringLiteral("Repairs"));
     }
     settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
 }
@@ -179,13 +174,17 @@ void moveSwitches(Settings& settings, int version, const OldEntries& old)
     settings.setEntry(entry::WarningDays, v2 ? QStringLiteral("14") : old.text(27));
     settings.setEntry(entry::WarningDistance, v2 ? QStringLiteral("500") : old.text(28));
     settings.setEntry(entry::WarningHours, v2 ? QStringLiteral("50") : old.text(29));
-    settings.setEntry(entry::FixedColumnWidths, flag(!v2 && old.number(31) == 1));
-    settings.setEntry(entry::HideAboutAtStart, flag(v2 || old.number(32) == 1));
-    const bool v4 = version == 4;
-    settings.setEntry(74, v4 ? old.text(44) : QStringLiteral("0"));
-    settings.setEntry(75, v4 ? old.text(45) : QStringLiteral("0"));
-    settings.setEntry(77, flag(version == 3));
-    settings.setEntry(78, v2 ? QStringLiteral("48") : QStringLiteral("36"));
+    settings.setFlag(entry::FixedColumnWidths, !v2 && old.number(31) == 1);
+    settings.setFlag(entry::HideAboutAtStart, v2 || old.number(32) == 1);
+    if (version == 4) {
+        settings.setEntry(entry::PrintHorizontalLines, old.text(44));
+        settings.setEntry(entry::PrintVerticalLines, old.text(45));
+    } else {
+        settings.setFlag(entry::PrintHorizontalLines, false);
+        settings.setFlag(entry::PrintVerticalLines, false);
+    }
+    settings.setFlag(entry::ImportedFromV3, version == 3);
+    settings.setEntry(entry::ImportMark, v2 ? QStringLiteral("48") : QStringLiteral("36"));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ void MainWindow::restoreLastVehicle(QDate today)
         settings.setEntry(entry::StartDate, QString());
     const QString& type = settings.entry(entry::VehicleType);
     if (type != QLatin1String("Mile") && type != QLatin1String("Hour"))
-        settings.setEntry(entry::VehicleType, QStringLiteral("Mile"));
+        settings.setEntry(entry::VehicleType, settingDefault(entry::VehicleType));
 }
 
 void MainWindow::chooseStartCategory()
@@ -275,15 +275,15 @@ void MainWindow::applyGridSettings()
     const Settings& settings = m_state.settings;
     m_grid->setHighlightColour(colourFromNumber(settings.number(entry::AccentColour)));
     m_grid->horizontalHeader()->setSectionResizeMode(
-        settings.isOn(entry::FixedColumnWidths) ? QHeaderView::Fixed : QHeaderView::Interactive);
+        settings.flag(entry::FixedColumnWidths) ? QHeaderView::Fixed : QHeaderView::Interactive);
     m_model->setShape(gridRowCapacity(settings), CategoryTable::Columns);
 
     QFont font = m_grid->font();
     if (!settings.entry(entry::GridFontName).isEmpty())
         font.setFamily(settings.entry(entry::GridFontName));
     const double size = settings.number(entry::GridFontSize);
-    font.setPointSizeF(size >= 2 && size <= 30 ? size : 9.6);
-    font.setBold(!settings.isOn(entry::GridFontWeight));
+    font.setPointSizeF(size >= 2 && size <= 30 ? size : settingDefaultNumber(entry::GridFontSize));
+    font.setBold(!settings.flag(entry::GridFontWeight));
     m_grid->setFont(font);
     fitRowsToFont(*m_grid);
 }

@@ -45,7 +45,7 @@ QString MainWindow::displayText(int row, int column)
         const QString text = editText(row, column);
         const QString& format = m_columnFormats[column - 1];
         // Number formats apply to numbers; other text shows as it is.
-        if (format.isEmpty() || format == QLatin1String("Short Date") || !isNumber(text))
+        if (format.isEmpty() || isDatePattern(format) || !isNumber(text))
             return text;
         return formatPattern(leadingNumber(text), format);
     } catch (...) {

@@ -97,7 +97,7 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
         return false;
     runStartStep(5, [this] { LoadColumnWidths(*m_state); });
     runStartStep(6, [this] {
-        if (!m_state->settings.isOn(entry::HideAboutAtStart)) {
+        if (!m_state->settings.flag(entry::HideAboutAtStart)) {
             m_window->show();
             m_window->OpenAbout();
         }

@@ -125,7 +125,7 @@ int filterColumnKey(AppState& state, GridActions& grid, int code, QDate today)
 
 QString negativeReadingMessage(const Settings& settings)
 {
-    return settings.isOn(entry::UnitSystem)
+    return settings.flag(entry::UnitSystem)
                ? QStringLiteral(
                      "Negative Km or hours not allowed (nor possible, at least in any realistic way).")
                : QStringLiteral(
@@ -134,7 +134,7 @@ QString negativeReadingMessage(const Settings& settings)
 
 QString negativePriceMessage(const Settings& settings)
 {
-    const QString unit = settings.isOn(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
+    const QString unit = settings.flag(entry::UnitSystem) ? QStringLiteral("/L.") : QStringLiteral("/Gal.");
     return QStringLiteral("Negative ") + currencySymbol(settings) + unit + QStringLiteral(" not allowed");
 }
 

@@ -10,6 +10,7 @@
 #include "core/Regional.h"
 #include "printing/PrintFooter.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintedRange.h"
 #include "printing/PrintedWidths.h"
 #include "printing/PrinterFont.h"
 #include "printing/TextWrap.h"
@@ -31,23 +32,6 @@ constexpr int kFooterGap = 12;
 // What the derived columns hold while printing when there is no result.
 const QString kNoResultCell = QStringLiteral("-20000");
 const QString kTooWide = QStringLiteral("***");
-
-struct DateRange {
-    QDate first;
-    QDate last;
-};
-
-// The range applies only when it is switched on and both ends are valid dates.
-std::optional<DateRange> appliedRange(const Settings& settings, QDate today)
-{
-    if (!settings.isOn(90))
-        return std::nullopt;
-    const auto first = settings.date(91, today);
-    const auto last = settings.date(92, today);
-    if (!first || !last)
-        return std::nullopt;
-    return DateRange{*first, *last};
-}
 
 // One printout of the current category, page by page.
 class CategoryPages {
@@ -87,7 +71,7 @@ private:
     int m_count = 0;
     double m_baseSize = 10;
     std::vector<int> m_left; // m_left[c - 1] is the left edge of column c
-    std::optional<DateRange> m_range;
+    std::optional<PrintedRange> m_range;
     std::array<QStringList, 9> m_cellLines;
     int m_y = 0;
     int m_page = 1;
@@ -106,7 +90,7 @@ void CategoryPages::print()
     }
     restoreUnusableWidths(m_state.columns, m_category, 5);
     m_left = columnLefts(printedWidths(m_state.columns, m_category), m_surface.pageWidth());
-    m_range = appliedRange(m_state.settings, m_today);
+    m_range = printedRange(m_state.settings, m_today);
     pageTop();
 
     const Settings& settings = m_state.settings;
@@ -123,7 +107,7 @@ void CategoryPages::print()
         }
         if (blankRows >= kBlankRowsEnd || row == m_printout.gridRows)
             break;
-        if (settings.isOn(74))
+        if (settings.flag(entry::PrintHorizontalLines))
             m_surface.drawLine(0, m_y, m_surface.pageWidth() - kRuleInset, m_y);
     }
     printFooter(m_surface, 1, kFooterGap);
@@ -178,7 +162,7 @@ void CategoryPages::rules()
     const int right = m_surface.pageWidth() - kRuleInset;
     m_surface.fillBox(right, top, 0, top + kRuleThickness);
     m_surface.fillBox(right, bottom, 0, bottom - kRuleThickness);
-    if (m_state.settings.isOn(75))
+    if (m_state.settings.flag(entry::PrintVerticalLines))
         for (int column = 2; column <= m_count; ++column)
             m_surface.drawLine(m_left[column - 1], top, m_left[column - 1], bottom);
     m_y = top + kRuleInset;

@@ -106,11 +106,11 @@ void PrintDateRange::load()
     place();
     const Settings& settings = m_state.settings;
     const QDate today = QDate::currentDate();
-    const auto first = settings.date(91, today);
-    const auto last = settings.date(92, today);
+    const auto first = settings.date(entry::PrintRangeFirst, today);
+    const auto last = settings.date(entry::PrintRangeLast, today);
     m_dateFrom->setDate(first.value_or(QDate()));
     m_dateTo->setDate(last.value_or(QDate()));
-    (settings.isOn(90) ? m_from : m_all)->setChecked(true);
+    (settings.flag(entry::PrintRangeOnly) ? m_from : m_all)->setChecked(true);
 }
 
 // Its top at the print setup window's top, centred over it.
@@ -125,7 +125,7 @@ void PrintDateRange::setClicked()
         applyRange();
     } catch (...) {
         tellUser(QStringLiteral("Error setting date range of prinout:  ") + OdovaError::current().text());
-        for (int number : {90, 91, 92})
+        for (int number : {entry::PrintRangeOnly, entry::PrintRangeFirst, entry::PrintRangeLast})
             m_state.settings.setEntry(number, QString());
         m_showRange(QStringLiteral("All"));
     }
@@ -135,7 +135,7 @@ void PrintDateRange::applyRange()
 {
     Settings& settings = m_state.settings;
     if (m_all->isChecked()) {
-        settings.setEntry(90, QStringLiteral("0"));
+        settings.setFlag(entry::PrintRangeOnly, false);
         m_showRange(QStringLiteral("All"));
         return;
     }
@@ -154,9 +154,9 @@ void PrintDateRange::applyRange()
         tellEntryError(QStringLiteral("Date \"From\" must precede date \"To\""));
         return;
     }
-    settings.setEntry(90, QStringLiteral("1"));
-    settings.setDate(91, *first);
-    settings.setDate(92, *last);
+    settings.setFlag(entry::PrintRangeOnly, true);
+    settings.setDate(entry::PrintRangeFirst, *first);
+    settings.setDate(entry::PrintRangeLast, *last);
     m_showRange(shownDateText(*first) + QStringLiteral(" - ") + shownDateText(*last));
 }
 
@@ -166,8 +166,8 @@ void PrintDateRange::clearClicked()
         m_dateFrom->clear();
         m_dateTo->clear();
         m_all->setChecked(true);
-        m_state.settings.setEntry(91, QString());
-        m_state.settings.setEntry(92, QString());
+        m_state.settings.setEntry(entry::PrintRangeFirst, QString());
+        m_state.settings.setEntry(entry::PrintRangeLast, QString());
     } catch (...) {
         tellUser(QStringLiteral("Error clearing print date range form: ") + OdovaError::current().text());
     }

@@ -1,8 +1,8 @@
 #include "printing/PrintFooter.h"
 
+#include "core/ProgramVersion.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrinterFont.h"
-#include "setup/ProgramVersion.h"
 
 namespace odova {
 

@@ -26,7 +26,6 @@ namespace odova {
 namespace {
 
 constexpr int kTopTwips = 1500;
-constexpr int kScale = 76;
 constexpr int kSmallestScale = 50;
 constexpr int kLargestScale = 100;
 
@@ -48,7 +47,8 @@ bool noPrinter(const QString& name)
 QString shownScale(const QString& entry)
 {
     const double scale = leadingNumber(entry);
-    return scale >= kSmallestScale && scale <= kLargestScale ? plainNumber(scale) : QStringLiteral("75");
+    return scale >= kSmallestScale && scale <= kLargestScale ? plainNumber(scale)
+                                                             : settingDefault(entry::NotebookScale);
 }
 
 PrintLog::PrintLog(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
@@ -121,7 +121,7 @@ void PrintLog::load()
     // The box shows the scale without writing it back until it is changed.
     {
         const QSignalBlocker quiet(m_scaleBox);
-        m_scaleBox->setText(shownScale(settings.entry(kScale)));
+        m_scaleBox->setText(shownScale(settings.entry(entry::NotebookScale)));
     }
     place();
     showPrinter();
@@ -174,7 +174,7 @@ void PrintLog::fontClicked()
 void PrintLog::scaleChanged(const QString& text)
 {
     try {
-        m_state.settings.setEntry(kScale, text);
+        m_state.settings.setEntry(entry::NotebookScale, text);
     } catch (...) {
         tellUser(QStringLiteral("Error changing size scale of Fuel Notebook: ") +
                  OdovaError::current().text());

@@ -11,6 +11,7 @@
 #include "printing/PrintDateRange.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintWindowPlacement.h"
+#include "printing/PrintedRange.h"
 #include "printing/PrinterChoice.h"
 #include "printing/PrinterFont.h"
 
@@ -45,12 +46,10 @@ QString quoted(const QString& text)
 
 QString dateRangeCaption(const AppState& state, QDate today)
 {
-    const Settings& settings = state.settings;
-    const auto first = settings.date(91, today);
-    const auto last = settings.date(92, today);
-    if (!settings.isOn(90) || !first || !last)
+    const auto range = printedRange(state.settings, today);
+    if (!range)
         return QStringLiteral("All");
-    return shownDateText(*first) + QStringLiteral(" - ") + shownDateText(*last);
+    return shownDateText(range->first) + QStringLiteral(" - ") + shownDateText(range->last);
 }
 
 PrintSetup::PrintSetup(AppState& state, Form form, QWidget* parent)
@@ -127,8 +126,8 @@ void PrintSetup::load()
 {
     Settings& settings = m_state.settings;
     if (m_form == Form::Full) {
-        m_horizontalLines->setChecked(settings.isOn(74));
-        m_verticalLines->setChecked(settings.isOn(75));
+        m_horizontalLines->setChecked(settings.flag(entry::PrintHorizontalLines));
+        m_verticalLines->setChecked(settings.flag(entry::PrintVerticalLines));
         showDateRange(dateRangeCaption(m_state, QDate::currentDate()));
     } else {
         for (QWidget* fullOnly :
@@ -219,12 +218,12 @@ void PrintSetup::columnWidthsClicked()
 
 void PrintSetup::horizontalLinesClicked(bool ticked)
 {
-    m_state.settings.setEntry(74, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    m_state.settings.setFlag(entry::PrintHorizontalLines, ticked);
 }
 
 void PrintSetup::verticalLinesClicked(bool ticked)
 {
-    m_state.settings.setEntry(75, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    m_state.settings.setFlag(entry::PrintVerticalLines, ticked);
 }
 
 void PrintSetup::printClicked()
@@ -240,14 +239,14 @@ void PrintSetup::printClicked()
         PrintSurface& surface = PrinterChoice::current().surface();
         surface.endJob();
         step = 3;
-        const QString name = m_state.settings.entry(65);
+        const QString name = m_state.settings.entry(entry::PrinterFontName);
         if (!surface.setFontName(name)) {
             tellUser(QStringLiteral("Error setting printer font: ") + quoted(name) +
                      QStringLiteral(", Error #%1-%2").arg(int(OdovaError::InvalidValue)).arg(step));
             return;
         }
         step = 4;
-        if (!surface.setFontSize(leadingNumber(m_state.settings.entry(66)))) {
+        if (!surface.setFontSize(leadingNumber(m_state.settings.entry(entry::PrinterFontSize)))) {
             tellUser(QStringLiteral("Error setting font size of current printer font.\", Error #%1-%2")
                          .arg(int(OdovaError::InvalidValue))
                          .arg(step));

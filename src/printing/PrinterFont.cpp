@@ -14,11 +14,8 @@ namespace odova {
 
 namespace {
 
-constexpr int kFontName = 65;
-constexpr int kFontSize = 66;
 constexpr double kSmallest = 6;
 constexpr double kLargest = 30;
-constexpr double kUsual = 10;
 
 // The family's plain style by its own name ("Book", "Regular"): preset with
 // none, the dialog shows the first style it lists, often an italic one.
@@ -39,31 +36,31 @@ QString limitedFontSize(const QString& size)
     if (points > 0 && points < kSmallest)
         return plainNumber(kSmallest);
     if (points <= 0 || points > kLargest)
-        return plainNumber(kUsual);
+        return settingDefault(entry::PrinterFontSize);
     return size;
 }
 
 QString fontCaption(const Settings& settings)
 {
-    return settings.entry(kFontName) + QStringLiteral(", ") + settings.entry(kFontSize) +
-           QStringLiteral(" Pt.");
+    return settings.entry(entry::PrinterFontName) + QStringLiteral(", ") +
+           settings.entry(entry::PrinterFontSize) + QStringLiteral(" Pt.");
 }
 
 void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWording wording)
 {
-    if (settings.entry(kFontName).isEmpty())
-        settings.setEntry(kFontName, QStringLiteral("Arial"));
-    const QString name = settings.entry(kFontName);
+    if (settings.entry(entry::PrinterFontName).isEmpty())
+        settings.setEntry(entry::PrinterFontName, settingDefault(entry::PrinterFontName));
+    const QString name = settings.entry(entry::PrinterFontName);
     if (!surface.setFontName(name)) {
         tellUser(
             QStringLiteral("The currently selected font (") + name +
             QStringLiteral(") is incompatible with the currently selected printer.  Will use the printer's "
                            "default font instead (") +
             surface.fontName() + QStringLiteral(")."));
-        settings.setEntry(kFontName, surface.fontName());
+        settings.setEntry(entry::PrinterFontName, surface.fontName());
     }
-    settings.setEntry(kFontSize, limitedFontSize(settings.entry(kFontSize)));
-    const QString size = settings.entry(kFontSize);
+    settings.setEntry(entry::PrinterFontSize, limitedFontSize(settings.entry(entry::PrinterFontSize)));
+    const QString size = settings.entry(entry::PrinterFontSize);
     if (!surface.setFontSize(leadingNumber(size))) {
         const QString fallback = wording == SizeFallbackWording::DefaultFontSize
                                      ? QStringLiteral("Will use the default font size instead (")
@@ -72,16 +69,16 @@ void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWor
             QStringLiteral("The currently selected font size (") + size +
             QStringLiteral(") is incompatible with the currently selected printer and/or printer font.  ") +
             fallback + plainNumber(surface.fontSize()) + QStringLiteral(")."));
-        settings.setEntry(kFontSize, plainNumber(surface.fontSize()));
+        settings.setEntry(entry::PrinterFontSize, plainNumber(surface.fontSize()));
     }
 }
 
 bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* parent)
 {
     surface.endJob();
-    QFont preset(settings.entry(kFontName));
+    QFont preset(settings.entry(entry::PrinterFontName));
     preset.setStyleName(uprightStyle(preset.family()));
-    const double presetSize = leadingNumber(settings.entry(kFontSize));
+    const double presetSize = leadingNumber(settings.entry(entry::PrinterFontSize));
     if (presetSize > 0)
         preset.setPointSizeF(presetSize);
     QFontDialog dialog(preset, parent);
@@ -95,10 +92,10 @@ bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* paren
         size = kSmallest;
     } else if (size > kLargest) {
         tellUser(QStringLiteral("Maximum font size for Odova is 30 point"));
-        size = kUsual;
+        size = settingDefaultNumber(entry::PrinterFontSize);
     }
-    settings.setEntry(kFontName, chosen.family());
-    settings.setEntry(kFontSize, plainNumber(size));
+    settings.setEntry(entry::PrinterFontName, chosen.family());
+    settings.setEntry(entry::PrinterFontSize, plainNumber(size));
     surface.setFontName(chosen.family());
     surface.setFontSize(size);
     return true;

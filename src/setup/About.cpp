@@ -4,11 +4,11 @@
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ProgramVersion.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 #include "setup/ProgramArt.h"
-#include "setup/ProgramVersion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

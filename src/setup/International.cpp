@@ -115,7 +115,7 @@ void International::load()
         const double efficiency = settings.number(entry::MetricEfficiency);
         if (efficiency == kKilometresPerLitre || efficiency == kLitresPer100Km)
             m_efficiency->button(int(efficiency))->setChecked(true);
-        const bool metric = settings.number(entry::UnitSystem) == kUnitsMetric;
+        const bool metric = settings.flag(entry::UnitSystem);
         m_units->button(metric ? kUnitsMetric : kUnitsUs)->setChecked(true);
         if (!metric)
             settings.setEntry(entry::UnitSystem, QString());
@@ -141,7 +141,7 @@ void International::currencyChanged(const QString& text)
             return;
         m_state.settings.setEntry(entry::CurrencySymbol, text);
         // Written with the full stop; the titles keep it until next rebuilt.
-        const bool metric = m_state.settings.isOn(entry::UnitSystem);
+        const bool metric = m_state.settings.flag(entry::UnitSystem);
         m_state.titles.setSlot(7, text + (metric ? QStringLiteral("/L") : QStringLiteral("/Gal.")));
         if (fuelShownInGrid())
             refreshGrid();
@@ -153,7 +153,7 @@ void International::currencyChanged(const QString& text)
 void International::efficiencyClicked(int index)
 {
     try {
-        m_state.settings.setEntry(entry::MetricEfficiency, QLatin1Char(' ') + QString::number(index));
+        m_state.settings.setFlag(entry::MetricEfficiency, index == kLitresPer100Km);
         // An hours vehicle measures fuel per hour whatever the metric form.
         if (m_state.settings.entry(entry::VehicleType) == QLatin1String("Hour"))
             return;
@@ -173,7 +173,7 @@ void International::unitsClicked(int index)
         enableEfficiency(metric);
         if (m_loading)
             return;
-        m_state.settings.setEntry(entry::UnitSystem, metric ? QStringLiteral("1") : QStringLiteral("0"));
+        m_state.settings.setFlag(entry::UnitSystem, metric);
         BuildColumnTitles(m_state.settings, m_state.titles);
         // The Setup window is not open behind the Welcome window.
         if (!m_openedFromWelcome && m_onUnitsChanged)

@@ -294,7 +294,7 @@ void Setup::fill()
     }
     m_defaultVehicle->button(defaultVehicleOption(settings.entry(entry::StartVehicle)))->setChecked(true);
     m_columnWidthsBox->setChecked(m_link.columnsResizable && m_link.columnsResizable());
-    m_aboutBox->setChecked(!settings.isOn(entry::HideAboutAtStart));
+    m_aboutBox->setChecked(!settings.flag(entry::HideAboutAtStart));
     for (int i = 0; i < int(m_warnings.size()); ++i) {
         const int number = kWarningBoxes[std::size_t(i)].entry;
         const QString shown = earlyWarningText(settings.entry(number));
@@ -302,7 +302,7 @@ void Setup::fill()
         const QSignalBlocker quiet(m_warnings[std::size_t(i)]);
         m_warnings[std::size_t(i)]->setText(shown);
     }
-    m_distanceLabel->setText(distanceLabel(settings.isOn(entry::UnitSystem)));
+    m_distanceLabel->setText(distanceLabel(settings.flag(entry::UnitSystem)));
 }
 
 // Centred over the main window, its top 1100 twips below the main window's top.
@@ -398,7 +398,7 @@ void Setup::fontClicked()
         Settings& settings = m_state.settings;
         settings.setEntry(entry::GridFontName, chosen.family());
         settings.setEntry(entry::GridFontSize, plainNumber(chosen.pointSizeF()));
-        settings.setEntry(entry::GridFontWeight, chosen.bold() ? QStringLiteral("0") : QStringLiteral("1"));
+        settings.setFlag(entry::GridFontWeight, !chosen.bold());
     } catch (...) {
         report("Error setting table font");
     }
@@ -407,8 +407,7 @@ void Setup::fontClicked()
 void Setup::aboutClicked(bool ticked)
 {
     try {
-        m_state.settings.setEntry(entry::HideAboutAtStart,
-                                  ticked ? QStringLiteral("0") : QStringLiteral("1"));
+        m_state.settings.setFlag(entry::HideAboutAtStart, !ticked);
     } catch (...) {
         report("Error with Setup>About check box");
     }
@@ -418,8 +417,7 @@ void Setup::columnWidthsClicked(bool ticked)
 {
     try {
         m_link.setColumnsResizable(ticked);
-        m_state.settings.setEntry(entry::FixedColumnWidths,
-                                  ticked ? QStringLiteral("0") : QStringLiteral("1"));
+        m_state.settings.setFlag(entry::FixedColumnWidths, !ticked);
     } catch (...) {
         report("Error with Setup column widths check box");
     }

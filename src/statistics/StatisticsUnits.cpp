@@ -22,7 +22,7 @@ StatisticsUnits statisticsUnits(const Settings& settings, const ColumnTitles& ti
 {
     StatisticsUnits units;
     units.hours = settings.entry(entry::VehicleType) == QLatin1String("Hour");
-    units.metric = settings.isOn(entry::UnitSystem);
+    units.metric = settings.flag(entry::UnitSystem);
     // An hours vehicle counts hours whatever the unit system.
     const QString word = units.hours    ? QStringLiteral("hour")
                          : units.metric ? QStringLiteral("Km")
@@ -37,7 +37,7 @@ StatisticsUnits statisticsUnits(const Settings& settings, const ColumnTitles& ti
     units.currency = currencySymbol(settings);
     if (units.hours)
         units.rule = EfficiencyRule::FuelPerHour;
-    else if (units.metric && settings.isOn(entry::MetricEfficiency))
+    else if (units.metric && settings.flag(entry::MetricEfficiency))
         units.rule = EfficiencyRule::LitresPer100Km;
     return units;
 }

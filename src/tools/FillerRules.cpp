@@ -248,7 +248,7 @@ QString unitWord(const Settings& settings)
 {
     if (settings.entry(entry::VehicleType) == QLatin1String("Hour"))
         return QStringLiteral("Hour");
-    return settings.isOn(entry::UnitSystem) ? QStringLiteral("Km") : QStringLiteral("Mile");
+    return settings.flag(entry::UnitSystem) ? QStringLiteral("Km") : QStringLiteral("Mile");
 }
 
 bool FillerTest(const AppState& state, int rowsOffered, const FillerInput& input, bool testMode, QDate today)

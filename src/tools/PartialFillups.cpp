@@ -144,7 +144,7 @@ void PartialFillups::buildWidgets()
 
 void PartialFillups::setUnitHeaders()
 {
-    const bool metric = m_state.settings.isOn(entry::UnitSystem);
+    const bool metric = m_state.settings.flag(entry::UnitSystem);
     const QString symbol = currencySymbol(m_state.settings);
     m_model->setHeader(3, symbol + (metric ? QStringLiteral("/Lit.") : QStringLiteral("/Gal.")));
     m_model->setHeader(4, metric ? QStringLiteral("Lit.") : QStringLiteral("Gal."));

@@ -55,7 +55,7 @@ double efficiencyKey(const CategoryTable& table, const Settings& settings, int r
         return sort::PartialValue;
     if (settings.entry(entry::VehicleType) == QLatin1String("Hour"))
         return quantity / distance;
-    if (settings.isOn(entry::UnitSystem) && settings.isOn(entry::MetricEfficiency))
+    if (settings.flag(entry::UnitSystem) && settings.flag(entry::MetricEfficiency))
         return quantity / distance * 100;
     return distance / quantity;
 }

@@ -148,7 +148,7 @@ void ChooseVehicle::configureGrid()
     m_model->setShape(VehicleList::Rows, VehicleList::Columns);
     m_model->setHeaders(vehicleColumnHeaders(metric()));
     fitRowsToFont(*m_grid);
-    if (settings.isOn(entry::FixedColumnWidths))
+    if (settings.flag(entry::FixedColumnWidths))
         m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Until the file's widths are read, and should they never be.
     applyGridWidths(defaultWidths());
@@ -196,7 +196,7 @@ void ChooseVehicle::resizeEvent(QResizeEvent* event)
 
 bool ChooseVehicle::metric() const
 {
-    return m_state.settings.isOn(entry::UnitSystem);
+    return m_state.settings.flag(entry::UnitSystem);
 }
 
 int ChooseVehicle::currentRow() const

@@ -1,6 +1,7 @@
 #include "vehicles/VehicleListLayout.h"
 
 #include "core/Numbers.h"
+#include "core/SettingsTable.h"
 
 #include <cmath>
 
@@ -38,7 +39,8 @@ VehicleListLayout layoutVehicleList(int innerWidth, int innerHeight, int rowHeig
 int vehicleListHeightTwips(const QString& storedHeight)
 {
     const double height = leadingNumber(storedHeight);
-    return height >= 2300 && height <= 14000 ? int(height) : 3348;
+    return height >= 2300 && height <= 14000 ? int(height)
+                                             : int(settingDefaultNumber(entry::VehicleListHeight));
 }
 
 } // namespace odova

@@ -2,7 +2,7 @@
 
 namespace odova {
 
-// The program's version text, shown in the About window.
+// The program's version text, shown in the About window and the printed footers.
 inline constexpr const char* kVersionText = "6.0";
 // The upgrade number of this build within its version.
 inline constexpr int kUpgradeNumber = 1;

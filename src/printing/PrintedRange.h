@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <optional>
+
+namespace odova {
+
+class Settings;
+
+// The dates a category printout is limited to, both included.
+struct PrintedRange {
+    QDate first;
+    QDate last;
+};
+
+// The range of the print settings; it applies only when it is switched on
+// and both ends are valid dates.
+std::optional<PrintedRange> printedRange(const Settings& settings, QDate today);
+
+} // namespace odova
