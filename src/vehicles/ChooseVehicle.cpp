@@ -156,6 +156,9 @@ void ChooseVehicle::configureGrid()
 
 void ChooseVehicle::loadList()
 {
+    // The grid shows dates of the day the list was loaded: a repaint reads
+    // no clock.
+    m_today = QDate::currentDate();
     VehicleColumnWidths widths = defaultWidths();
     const VehicleListLoad result = LoadVehicleList(m_list, widths);
     if (result == VehicleListLoad::Loaded || result == VehicleListLoad::Created)
@@ -280,7 +283,7 @@ QString ChooseVehicle::cellText(int row, int column)
     if (m_displayStopped)
         return {};
     try {
-        return vehicleCellText(m_list, row, column, metric());
+        return vehicleCellText(m_list, row, column, metric(), m_today);
     } catch (...) {
         if (ReportError(QStringLiteral("Error transferring data from memory to vehicle list display"),
                         OdovaError::current(), 1, row, column,
@@ -310,7 +313,7 @@ std::optional<ColourPair> ChooseVehicle::cellColours(int row, int column)
 void ChooseVehicle::validateCell(int row, int column, QString& text)
 {
     try {
-        ValidateVehicleCell(m_list, row, column, text, m_fileNameMarker, metric());
+        ValidateVehicleCell(m_list, row, column, text, m_fileNameMarker, metric(), QDate::currentDate());
     } catch (...) {
         ReportError(QStringLiteral("Error validating vehicle list data"), OdovaError::current(), 1, row,
                     column);
@@ -477,7 +480,7 @@ void ChooseVehicle::evaluateAlerts()
     try {
         Hourglass hourglass;
         commitPendingEdit();
-        EvaluateListAlerts(m_state, m_list, m_alertStates);
+        EvaluateListAlerts(m_state, m_list, m_alertStates, QDate::currentDate());
         redrawGrid();
     } catch (...) {
         ReportError(QStringLiteral("Error setting Vehicle List Alerts"), OdovaError::current(), 1);

@@ -4,6 +4,7 @@
 #include "vehicles/VehicleAlerts.h"
 #include "vehicles/VehicleList.h"
 
+#include <QDate>
 #include <QDialog>
 #include <optional>
 
@@ -77,6 +78,7 @@ private:
     MainWindowLink m_link;
     VehicleList m_list;
     VehicleAlertStates m_alertStates{};
+    QDate m_today;
     QString m_fileNameMarker = QStringLiteral(".");
     bool m_unsavedChanges = false;
     // Set when the user cancels a display error, so the grid, which asks

@@ -17,8 +17,7 @@ using VehicleAlertStates = std::array<int, 200>;
 // Looks at every listed vehicle's alert summary with the rule of the Alerts
 // button and raises the row's state where an alert fires (a row where none
 // fires keeps its state). The current vehicle's entries are put back after.
-void EvaluateListAlerts(AppState& state, const VehicleList& list, VehicleAlertStates& states,
-                        QDate today = QDate::currentDate());
+void EvaluateListAlerts(AppState& state, const VehicleList& list, VehicleAlertStates& states, QDate today);
 
 // The "Alerts" light as the window opens, after the main window's button.
 ColourPair openingLightColours(const ColourPair& alertsButton);

@@ -53,9 +53,9 @@ bool confirmed(const QString& question)
            MessageService::No;
 }
 
-void validateStartDate(QString& text)
+void validateStartDate(QString& text, QDate today)
 {
-    const auto date = shownDate(text, QDate::currentDate());
+    const auto date = shownDate(text, today);
     if (!date) {
         tellUser(QStringLiteral("Invalid date entry"));
         text.clear();
@@ -167,12 +167,12 @@ QString nextType(const QString& type, bool metric)
     return {};
 }
 
-QString vehicleCellText(VehicleList& list, int row, int column, bool metric)
+QString vehicleCellText(VehicleList& list, int row, int column, bool metric, QDate today)
 {
     const QString& text = list.cell(row, column);
     switch (column) {
     case VehicleList::StartDate:
-        if (const auto date = validDate(text, QDate::currentDate()))
+        if (const auto date = validDate(text, today))
             return shownDateText(*date);
         return QString();
     case VehicleList::StartReading:
@@ -216,13 +216,13 @@ QString duplicateFileNameQuestion(const QString& fileName, const QString& otherN
 }
 
 void ValidateVehicleCell(const VehicleList& list, int row, int column, QString& text, QString& fileNameMarker,
-                         bool metric)
+                         bool metric, QDate today)
 {
     if (text.isEmpty())
         return;
     switch (column) {
     case VehicleList::StartDate:
-        validateStartDate(text);
+        validateStartDate(text, today);
         break;
     case VehicleList::StartReading:
         validateStartReading(text, metric);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,8 @@ QString heldType(const QString& type, bool metric);
 QString nextType(const QString& type, bool metric);
 
 // The text a grid cell shows. A type cell first brings the list's type into
-// the form of the unit system shown.
-QString vehicleCellText(VehicleList& list, int row, int column, bool metric);
+// the form of the unit system shown. Today is the window's, read once.
+QString vehicleCellText(VehicleList& list, int row, int column, bool metric, QDate today);
 
 // The file name a row had as its file-name cell is opened for editing, or
 // "." when there was none or the row has no name.
@@ -45,6 +46,6 @@ QString duplicateFileNameQuestion(const QString& fileName, const QString& otherN
 // user chose not to change, the previous name restored. Messages and
 // questions go through the message service.
 void ValidateVehicleCell(const VehicleList& list, int row, int column, QString& text, QString& fileNameMarker,
-                         bool metric);
+                         bool metric, QDate today);
 
 } // namespace odova

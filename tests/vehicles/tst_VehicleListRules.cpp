@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, heldAfter);
         VehicleList list;
         list.setCell(7, column, stored);
-        QCOMPARE(vehicleCellText(list, 7, column, metric), shown);
+        QCOMPARE(vehicleCellText(list, 7, column, metric, QDate(2027, 1, 3)), shown);
         QCOMPARE(list.cell(7, column), heldAfter);
     }
 
@@ -239,7 +239,7 @@ private slots:
         test::ScriptedResponder responder;
         const VehicleList list = sampleList();
         QString marker = ".";
-        ValidateVehicleCell(list, 3, column, text, marker, metric);
+        ValidateVehicleCell(list, 3, column, text, marker, metric, QDate(2027, 1, 3));
         QCOMPARE(text, accepted);
         QCOMPARE(responder.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
@@ -311,7 +311,7 @@ private slots:
             responder.queue(answer);
         const VehicleList list = sampleList();
         QString marker = FileNameMarker(list, row, VehicleList::FileName);
-        ValidateVehicleCell(list, row, VehicleList::FileName, text, marker, false);
+        ValidateVehicleCell(list, row, VehicleList::FileName, text, marker, false, QDate(2027, 1, 3));
         QCOMPARE(text, accepted);
         QCOMPARE(marker, markerAfter);
         QCOMPARE(responder.texts(), questions);
@@ -356,7 +356,7 @@ private slots:
         list.setCell(160, VehicleList::FileName, "HONDA");
         QString text = "FORD";
         QString marker = FileNameMarker(list, row, VehicleList::FileName);
-        ValidateVehicleCell(list, row, VehicleList::FileName, text, marker, false);
+        ValidateVehicleCell(list, row, VehicleList::FileName, text, marker, false, QDate(2027, 1, 3));
         QCOMPARE(responder.texts(), questions);
         QCOMPARE(text, accepted);
     }
