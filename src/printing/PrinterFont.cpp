@@ -5,6 +5,7 @@
 #include "core/OdovaError.h"
 #include "core/Settings.h"
 #include "core/ui/ModalWindow.h"
+#include "printing/FontSubstitute.h"
 #include "printing/PrintSurface.h"
 
 #include <QFontDatabase>
@@ -79,7 +80,7 @@ void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWor
 bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* parent)
 {
     surface.endJob();
-    QFont preset(settings.entry(kFontName));
+    QFont preset(installedFamily(settings.entry(kFontName)));
     preset.setStyleName(uprightStyle(preset.family()));
     const double presetSize = leadingNumber(settings.entry(kFontSize));
     if (presetSize > 0)

@@ -46,8 +46,9 @@ private slots:
         QVERIFY(print->isEnabled());
         const QStringList rows[] = {{"3/1/1995", "1000", "1300", "20.00", "1.250", kNote},
                                     {"3/8/1995", "1300", "1600", "21.00", "1.250", "Station on Main St."},
-                                    {"3/15/1995", "1600", "1900", "19.50", "1.300", ""}};
-        for (int row = 1; row <= 3; ++row)
+                                    {"3/15/1995", "1600", "1900", "19.50", "1.300", ""},
+                                    {"12/28/1995", "1900", "2200", "20.00", "1.250", ""}};
+        for (int row = 1; row <= 4; ++row)
             for (int column = 1; column <= 6; ++column)
                 if (!rows[row - 1][column - 1].isEmpty())
                     f.type(row, column, rows[row - 1][column - 1]);
@@ -62,6 +63,10 @@ private slots:
         QVERIFY(text.contains("18.8"));
         QVERIFY(text.contains("Station on Main St."));
         QVERIFY(text.contains("Odova Vehicle Manager, V6.0"));
+        // The printer font needs no notice, and the widest dates fit the Date column.
+        QCOMPARE(f.responder.texts(), QStringList());
+        QVERIFY(text.contains("12/28/1995"));
+        QVERIFY(!text.contains("***"));
         // The long note wraps: its first and last words on different lines.
         const QStringList lines = text.split('\n');
         const auto lineOf = [&](const QString& word) {
