@@ -116,8 +116,10 @@ void PrintLog::buildWidgets()
 
 void PrintLog::load()
 {
-    setWindowTitle(QStringLiteral("Print ") + notebookTitle() + QStringLiteral(" Notebook"));
+    const QString notebook = notebookTitle() + QStringLiteral(" Notebook");
+    setWindowTitle(QStringLiteral("Print ") + notebook);
     Settings& settings = m_state.settings;
+    PrinterChoice::current().setDocument({settings.entry(entry::VehicleName), notebook});
     // The box shows the scale without writing it back until it is changed.
     {
         const QSignalBlocker quiet(m_scaleBox);

@@ -35,7 +35,7 @@ GraphData lineGraph(const QList<double>& values, const QStringList& labels)
     graph.kind = GraphData::Line;
     graph.series = {{"MPG", values}};
     graph.labels = labels;
-    graph.title = "Van: MPG";
+    graph.document = {"Van", "MPG"};
     graph.bottomTitle = "1/1/1998 - 1/1/2000";
     graph.options = {true, true, true, true};
     return graph;
@@ -48,7 +48,7 @@ GraphData pieGraph()
     graph.series = {{"Total Expenses", {500, 10, 300, 40, 100}}};
     graph.labels = {"Fuel", "Maint.", "Repairs", "Insurance", "License"};
     graph.legends = {"Fuel, 52.6%", "Maint., 1.1%", "Repairs, 31.6%", "Insurance, 4.2%", "License, 10.5%"};
-    graph.title = "Van: Total Expenses";
+    graph.document = {"Van", "Total Expenses"};
     graph.bottomTitle = "1/1/1999 - 12/31/1999";
     return graph;
 }

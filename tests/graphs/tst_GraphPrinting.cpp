@@ -13,6 +13,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,12 +118,18 @@ private slots:
         test::ScriptedResponder responder;
         m_window->setTitles({"Edited Top", "Edited Bottom"});
         const QString pdf = m_dir->filePath("graph.pdf");
-        test::choosePdfFile(*m_modals, pdf);
+        QString proposed;
+        test::choosePdfFile(*m_modals, pdf, &proposed);
         QString printerShown;
         test::printFromSetup(*m_modals, colour, &printerShown);
         m_window->findChild<QAction*>("MPrint")->trigger();
         QCOMPARE(printerShown, "PDF: " + pdf);
         QVERIFY(responder.messages().isEmpty());
+        // Named after the vehicle and the graph, whatever the titles shown.
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("Blue Van Total Expenses.pdf"));
+        const QMap<QString, QString> info = test::pdfInfo(pdf);
+        QCOMPARE(info.value("Title"), QString("Blue Van: Total Expenses"));
+        QCOMPARE(info.value("Creator"), QString("Odova Vehicle Management"));
         const QString text = test::pdfText(pdf);
         for (const char* expected :
              {"Edited Top", "Edited Bottom", "Insurance, 57.6%", "Fuel, 36.6%", "Cleaning, 5.8%"})
