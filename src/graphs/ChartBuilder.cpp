@@ -168,6 +168,8 @@ void addLineGraph(QChart& chart, const GraphData& graph, const ChartTitles& titl
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    // Each marker a piece of its line, in its colour and dash pattern.
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.legend()->setVisible(all.size() > 1);
 }
 

@@ -139,6 +139,59 @@ private slots:
         QCOMPARE(picture.pixelColor(2, 2), QColor(192, 192, 192));
     }
 
+    // Each statistic its own colour and dash pattern, apart from the graph's
+    // solid line and from each other in black and white too; the legend
+    // names every line beside a piece of it.
+    void statisticLinesStandApart_data()
+    {
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::addColumn<bool>("thick");
+        for (const bool blackAndWhite : {false, true})
+            for (const bool thick : {false, true})
+                QTest::addRow("%s%s", blackAndWhite ? "black and white" : "colour", thick ? ", thick" : "")
+                    << blackAndWhite << thick;
+    }
+    void statisticLinesStandApart()
+    {
+        QFETCH(bool, blackAndWhite);
+        QFETCH(bool, thick);
+        ChartPreferences preferences;
+        preferences.statistics = 15;
+        preferences.thickLines = thick;
+        ChartLook look;
+        look.blackAndWhite = blackAndWhite;
+        ShownChart shown(
+            buildChart(lineGraph({2, 4, 4, 4, 5, 5, 7, 9}, {}), {"Top", "Bottom"}, preferences, look));
+        QChart* chart = shown.view.chart();
+        QMap<QString, QPen> pens;
+        QStringList names;
+        for (QAbstractSeries* series : chart->series()) {
+            pens.insert(series->name(), static_cast<QLineSeries*>(series)->pen());
+            names << series->name();
+        }
+        QCOMPARE(pens.value("Minimum"), pens.value("Maximum"));
+        QCOMPARE(pens.value("Mean + Std. Dev."), pens.value("Mean - Std. Dev."));
+        const QStringList lines{"MPG", "Mean", "Minimum", "Mean + Std. Dev.", "Best Fit"};
+        for (qsizetype a = 0; a < lines.size(); ++a) {
+            const QPen pen = pens.value(lines[a]);
+            QCOMPARE(pen.width(), thick ? 3 : 1);
+            if (blackAndWhite)
+                QCOMPARE(pen.color(), QColor(Qt::black));
+            for (qsizetype b = a + 1; b < lines.size(); ++b) {
+                const QPen other = pens.value(lines[b]);
+                const QByteArray pair = (lines[a] + " and " + lines[b]).toUtf8();
+                QVERIFY2(pen.dashPattern() != other.dashPattern(), pair.constData());
+                if (!blackAndWhite)
+                    QVERIFY2(pen.color() != other.color(), pair.constData());
+            }
+        }
+        QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QStringList labels;
+        for (const QLegendMarker* marker : chart->legend()->markers())
+            labels << marker->label();
+        QCOMPARE(labels, names);
+    }
+
     void valueAxisRange_data()
     {
         QTest::addColumn<QList<double>>("values");
