@@ -1,10 +1,12 @@
 #include "GraphFixture.h"
+#include "SampleCharts.h"
 
 #include "core/Regional.h"
 #include "graphs/ChartBuilder.h"
 #include "graphs/GraphData.h"
 #include "graphs/GraphWindow.h"
 #include "graphs/GraphsProgram.h"
+#include "graphs/TitleWrap.h"
 #include "graphs/ValueAxisRange.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
@@ -17,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -26,58 +29,12 @@
 #include <memory>
 
 using namespace odova;
+using test::lineGraph;
+using test::pieGraph;
+using test::ShownChart;
+using test::stackedGraph;
 
 namespace {
-
-GraphData lineGraph(const QList<double>& values, const QStringList& labels)
-{
-    GraphData graph;
-    graph.kind = GraphData::Line;
-    graph.series = {{"MPG", values}};
-    graph.labels = labels;
-    graph.document = {"Van", "MPG"};
-    graph.bottomTitle = "1/1/1998 - 1/1/2000";
-    graph.options = {true, true, true, true};
-    return graph;
-}
-
-GraphData pieGraph()
-{
-    GraphData graph;
-    graph.kind = GraphData::Pie;
-    graph.series = {{"Total Expenses", {500, 10, 300, 40, 100}}};
-    graph.labels = {"Fuel", "Maint.", "Repairs", "Insurance", "License"};
-    graph.legends = {"Fuel, 52.6%", "Maint., 1.1%", "Repairs, 31.6%", "Insurance, 4.2%", "License, 10.5%"};
-    graph.document = {"Van", "Total Expenses"};
-    graph.bottomTitle = "1/1/1999 - 12/31/1999";
-    return graph;
-}
-
-GraphData stackedGraph()
-{
-    GraphData graph;
-    graph.kind = GraphData::StackedBar;
-    graph.series = {{"Fuel", {40, -5}}, {"Maint.", {0, 12}}};
-    graph.labels = {"`99", "`00"};
-    graph.options = {false, true, false, true};
-    return graph;
-}
-
-// A chart shown at the size the graph window gives it.
-struct ShownChart {
-    explicit ShownChart(QChart* chart)
-    {
-        // The view gives up its own first chart without deleting it.
-        std::unique_ptr<QChart> first(view.chart());
-        view.setChart(chart);
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(900, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-    }
-    QImage picture() { return view.grab().toImage(); }
-    QChartView view;
-};
 
 bool onlyGreys(const QImage& picture)
 {
@@ -129,7 +86,7 @@ private slots:
         auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).first());
         QVERIFY(x);
         QCOMPARE(x->categoriesLabels(), (QStringList{"1998", "1999", QString("1999") + QChar(0x200B)}));
-        QCOMPARE(x->titleText(), QString("Bottom"));
+        QCOMPARE(bottomTitleItem(*chart)->toPlainText(), QString("Bottom"));
         QVERIFY(x->isGridLineVisible());
         auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
         QVERIFY(!y->isGridLineVisible());
@@ -311,7 +268,7 @@ private slots:
             buildChart(lineGraph({1, 2}, {"1999", ""}), {"T", "B"}, preferences, {}));
         QCOMPARE(int(chart->titleFont().styleHint()), styleHint);
         QCOMPARE(chart->titleFont().pointSizeF(), points);
-        QCOMPARE(chart->axes(Qt::Horizontal).first()->titleFont().pointSizeF(), points * 10 / 14);
+        QCOMPARE(bottomTitleItem(*chart)->font().pointSizeF(), points * 10 / 14);
     }
 
     void copies_data()

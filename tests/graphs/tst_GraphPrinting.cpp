@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace odova;
 
@@ -96,7 +97,10 @@ private slots:
         m_window->findChild<QAction*>("MOTitles")->trigger();
         QVERIFY(sizeShown);
         QCOMPARE(topShown, QString("Blue Van: Total Expenses"));
-        QCOMPARE(m_window->chartView()->chart()->title(), QString("Where the money went"));
+        QCOMPARE(m_window->titles().top, QString("Where the money went"));
+        QTextDocument shown;
+        shown.setHtml(m_window->chartView()->chart()->title());
+        QCOMPARE(shown.toPlainText().simplified(), QString("Where the money went"));
         QCOMPARE(m_window->titles().bottom, QString("Last two years"));
         const ChartPreferences& preferences = m_program->state().preferences;
         QCOMPARE(preferences.fontFamily, 1);
