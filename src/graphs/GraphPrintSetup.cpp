@@ -105,6 +105,8 @@ void GraphPrintSetup::choosePrinter()
     try {
         openPrintDialog(m_window.printer(), m_window.document(), this, QStringLiteral("PrinterDialog"));
         showPrinter();
+        // The printer's name sets the window's width: centred again.
+        place();
     } catch (...) {
         ReportError(QStringLiteral("Error selecting printer"), OdovaError::current(), 1);
     }

@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(chartBackground(m_window), QColor(192, 192, 192));
     }
 
+    // A longer printer name widens the window about its centre, over the
+    // graph window's.
+    void printSetupStaysCentred()
+    {
+        const QString pdf =
+            m_dir->filePath(QString("a folder of a rather long name/").repeated(3) + "graph.pdf");
+        test::choosePdfFile(*m_modals, pdf);
+        QList<QRect> frames;
+        m_modals->onOpen("PrintSetup", [&](QDialog& setup) {
+            frames << setup.frameGeometry();
+            setup.findChild<QPushButton*>("PrinterSUButton")->click();
+            QCoreApplication::processEvents();
+            frames << setup.frameGeometry();
+        });
+        m_window->findChild<QAction*>("MPrint")->trigger();
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(frames[1].width() > frames[0].width());
+        QVERIFY(std::abs(frames[1].center().x() - frames[0].center().x()) <= 1);
+        QVERIFY(std::abs(frames[0].center().x() - m_window->frameGeometry().center().x()) <= 3);
+    }
+
     void failedJobIsReported()
     {
         test::ScriptedResponder responder;
