@@ -36,6 +36,8 @@ GraphPrintSetup::GraphPrintSetup(GraphWindow& window) : QDialog(&window), m_wind
         buildWidgets();
         showPrinter();
         place();
+        // The printer's name sets the window's width.
+        keepCentredAsItResizes(*this);
     } catch (...) {
         ReportError(QStringLiteral("Error loading Print Setup form for graphing module"),
                     OdovaError::current(), 1);
@@ -105,8 +107,6 @@ void GraphPrintSetup::choosePrinter()
     try {
         openPrintDialog(m_window.printer(), m_window.document(), this, QStringLiteral("PrinterDialog"));
         showPrinter();
-        // The printer's name sets the window's width: centred again.
-        place();
     } catch (...) {
         ReportError(QStringLiteral("Error selecting printer"), OdovaError::current(), 1);
     }

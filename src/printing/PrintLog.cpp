@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
+#include "core/ui/WindowPlacement.h"
 #include "printing/FuelNotebook.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintWindowPlacement.h"
@@ -55,6 +56,8 @@ PrintLog::PrintLog(AppState& state, QWidget* parent) : QDialog(parent), m_state(
 {
     addHelpKey(this, QStringLiteral("fuel-notebook"));
     buildWidgets();
+    // The printer's name sets the window's width.
+    keepCentredAsItResizes(*this);
     try {
         load();
     } catch (...) {

@@ -145,8 +145,7 @@ private slots:
     // graph window's.
     void printSetupStaysCentred()
     {
-        const QString pdf =
-            m_dir->filePath(QString("a folder of a rather long name/").repeated(3) + "graph.pdf");
+        const QString pdf = m_dir->filePath(QString("a rather long folder name/").repeated(2) + "graph.pdf");
         test::choosePdfFile(*m_modals, pdf);
         QList<QRect> frames;
         m_modals->onOpen("PrintSetup", [&](QDialog& setup) {
