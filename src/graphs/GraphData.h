@@ -23,8 +23,9 @@ struct GraphSeries {
 };
 
 // One computed graph, ready to draw: its kind, series, point labels and
-// titles, the top one from its name (vehicle and graph). Lines and bars have a value per position 1 to n in
-// each series and a label per position (empty for none); a pie has one series of slices with a label and a
+// titles, the top one from its name (vehicle and graph). Lines and bars
+// have a value per position 1 to n in each series and a label per position
+// (empty for none); a pie has one series of slices with a label and a
 // legend text per slice.
 struct GraphData {
     enum Kind { Line, Bar, StackedBar, Pie };

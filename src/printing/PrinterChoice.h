@@ -36,7 +36,6 @@ public:
     // What the next printouts are: their jobs are named after it, and the
     // print dialog proposes its PDF file.
     void setDocument(const DocumentName& document);
-    const DocumentName& document() const { return m_document; }
     // Opens the print dialog (through the modal window service); false when
     // it is cancelled. The font carries over to the printer chosen.
     bool choose(QWidget* parent);
