@@ -84,7 +84,7 @@ struct GraphsFixture {
         };
         const GraphOutcome outcome = computeGraph(request);
         QChart* previousChart = view.chart();
-        view.setChart(buildChart(*outcome.graph, {outcome.graph->title, outcome.graph->bottomTitle},
+        view.setChart(buildChart(*outcome.graph, {outcome.graph->title(), outcome.graph->bottomTitle},
                                  ChartPreferences{}, ChartLook{}));
         delete previousChart;
     }

@@ -2,6 +2,7 @@
 
 #include "graphs/GraphData.h"
 #include "graphs/StatisticLines.h"
+#include "graphs/TitleWrap.h"
 #include "graphs/ValueAxisRange.h"
 
 #include <QBarCategoryAxis>
@@ -11,7 +12,6 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -68,8 +68,8 @@ void styleChart(QChart& chart, const ChartTitles& titles, const ChartPreferences
     chart.setBackgroundPen(Qt::NoPen);
     // The background reaches the chart's edges, so copies show no other colour.
     chart.layout()->setContentsMargins(0, 0, 0, 0);
-    chart.setTitle(titles.top);
     chart.setTitleFont(titleFont(preferences, kTitlePoints));
+    keepTopTitleWrapped(chart, titles.top);
     chart.setTitleBrush(textColour());
     chart.legend()->setLabelColor(textColour());
     chart.legend()->setAlignment(Qt::AlignRight);
@@ -97,13 +97,6 @@ QValueAxis* valueAxis(const GraphData& graph, const QList<double>& statisticValu
     return axis;
 }
 
-void setBottomTitle(QAbstractAxis& axis, const QString& title, const ChartPreferences& preferences)
-{
-    axis.setTitleText(title);
-    axis.setTitleFont(titleFont(preferences, kBottomTitlePoints));
-    axis.setTitleBrush(textColour());
-}
-
 bool verticalGrid(const GraphData& graph, const ChartPreferences& preferences)
 {
     return graph.options.grid && (preferences.grid & ChartPreferences::Vertical);
@@ -111,8 +104,8 @@ bool verticalGrid(const GraphData& graph, const ChartPreferences& preferences)
 
 // Labels at their positions 1 to n; a label equal to an earlier one is kept
 // apart by invisible marks.
-QCategoryAxis* positionAxis(const GraphData& graph, const ChartTitles& titles,
-                            const ChartPreferences& preferences, const ChartLook& look)
+QCategoryAxis* positionAxis(const GraphData& graph, const ChartPreferences& preferences,
+                            const ChartLook& look)
 {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -130,7 +123,6 @@ QCategoryAxis* positionAxis(const GraphData& graph, const ChartTitles& titles,
         axis->append(label, double(i + 1));
     }
     styleAxis(*axis, verticalGrid(graph, preferences), look);
-    setBottomTitle(*axis, titles.bottom, preferences);
     return axis;
 }
 
@@ -142,8 +134,8 @@ QLineSeries* lineSeries(const QString& name, const QPen& pen)
     return series;
 }
 
-void addLineGraph(QChart& chart, const GraphData& graph, const ChartTitles& titles,
-                  const ChartPreferences& preferences, const ChartLook& look)
+void addLineGraph(QChart& chart, const GraphData& graph, const ChartPreferences& preferences,
+                  const ChartLook& look)
 {
     const QList<double>& values = graph.series.first().values;
     const bool thick = graph.options.thickLines && preferences.thickLines;
@@ -159,7 +151,7 @@ void addLineGraph(QChart& chart, const GraphData& graph, const ChartTitles& titl
         statisticValues << line.first << line.last;
         all << series;
     }
-    QCategoryAxis* x = positionAxis(graph, titles, preferences, look);
+    QCategoryAxis* x = positionAxis(graph, preferences, look);
     QValueAxis* y = valueAxis(graph, statisticValues, preferences, look);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
@@ -168,11 +160,13 @@ void addLineGraph(QChart& chart, const GraphData& graph, const ChartTitles& titl
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    // Each marker a piece of its line, in its colour and dash pattern.
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.legend()->setVisible(all.size() > 1);
 }
 
-void addBarGraph(QChart& chart, const GraphData& graph, const ChartTitles& titles,
-                 const ChartPreferences& preferences, const ChartLook& look)
+void addBarGraph(QChart& chart, const GraphData& graph, const ChartPreferences& preferences,
+                 const ChartLook& look)
 {
     QAbstractBarSeries* bars = graph.kind == GraphData::StackedBar
                                    ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
@@ -194,7 +188,6 @@ void addBarGraph(QChart& chart, const GraphData& graph, const ChartTitles& title
         x->setTruncateLabels(false);
     }
     styleAxis(*x, verticalGrid(graph, preferences), look);
-    setBottomTitle(*x, titles.bottom, preferences);
     QValueAxis* y = valueAxis(graph, {}, preferences, look);
     chart.addSeries(bars);
     chart.addAxis(x, Qt::AlignBottom);
@@ -204,28 +197,7 @@ void addBarGraph(QChart& chart, const GraphData& graph, const ChartTitles& title
     chart.legend()->setVisible(graph.series.size() > 1);
 }
 
-// The pie has no axis to carry the bottom title: a text item under the pie
-// does, kept centred as the chart changes size.
-void addPieBottomTitle(QChart& chart, const ChartTitles& titles, const ChartPreferences& preferences)
-{
-    auto* text = new QGraphicsSimpleTextItem(titles.bottom, &chart);
-    text->setFont(titleFont(preferences, kBottomTitlePoints));
-    text->setBrush(textColour());
-    const QSizeF size = text->boundingRect().size();
-    QMarginsF margins = chart.margins();
-    margins.setBottom(margins.bottom() + size.height());
-    chart.setMargins(margins.toMargins());
-    const auto place = [&chart, text, size] {
-        const QRectF area = chart.rect();
-        text->setPos(area.center().x() - size.width() / 2,
-                     area.bottom() - size.height() - chart.margins().bottom() / 4.0);
-    };
-    QObject::connect(&chart, &QChart::geometryChanged, &chart, place);
-    place();
-}
-
-void addPie(QChart& chart, const GraphData& graph, const ChartTitles& titles,
-            const ChartPreferences& preferences, const ChartLook& look)
+void addPie(QChart& chart, const GraphData& graph, const ChartLook& look)
 {
     auto* pie = new QPieSeries;
     pie->setPieSize(kPieSize);
@@ -244,7 +216,6 @@ void addPie(QChart& chart, const GraphData& graph, const ChartTitles& titles,
     for (qsizetype i = 0; i < markers.size(); ++i)
         markers[i]->setLabel(graph.legends.value(i));
     chart.legend()->setVisible(true);
-    addPieBottomTitle(chart, titles, preferences);
 }
 
 } // namespace
@@ -258,16 +229,17 @@ QChart* buildChart(const GraphData& graph, const ChartTitles& titles, const Char
         return chart;
     switch (graph.kind) {
     case GraphData::Line:
-        addLineGraph(*chart, graph, titles, preferences, look);
+        addLineGraph(*chart, graph, preferences, look);
         break;
     case GraphData::Bar:
     case GraphData::StackedBar:
-        addBarGraph(*chart, graph, titles, preferences, look);
+        addBarGraph(*chart, graph, preferences, look);
         break;
     case GraphData::Pie:
-        addPie(*chart, graph, titles, preferences, look);
+        addPie(*chart, graph, look);
         break;
     }
+    keepBottomTitleWrapped(*chart, titles.bottom, titleFont(preferences, kBottomTitlePoints));
     return chart;
 }
 

@@ -21,8 +21,26 @@ const std::array<QColor, 8>& colours()
 constexpr std::array<Qt::BrushStyle, 8> kPatterns{Qt::SolidPattern, Qt::Dense5Pattern,   Qt::BDiagPattern,
                                                   Qt::HorPattern,   Qt::CrossPattern,    Qt::FDiagPattern,
                                                   Qt::VerPattern,   Qt::DiagCrossPattern};
-constexpr std::array<Qt::PenStyle, 5> kDashes{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                              Qt::DashDotDotLine};
+
+// The lines of a line graph: the graph's own solid, then each statistic line
+// in a colour and a dash pattern of its own, in pen widths. The patterns
+// are short, so that the legend's short pieces of line show them too.
+struct LineStyle {
+    QColor colour;
+    QList<qreal> dashes; // none: solid
+};
+
+const std::array<LineStyle, 5>& lineStyles()
+{
+    static const std::array<LineStyle, 5> styles{{
+        {QColor(0, 0, 192), {}},             // the graph: blue
+        {QColor(200, 0, 0), {6, 3}},         // mean: red, long dashes
+        {QColor(220, 110, 0), {1, 2}},       // minimum and maximum: orange dots
+        {QColor(176, 0, 176), {6, 2, 1, 2}}, // standard deviation: magenta dash-dot
+        {QColor(0, 128, 0), {3, 2}},         // best fit: green short dashes
+    }};
+    return styles;
+}
 
 } // namespace
 
@@ -50,10 +68,13 @@ QFont titleFont(const ChartPreferences& preferences, double normalPointSize)
 
 QPen linePen(const ChartLook& look, int index, bool thick)
 {
-    QPen pen(look.blackAndWhite ? QColor(Qt::black) : colours()[index % colours().size()]);
+    const LineStyle& style = lineStyles()[std::size_t(index) % lineStyles().size()];
+    QPen pen(look.blackAndWhite ? QColor(Qt::black) : style.colour);
     pen.setWidth(thick ? kThickLine : kThinLine);
-    if (look.blackAndWhite)
-        pen.setStyle(kDashes[index % kDashes.size()]);
+    if (!style.dashes.isEmpty()) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(style.dashes);
+    }
     return pen;
 }
 

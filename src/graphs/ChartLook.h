@@ -25,8 +25,10 @@ struct ChartLook {
 // fixed pitch) at the normal size scaled by the size percent.
 QFont titleFont(const ChartPreferences& preferences, double normalPointSize);
 
-// The pen of line series `index` (0 the graph's own line, then its
-// statistic lines) and the brush of bar set or slice `index`.
+// The pen of line series `index`: 0 the graph's own line, solid, then its
+// statistic lines, 1 mean, 2 minimum and maximum, 3 standard deviation and
+// 4 best fit, each in its own colour and dash pattern, so that they stay
+// apart in black and white too. The brush of bar set or slice `index`.
 QPen linePen(const ChartLook& look, int index, bool thick);
 QBrush areaBrush(const ChartLook& look, int index);
 QPen areaOutline(const ChartLook& look);

@@ -79,7 +79,7 @@ GraphOutcome expensePie(const GraphRequest& request)
                                "less than two were found which fall within the selected date range).")};
     GraphData graph;
     graph.kind = GraphData::Pie;
-    graph.title = request.settings->entry(entry::VehicleName) + QStringLiteral(": Total Expenses");
+    graph.document = {request.settings->entry(entry::VehicleName), QStringLiteral("Total Expenses")};
     graph.bottomTitle = bottomTitle(request.range);
     GraphSeries series{QStringLiteral("Total Expenses"), {}};
     for (const Slice& slice : alternatingOrder(std::move(slices))) {

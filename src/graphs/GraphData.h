@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DocumentName.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,10 @@ struct GraphSeries {
 };
 
 // One computed graph, ready to draw: its kind, series, point labels and
-// titles. Lines and bars have a value per position 1 to n in each series
-// and a label per position (empty for none); a pie has one series of slices
-// with a label and a legend text per slice.
+// titles, the top one from its name (vehicle and graph). Lines and bars
+// have a value per position 1 to n in each series and a label per position
+// (empty for none); a pie has one series of slices with a label and a
+// legend text per slice.
 struct GraphData {
     enum Kind { Line, Bar, StackedBar, Pie };
 
@@ -31,9 +34,11 @@ struct GraphData {
     QList<GraphSeries> series;
     QStringList labels;
     QStringList legends; // pie only
-    QString title;
+    DocumentName document;
     QString bottomTitle;
     GraphOptions options;
+
+    QString title() const { return document.title(); }
 };
 
 } // namespace odova

@@ -3,14 +3,13 @@
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
-#include "core/ui/ModalWindow.h"
+#include "core/ui/PrinterDialog.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphWindow.h"
 #include "graphs/PrinterName.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,6 +36,8 @@ GraphPrintSetup::GraphPrintSetup(GraphWindow& window) : QDialog(&window), m_wind
         buildWidgets();
         showPrinter();
         place();
+        // The printer's name sets the window's width.
+        keepCentredAsItResizes(*this);
     } catch (...) {
         ReportError(QStringLiteral("Error loading Print Setup form for graphing module"),
                     OdovaError::current(), 1);
@@ -104,10 +105,7 @@ void GraphPrintSetup::place()
 void GraphPrintSetup::choosePrinter()
 {
     try {
-        QPrintDialog dialog(&m_window.printer(), this);
-        dialog.setObjectName(QStringLiteral("PrinterDialog"));
-        dialog.setOption(QAbstractPrintDialog::PrintToFile);
-        openModal(dialog);
+        openPrintDialog(m_window.printer(), m_window.document(), this, QStringLiteral("PrinterDialog"));
         showPrinter();
     } catch (...) {
         ReportError(QStringLiteral("Error selecting printer"), OdovaError::current(), 1);

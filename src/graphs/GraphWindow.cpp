@@ -63,7 +63,7 @@ void GraphWindow::SetGraphMenus(bool graphMenu, bool chartShown, bool copy, bool
 
 void GraphWindow::showGraph(GraphData graph)
 {
-    m_titles = {graph.title, graph.bottomTitle};
+    m_titles = {graph.title(), graph.bottomTitle};
     m_graph = std::move(graph);
     showOptionAvailability();
     redraw();

@@ -41,6 +41,8 @@ public:
     void setTitles(const ChartTitles& titles);
     QChartView* chartView() const { return m_view; }
     QPrinter& printer() { return m_printer; }
+    // What a printout of the graph is called (nothing without a graph).
+    DocumentName document() const;
 
     // The check marks of the option items from the chart preferences.
     void showPreferences();

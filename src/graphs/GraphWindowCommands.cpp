@@ -7,6 +7,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
+#include "core/ui/PrinterDialog.h"
 #include "graphs/ChartOutput.h"
 #include "graphs/ChooseGraph.h"
 #include "graphs/GraphAbout.h"
@@ -109,10 +110,16 @@ void GraphWindow::PrintColour()
     print(onWhite, QStringLiteral("Error printing color graph"));
 }
 
+DocumentName GraphWindow::document() const
+{
+    return m_graph ? m_graph->document : DocumentName();
+}
+
 // Prints in the look given, then shows the chart as before in every case.
 void GraphWindow::print(const ChartLook& look, const QString& errorMessage)
 {
     Hourglass hourglass;
+    nameJobs(m_printer, document());
     const ChartLook shown = m_look;
     const auto restore = qScopeGuard([this, shown] { setLook(shown); });
     setLook(look);

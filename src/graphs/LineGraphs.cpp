@@ -28,7 +28,7 @@ GraphData lineGraph(const GraphRequest& request, const QString& name, Points poi
     setProgress(request, 80);
     GraphData graph;
     graph.kind = GraphData::Line;
-    graph.title = request.settings->entry(entry::VehicleName) + QStringLiteral(": ") + name;
+    graph.document = {request.settings->entry(entry::VehicleName), name};
     graph.bottomTitle = bottomTitle(request.range);
     graph.options = {true, true, true, true};
     graph.labels = yearChangeLabels(points.dates);

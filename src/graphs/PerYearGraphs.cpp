@@ -35,7 +35,7 @@ GraphData barGraph(const GraphRequest& request, GraphData::Kind kind, const QStr
 {
     GraphData graph;
     graph.kind = kind;
-    graph.title = request.settings->entry(entry::VehicleName) + QStringLiteral(": ") + name;
+    graph.document = {request.settings->entry(entry::VehicleName), name};
     graph.bottomTitle = bottomTitle(request.range);
     graph.options = {false, true, false, true};
     graph.labels = yearLabels(request.range, years);

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
+#include "core/ui/WindowPlacement.h"
 #include "printing/FuelNotebook.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintWindowPlacement.h"
@@ -55,6 +56,8 @@ PrintLog::PrintLog(AppState& state, QWidget* parent) : QDialog(parent), m_state(
 {
     addHelpKey(this, QStringLiteral("fuel-notebook"));
     buildWidgets();
+    // The printer's name sets the window's width.
+    keepCentredAsItResizes(*this);
     try {
         load();
     } catch (...) {
@@ -116,8 +119,10 @@ void PrintLog::buildWidgets()
 
 void PrintLog::load()
 {
-    setWindowTitle(QStringLiteral("Print ") + notebookTitle() + QStringLiteral(" Notebook"));
+    const QString notebook = notebookTitle() + QStringLiteral(" Notebook");
+    setWindowTitle(QStringLiteral("Print ") + notebook);
     Settings& settings = m_state.settings;
+    PrinterChoice::current().setDocument({settings.entry(entry::VehicleName), notebook});
     // The box shows the scale without writing it back until it is changed.
     {
         const QSignalBlocker quiet(m_scaleBox);

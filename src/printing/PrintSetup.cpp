@@ -7,6 +7,7 @@
 #include "core/Regional.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
+#include "core/ui/WindowPlacement.h"
 #include "printing/ColumnAdjust.h"
 #include "printing/PrintDateRange.h"
 #include "printing/PrintSurface.h"
@@ -57,6 +58,8 @@ PrintSetup::PrintSetup(AppState& state, Form form, QWidget* parent)
 {
     addHelpKey(this, QStringLiteral("print-setup"));
     buildWidgets();
+    // The printer's name sets the window's width.
+    keepCentredAsItResizes(*this);
     try {
         load();
     } catch (...) {

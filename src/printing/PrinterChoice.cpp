@@ -2,10 +2,9 @@
 
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
-#include "core/ui/ModalWindow.h"
+#include "core/ui/PrinterDialog.h"
 #include "printing/PrinterSurface.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -52,12 +51,16 @@ void PrinterChoice::setCurrent(PrinterChoice* choice)
     installed() = choice;
 }
 
+void PrinterChoice::setDocument(const DocumentName& document)
+{
+    m_document = document;
+    nameJobs(*m_printer, document);
+}
+
 bool PrinterChoice::choose(QWidget* parent)
 {
     m_surface->endJob();
-    QPrintDialog dialog(m_printer.get(), parent);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (openModal(dialog) != QDialog::Accepted)
+    if (!openPrintDialog(*m_printer, m_document, parent, QStringLiteral("PrintDialog")))
         return false;
     const QString font = m_surface->fontName();
     const double size = m_surface->fontSize();

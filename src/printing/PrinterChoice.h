@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DocumentName.h"
+
 #include <QString>
 #include <memory>
 
@@ -31,6 +33,9 @@ public:
     // there is no printer.
     QString name() const { return m_name; }
     PrintSurface& surface() { return *m_surface; }
+    // What the next printouts are: their jobs are named after it, and the
+    // print dialog proposes its PDF file.
+    void setDocument(const DocumentName& document);
     // Opens the print dialog (through the modal window service); false when
     // it is cancelled. The font carries over to the printer chosen.
     bool choose(QWidget* parent);
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrintSurface> m_surface;
     QString m_name;
+    DocumentName m_document;
 };
 
 // The current printer's name; "None" when there is none.

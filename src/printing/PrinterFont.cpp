@@ -5,6 +5,7 @@
 #include "core/OdovaError.h"
 #include "core/Settings.h"
 #include "core/ui/ModalWindow.h"
+#include "printing/FontSubstitute.h"
 #include "printing/PrintSurface.h"
 
 #include <QFontDatabase>
@@ -76,7 +77,7 @@ void applyPrinterFont(Settings& settings, PrintSurface& surface, SizeFallbackWor
 bool choosePrinterFont(Settings& settings, PrintSurface& surface, QWidget* parent)
 {
     surface.endJob();
-    QFont preset(settings.entry(entry::PrinterFontName));
+    QFont preset(installedFamily(settings.entry(entry::PrinterFontName)));
     preset.setStyleName(uprightStyle(preset.family()));
     const double presetSize = leadingNumber(settings.entry(entry::PrinterFontSize));
     if (presetSize > 0)

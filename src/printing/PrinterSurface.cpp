@@ -1,5 +1,7 @@
 #include "printing/PrinterSurface.h"
 
+#include "printing/FontSubstitute.h"
+
 #include <QFontDatabase>
 #include <QPrinter>
 #include <cmath>
@@ -17,7 +19,8 @@ constexpr double kLineWidth = 5;
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer)
 {
-    m_font.setFamily(defaultFontName());
+    m_name = defaultFontName();
+    m_font.setFamily(m_name);
     // Measured and drawn at the same size, the hinting of screen fonts has no
     // say; without shaping (ligatures, kerning) text is measured by its
     // characters. Neither changes the look of the texts printed here.
@@ -54,11 +57,15 @@ int PrinterSurface::pageHeight() const
     return int(std::lround(area.height() * kTwipsPerInch / m_printer.resolution()));
 }
 
+// A family that is not installed prints in its metric-compatible substitute
+// under its own name, so the settings keep the name chosen.
 bool PrinterSurface::setFontName(const QString& name)
 {
-    if (!QFontDatabase::hasFamily(name))
+    const QString family = installedFamily(name);
+    if (family.isEmpty())
         return false;
-    m_font.setFamily(name);
+    m_name = name;
+    m_font.setFamily(family);
     fontChanged();
     return true;
 }

@@ -26,7 +26,7 @@ public:
 
     int pageWidth() const override;
     int pageHeight() const override;
-    QString fontName() const override { return m_font.family(); }
+    QString fontName() const override { return m_name; }
     bool setFontName(const QString& name) override;
     double fontSize() const override { return m_points; }
     bool setFontSize(double points) override;
@@ -47,6 +47,7 @@ private:
 
     QPrinter& m_printer;
     QPainter m_painter;
+    QString m_name; // the family asked for; m_font holds the one installed
     QFont m_font;
     double m_points = 10;
     // Measuring and setting a font cost more than drawing a short text, so

@@ -227,6 +227,7 @@ void printStatisticsReport(PrintSurface& surface, const StatisticsSnapshot& snap
 
 void PrintStatisticsReport(const StatisticsSnapshot& snapshot, AppState& state, QWidget* parent)
 {
+    PrinterChoice::current().setDocument({snapshot.vehicleName, QStringLiteral("Statistics")});
     try {
         PrintSetup setup(state, PrintSetup::Form::Reduced, parent);
         openModal(setup);

@@ -1,12 +1,11 @@
 #include "GraphFixture.h"
 
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/TempDataDir.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,14 +65,10 @@ void createGraph(QDialog& selection, int graph, const QString& start, const QStr
     selection.findChild<QPushButton*>("CreateGraphButton")->click();
 }
 
-void choosePdfFile(ModalRecorder& modals, const QString& path)
+void choosePdfFile(ModalRecorder& modals, const QString& path, QString* proposed)
 {
-    modals.onOpen("PrinterDialog", [path](QDialog& dialog) {
-        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        dialog.setResult(QDialog::Accepted);
-    });
+    modals.onOpen("PrinterDialog",
+                  [path, proposed](QDialog& dialog) { answerWithPdfFile(dialog, path, proposed); });
 }
 
 void printFromSetup(ModalRecorder& modals, bool colour, QString* printerShown)

@@ -33,8 +33,9 @@ QStringList graphsArguments(const QString& dataDir);
 void createGraph(QDialog& selection, int graph, const QString& start = QStringLiteral("1/1/1999"),
                  const QString& end = QStringLiteral("12/31/2000"));
 
-// Answers the printer dialog with a PDF file at path, as the user choosing it.
-void choosePdfFile(ModalRecorder& modals, const QString& path);
+// Answers the printer dialog with a PDF file at path, as the user choosing
+// it; the file the dialog proposed is kept when asked.
+void choosePdfFile(ModalRecorder& modals, const QString& path, QString* proposed = nullptr);
 // Drives the print setup window: the printer dialog, colour or black and
 // white, then "Print"; the printer caption shown is kept when asked.
 void printFromSetup(ModalRecorder& modals, bool colour, QString* printerShown = nullptr);

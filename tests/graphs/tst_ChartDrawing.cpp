@@ -1,10 +1,12 @@
 #include "GraphFixture.h"
+#include "SampleCharts.h"
 
 #include "core/Regional.h"
 #include "graphs/ChartBuilder.h"
 #include "graphs/GraphData.h"
 #include "graphs/GraphWindow.h"
 #include "graphs/GraphsProgram.h"
+#include "graphs/TitleWrap.h"
 #include "graphs/ValueAxisRange.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
@@ -17,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -26,58 +29,12 @@
 #include <memory>
 
 using namespace odova;
+using test::lineGraph;
+using test::pieGraph;
+using test::ShownChart;
+using test::stackedGraph;
 
 namespace {
-
-GraphData lineGraph(const QList<double>& values, const QStringList& labels)
-{
-    GraphData graph;
-    graph.kind = GraphData::Line;
-    graph.series = {{"MPG", values}};
-    graph.labels = labels;
-    graph.title = "Van: MPG";
-    graph.bottomTitle = "1/1/1998 - 1/1/2000";
-    graph.options = {true, true, true, true};
-    return graph;
-}
-
-GraphData pieGraph()
-{
-    GraphData graph;
-    graph.kind = GraphData::Pie;
-    graph.series = {{"Total Expenses", {500, 10, 300, 40, 100}}};
-    graph.labels = {"Fuel", "Maint.", "Repairs", "Insurance", "License"};
-    graph.legends = {"Fuel, 52.6%", "Maint., 1.1%", "Repairs, 31.6%", "Insurance, 4.2%", "License, 10.5%"};
-    graph.title = "Van: Total Expenses";
-    graph.bottomTitle = "1/1/1999 - 12/31/1999";
-    return graph;
-}
-
-GraphData stackedGraph()
-{
-    GraphData graph;
-    graph.kind = GraphData::StackedBar;
-    graph.series = {{"Fuel", {40, -5}}, {"Maint.", {0, 12}}};
-    graph.labels = {"`99", "`00"};
-    graph.options = {false, true, false, true};
-    return graph;
-}
-
-// A chart shown at the size the graph window gives it.
-struct ShownChart {
-    explicit ShownChart(QChart* chart)
-    {
-        // The view gives up its own first chart without deleting it.
-        std::unique_ptr<QChart> first(view.chart());
-        view.setChart(chart);
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(900, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-    }
-    QImage picture() { return view.grab().toImage(); }
-    QChartView view;
-};
 
 bool onlyGreys(const QImage& picture)
 {
@@ -129,7 +86,7 @@ private slots:
         auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).first());
         QVERIFY(x);
         QCOMPARE(x->categoriesLabels(), (QStringList{"1998", "1999", QString("1999") + QChar(0x200B)}));
-        QCOMPARE(x->titleText(), QString("Bottom"));
+        QCOMPARE(bottomTitleItem(*chart)->toPlainText(), QString("Bottom"));
         QVERIFY(x->isGridLineVisible());
         auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
         QVERIFY(!y->isGridLineVisible());
@@ -137,6 +94,59 @@ private slots:
         const QImage picture = shown.picture();
         QVERIFY(colourCount(picture) > 3);
         QCOMPARE(picture.pixelColor(2, 2), QColor(192, 192, 192));
+    }
+
+    // Each statistic its own colour and dash pattern, apart from the graph's
+    // solid line and from each other in black and white too; the legend
+    // names every line beside a piece of it.
+    void statisticLinesStandApart_data()
+    {
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::addColumn<bool>("thick");
+        for (const bool blackAndWhite : {false, true})
+            for (const bool thick : {false, true})
+                QTest::addRow("%s%s", blackAndWhite ? "black and white" : "colour", thick ? ", thick" : "")
+                    << blackAndWhite << thick;
+    }
+    void statisticLinesStandApart()
+    {
+        QFETCH(bool, blackAndWhite);
+        QFETCH(bool, thick);
+        ChartPreferences preferences;
+        preferences.statistics = 15;
+        preferences.thickLines = thick;
+        ChartLook look;
+        look.blackAndWhite = blackAndWhite;
+        ShownChart shown(
+            buildChart(lineGraph({2, 4, 4, 4, 5, 5, 7, 9}, {}), {"Top", "Bottom"}, preferences, look));
+        QChart* chart = shown.view.chart();
+        QMap<QString, QPen> pens;
+        QStringList names;
+        for (QAbstractSeries* series : chart->series()) {
+            pens.insert(series->name(), static_cast<QLineSeries*>(series)->pen());
+            names << series->name();
+        }
+        QCOMPARE(pens.value("Minimum"), pens.value("Maximum"));
+        QCOMPARE(pens.value("Mean + Std. Dev."), pens.value("Mean - Std. Dev."));
+        const QStringList lines{"MPG", "Mean", "Minimum", "Mean + Std. Dev.", "Best Fit"};
+        for (qsizetype a = 0; a < lines.size(); ++a) {
+            const QPen pen = pens.value(lines[a]);
+            QCOMPARE(pen.width(), thick ? 3 : 1);
+            if (blackAndWhite)
+                QCOMPARE(pen.color(), QColor(Qt::black));
+            for (qsizetype b = a + 1; b < lines.size(); ++b) {
+                const QPen other = pens.value(lines[b]);
+                const QByteArray pair = (lines[a] + " and " + lines[b]).toUtf8();
+                QVERIFY2(pen.dashPattern() != other.dashPattern(), pair.constData());
+                if (!blackAndWhite)
+                    QVERIFY2(pen.color() != other.color(), pair.constData());
+            }
+        }
+        QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QStringList labels;
+        for (const QLegendMarker* marker : chart->legend()->markers())
+            labels << marker->label();
+        QCOMPARE(labels, names);
     }
 
     void valueAxisRange_data()
@@ -258,7 +268,7 @@ private slots:
             buildChart(lineGraph({1, 2}, {"1999", ""}), {"T", "B"}, preferences, {}));
         QCOMPARE(int(chart->titleFont().styleHint()), styleHint);
         QCOMPARE(chart->titleFont().pointSizeF(), points);
-        QCOMPARE(chart->axes(Qt::Horizontal).first()->titleFont().pointSizeF(), points * 10 / 14);
+        QCOMPARE(bottomTitleItem(*chart)->font().pointSizeF(), points * 10 / 14);
     }
 
     void copies_data()

@@ -190,7 +190,7 @@ private slots:
         const GraphOutcome outcome =
             compute(graph, vehicleSettings(type, metric, per100), tables, "1/1/1999", "1/1/2000");
         QVERIFY(outcome.graph);
-        QCOMPARE(outcome.graph->title, title);
+        QCOMPARE(outcome.graph->title(), title);
     }
 
     void rangeEndsIncludedAndInvalidDatesNever()
@@ -206,7 +206,7 @@ private slots:
         const GraphOutcome outcome = compute(9, vehicleSettings(), tables, "1/1/1999", "12/31/1999");
         QVERIFY(outcome.graph);
         QCOMPARE(outcome.graph->series[0].values, (QList<double>{2, -6}));
-        QCOMPARE(outcome.graph->title, QString("Van: Insurance Costs"));
+        QCOMPARE(outcome.graph->title(), QString("Van: Insurance Costs"));
     }
 
     void yearLabels()
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(outcome.graph->kind, GraphData::Bar);
         QCOMPARE(outcome.graph->series[0].values, (QList<double>{650, 350}));
         QCOMPARE(outcome.graph->labels, (QStringList{"`99", "`00"}));
-        QCOMPARE(outcome.graph->title, QString("Van: Miles Per Year"));
+        QCOMPARE(outcome.graph->title(), QString("Van: Miles Per Year"));
         QCOMPARE(outcome.graph->options, (GraphOptions{false, true, false, true}));
     }
 
@@ -311,7 +311,7 @@ private slots:
         const GraphOutcome outcome = compute(graph, vehicleSettings(), tables, "1/1/1999", qPrintable(end));
         QVERIFY(outcome.graph);
         QCOMPARE(outcome.graph->labels.size(), bars);
-        QCOMPARE(outcome.graph->title, title);
+        QCOMPARE(outcome.graph->title(), title);
         const QList<double>& first = outcome.graph->series[0].values;
         QCOMPARE(first.size(), bars);
         QCOMPARE(first[0], graph == 4 ? 300.0 : 40.0);
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(outcome.graph->kind, GraphData::Pie);
         QCOMPARE(outcome.graph->legends, legends);
         QCOMPARE(outcome.graph->series[0].values.size(), legends.size());
-        QCOMPARE(outcome.graph->title, QString("Van: Total Expenses"));
+        QCOMPARE(outcome.graph->title(), QString("Van: Total Expenses"));
         QCOMPARE(outcome.graph->options, GraphOptions{});
     }
 

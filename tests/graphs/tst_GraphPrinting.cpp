@@ -13,10 +13,12 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace odova;
 
@@ -95,7 +97,10 @@ private slots:
         m_window->findChild<QAction*>("MOTitles")->trigger();
         QVERIFY(sizeShown);
         QCOMPARE(topShown, QString("Blue Van: Total Expenses"));
-        QCOMPARE(m_window->chartView()->chart()->title(), QString("Where the money went"));
+        QCOMPARE(m_window->titles().top, QString("Where the money went"));
+        QTextDocument shown;
+        shown.setHtml(m_window->chartView()->chart()->title());
+        QCOMPARE(shown.toPlainText().simplified(), QString("Where the money went"));
         QCOMPARE(m_window->titles().bottom, QString("Last two years"));
         const ChartPreferences& preferences = m_program->state().preferences;
         QCOMPARE(preferences.fontFamily, 1);
@@ -117,17 +122,43 @@ private slots:
         test::ScriptedResponder responder;
         m_window->setTitles({"Edited Top", "Edited Bottom"});
         const QString pdf = m_dir->filePath("graph.pdf");
-        test::choosePdfFile(*m_modals, pdf);
+        QString proposed;
+        test::choosePdfFile(*m_modals, pdf, &proposed);
         QString printerShown;
         test::printFromSetup(*m_modals, colour, &printerShown);
         m_window->findChild<QAction*>("MPrint")->trigger();
         QCOMPARE(printerShown, "PDF: " + pdf);
         QVERIFY(responder.messages().isEmpty());
+        // Named after the vehicle and the graph, whatever the titles shown.
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("Blue Van Total Expenses.pdf"));
+        const QMap<QString, QString> info = test::pdfInfo(pdf);
+        QCOMPARE(info.value("Title"), QString("Blue Van: Total Expenses"));
+        QCOMPARE(info.value("Creator"), QString("Odova Vehicle Management"));
         const QString text = test::pdfText(pdf);
         for (const char* expected :
              {"Edited Top", "Edited Bottom", "Insurance, 57.6%", "Fuel, 36.6%", "Cleaning, 5.8%"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         QCOMPARE(chartBackground(m_window), QColor(192, 192, 192));
+    }
+
+    // A longer printer name widens the window about its centre, over the
+    // graph window's.
+    void printSetupStaysCentred()
+    {
+        const QString pdf = m_dir->filePath(QString("a rather long folder name/").repeated(2) + "graph.pdf");
+        test::choosePdfFile(*m_modals, pdf);
+        QList<QRect> frames;
+        m_modals->onOpen("PrintSetup", [&](QDialog& setup) {
+            frames << setup.frameGeometry();
+            setup.findChild<QPushButton*>("PrinterSUButton")->click();
+            QCoreApplication::processEvents();
+            frames << setup.frameGeometry();
+        });
+        m_window->findChild<QAction*>("MPrint")->trigger();
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(frames[1].width() > frames[0].width());
+        QVERIFY(std::abs(frames[1].center().x() - frames[0].center().x()) <= 1);
+        QVERIFY(std::abs(frames[0].center().x() - m_window->frameGeometry().center().x()) <= 3);
     }
 
     void failedJobIsReported()

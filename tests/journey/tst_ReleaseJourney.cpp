@@ -267,13 +267,8 @@ private slots:
                               "3/22/2024 12900.0 13200.0 36.00 3.000 300.0 12.00 25.0",
                               "3/29/2024 13200.0 13500.0 21.00 3.500 300.0 6.00 50.0"}));
         QVERIFY(lines.contains("Odova Vehicle Manager, V6.0"));
-        // Without Arial installed the printer's default font stands in, with a notice.
-        QStringList texts = m_responder.texts();
-        texts.removeIf([](const QString& text) {
-            return text.startsWith("The currently selected font (Arial) is incompatible with the currently "
-                                   "selected printer.  Will use the printer's default font instead");
-        });
-        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(" | ")));
+        // Arial prints in its metric-compatible substitute, without a notice.
+        QVERIFY2(m_responder.texts().isEmpty(), qPrintable(m_responder.texts().join(" | ")));
         m_responder.clear();
 
         // The Setup window would set these: reopen the last vehicle and category.

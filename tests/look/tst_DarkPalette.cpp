@@ -4,6 +4,7 @@
 #include "graphs/GraphFixture.h"
 #include "graphs/GraphWindow.h"
 #include "graphs/GraphsProgram.h"
+#include "graphs/TitleWrap.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QTest>
@@ -37,18 +39,17 @@ QPalette darkPalette()
     return dark;
 }
 
-// The chart's texts (title, legend, axis labels and titles) against its
+// The chart's texts (titles, legend and axis labels) against its
 // back colour, as the chart was given them.
 QStringList unreadableChartTexts(const QChart& chart)
 {
     const QColor back = chart.backgroundBrush().color();
     QList<std::pair<QString, QColor>> texts{{QStringLiteral("title"), chart.titleBrush().color()},
                                             {QStringLiteral("legend"), chart.legend()->labelColor()}};
-    for (const QAbstractAxis* axis : chart.axes()) {
+    for (const QAbstractAxis* axis : chart.axes())
         texts.append({QStringLiteral("axis labels"), axis->labelsBrush().color()});
-        if (!axis->titleText().isEmpty())
-            texts.append({QStringLiteral("axis title"), axis->titleBrush().color()});
-    }
+    if (const QGraphicsTextItem* bottom = bottomTitleItem(chart))
+        texts.append({QStringLiteral("bottom title"), bottom->defaultTextColor()});
     QStringList unreadable;
     for (const auto& [what, colour] : texts)
         if (const test::DrawnColours given{colour, back}; given.ratio() < test::neededContrast(false))

@@ -4,21 +4,18 @@
 #include "main_window/DerivedColumns.h"
 #include "printing/CategoryPrintout.h"
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace odova::test {
 
-void printIntoPdf(ModalRecorder& modals, const QString& file)
+void printIntoPdf(ModalRecorder& modals, const QString& file, QString* proposed)
 {
-    modals.onOpen("PrintDialog", [file](QDialog& dialog) {
-        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(file);
-        dialog.done(QDialog::Accepted);
-    });
+    modals.onOpen("PrintDialog",
+                  [file, proposed](QDialog& dialog) { answerWithPdfFile(dialog, file, proposed); });
     modals.onOpen("PrintSetup", [](QDialog& dialog) {
         dialog.findChild<QPushButton*>("PrinterSUButton")->click();
         dialog.findChild<QPushButton*>("PrintButton")->click();

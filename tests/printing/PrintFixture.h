@@ -13,8 +13,9 @@ namespace odova::test {
 class ModalRecorder;
 
 // Answers the main program's print dialog with a PDF file and its print
-// setup window with a print to that printer.
-void printIntoPdf(ModalRecorder& modals, const QString& file);
+// setup window with a print to that printer; the file the dialog proposed
+// is kept when asked.
+void printIntoPdf(ModalRecorder& modals, const QString& file, QString* proposed = nullptr);
 
 // A vehicle "My Car" with the default column layout and printed widths, its
 // table in one category, and a recording page of 10000 x 14000 twips in

@@ -9,10 +9,13 @@
 #include "statistics/Statistics.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TempHome.h"
 #include "testsupport/TestRegistry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +25,14 @@ using namespace odova;
 namespace {
 
 const QString kNote = "Replaced wiper blades and the anti-freeze, checked the tyre pressure all round";
+
+// The PDF file carries the printout's title and the program as its creator.
+void expectDocument(const QString& pdf, const QString& title)
+{
+    const QMap<QString, QString> info = test::pdfInfo(pdf);
+    QCOMPARE(info.value("Title"), title);
+    QCOMPARE(info.value("Creator"), QString("Odova Vehicle Management"));
+}
 
 } // namespace
 
@@ -41,27 +52,37 @@ private slots:
 
     void fuelTableIntoPdf()
     {
+        test::TempHome home;
+        const QString documents = home.makeDocuments();
         test::MainWindowFixture f(category::Fuel);
         auto* print = f.window->findChild<QAction*>("MPrint");
         QVERIFY(print->isEnabled());
         const QStringList rows[] = {{"3/1/1995", "1000", "1300", "20.00", "1.250", kNote},
                                     {"3/8/1995", "1300", "1600", "21.00", "1.250", "Station on Main St."},
-                                    {"3/15/1995", "1600", "1900", "19.50", "1.300", ""}};
-        for (int row = 1; row <= 3; ++row)
+                                    {"3/15/1995", "1600", "1900", "19.50", "1.300", ""},
+                                    {"12/28/1995", "1900", "2200", "20.00", "1.250", ""}};
+        for (int row = 1; row <= 4; ++row)
             for (int column = 1; column <= 6; ++column)
                 if (!rows[row - 1][column - 1].isEmpty())
                     f.type(row, column, rows[row - 1][column - 1]);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("fuel.pdf");
-        test::printIntoPdf(modals, pdf);
+        QString proposed;
+        test::printIntoPdf(modals, pdf, &proposed);
         print->trigger();
 
         QCOMPARE(modals.opened(), (QStringList{"PrintSetup", "PrintDialog"}));
+        QCOMPARE(proposed, QDir(documents).filePath("My Car Fuel.pdf"));
+        expectDocument(pdf, "My Car: Fuel");
         const QString text = test::pdfText(pdf);
         QVERIFY2(text.contains("Fuel Data For: My Car"), qPrintable(text));
         QVERIFY(text.contains("18.8"));
         QVERIFY(text.contains("Station on Main St."));
         QVERIFY(text.contains("Odova Vehicle Manager, V6.0"));
+        // The printer font needs no notice, and the widest dates fit the Date column.
+        QCOMPARE(f.responder.texts(), QStringList());
+        QVERIFY(text.contains("12/28/1995"));
+        QVERIFY(!text.contains("***"));
         // The long note wraps: its first and last words on different lines.
         const QStringList lines = text.split('\n');
         const auto lineOf = [&](const QString& word) {
@@ -92,11 +113,14 @@ private slots:
         test::MainWindowFixture f(category::Fuel);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("notebook.pdf");
-        test::printIntoPdf(modals, pdf);
+        QString proposed;
+        test::printIntoPdf(modals, pdf, &proposed);
         PrintLog log(f.state, f.window.get());
         log.printerClicked();
         QCOMPARE(log.findChild<QPushButton*>("PrinterSUButton")->text(), "PDF: " + pdf);
         log.printClicked();
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("My Car Fuel Notebook.pdf"));
+        expectDocument(pdf, "My Car: Fuel Notebook");
         const QString text = test::pdfText(pdf);
         QCOMPARE(text.count("End Mi"), 4);
         QCOMPARE(text.count("$/Gal"), 4);
@@ -107,13 +131,16 @@ private slots:
         test::MainWindowFixture f(category::Fuel);
         test::ModalRecorder modals;
         const QString pdf = f.dir.filePath("report.pdf");
-        test::printIntoPdf(modals, pdf);
+        QString proposed;
+        test::printIntoPdf(modals, pdf, &proposed);
         StatisticsSnapshot snapshot;
         snapshot.vehicleName = "My Car";
         snapshot.categories[0].caption = "Fuel";
         snapshot.categories[0].figures = {3, 60.5, 0, 0, 0, 0};
         snapshot.fuelValues[4] = "18.8";
         PrintStatisticsReport(snapshot, f.state, f.window.get());
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("My Car Statistics.pdf"));
+        expectDocument(pdf, "My Car: Statistics");
         const QString text = test::pdfText(pdf);
         QVERIFY2(text.contains("Statistics for: My Car"), qPrintable(text));
         QVERIFY(text.contains("Summary"));

@@ -8,10 +8,12 @@
 #include "printing/PrintLog.h"
 #include "printing/PrintSetup.h"
 #include "testsupport/ModalRecorder.h"
+#include "testsupport/PdfText.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +237,31 @@ private slots:
         QMetaObject::invokeMethod(window.get(), "printClicked");
         QCOMPARE(f.responder.texts(), QStringList{"A printer must be selected before printing."});
         QVERIFY(f.printer.surface().ops().empty());
+    }
+
+    // A longer printer name widens the window about its centre.
+    void staysCentredWithAnotherPrinter_data() { noPrinter_data(); }
+    void staysCentredWithAnotherPrinter()
+    {
+        QFETCH(bool, setup);
+        WindowFixture f;
+        const QString pdf =
+            QDir::temp().filePath(QString("a rather long folder name/").repeated(2) + "x.pdf");
+        f.modals.onOpen("PrintDialog", [pdf](QDialog& dialog) { test::answerWithPdfFile(dialog, pdf); });
+        std::unique_ptr<QDialog> window;
+        if (setup)
+            window = std::make_unique<PrintSetup>(f.state, PrintSetup::Form::Full);
+        else
+            window = std::make_unique<PrintLog>(f.state);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect before = window->frameGeometry();
+        QMetaObject::invokeMethod(window.get(), "printerClicked");
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        const QRect after = window->frameGeometry();
+        QVERIFY(after.width() > before.width());
+        QVERIFY(std::abs(after.center().x() - before.center().x()) <= 1);
     }
 
     void dateRangeSet_data()

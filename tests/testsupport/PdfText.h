@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+
+class QDialog;
 
 namespace odova::test {
 
@@ -9,5 +12,12 @@ namespace odova::test {
 QString pdfText(const QString& path);
 // Whether pdftotext is installed.
 bool havePdfToText();
+// The document information pdfinfo (poppler-utils) reads from a PDF file,
+// by field ("Title", "Creator", ...).
+QMap<QString, QString> pdfInfo(const QString& path);
+
+// Answers a print dialog as the user choosing a PDF file at path; the file
+// the dialog proposed is kept when asked.
+void answerWithPdfFile(QDialog& printDialog, const QString& path, QString* proposed = nullptr);
 
 } // namespace odova::test

@@ -1,7 +1,9 @@
 #include "core/ui/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -18,6 +20,26 @@ const QScreen* screenOf(const QWidget& window)
     const QScreen* shownOn = window.screen();
     return shownOn ? shownOn : QGuiApplication::primaryScreen();
 }
+
+// Moves its window by half of each change of the window's width.
+class CentreKeeper : public QObject {
+public:
+    explicit CentreKeeper(QWidget& window) : QObject(&window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Resize && m_window.isVisible()) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            const int grown = resize->size().width() - resize->oldSize().width();
+            if (resize->oldSize().isValid() && grown != 0)
+                m_window.move(m_window.x() - grown / 2, m_window.y());
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
 
 } // namespace
 
@@ -57,6 +79,11 @@ void placeCentredOver(QWidget& window, const QRect& area, int topOffset)
 {
     const int width = window.frameGeometry().width();
     window.move(area.left() + (area.width() - width) / 2, area.top() + topOffset);
+}
+
+void keepCentredAsItResizes(QWidget& window)
+{
+    window.installEventFilter(new CentreKeeper(window));
 }
 
 } // namespace odova

@@ -22,4 +22,9 @@ QRect screenRectOf(const QWidget& window);
 // with its top `topOffset` pixels below the top of `area`.
 void placeCentredOver(QWidget& window, const QRect& area, int topOffset);
 
+// Once shown, a window that changes its width (its layout following a
+// longer text) keeps its horizontal centre where it was, instead of growing
+// to the right.
+void keepCentredAsItResizes(QWidget& window);
+
 } // namespace odova
