@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
@@ -168,8 +169,8 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         location = 1;
         const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         if (!FileExists(fileName)) {
-            if (!state.statisticsRunning && state.moveGridToFirstRow)
-                state.moveGridToFirstRow();
+            if (!state.statisticsRunning && state.mainWindow)
+                state.mainWindow->moveGridToFirstRow();
             state.table.setRowCount(0);
             state.table.clear();
             return true;
@@ -214,8 +215,8 @@ void SaveCategory(AppState& state)
     } catch (...) {
         const OdovaError error = OdovaError::current();
         ReportError(QStringLiteral("Error saving data to disk"), error, location, row, column);
-        if (state.redrawGrid)
-            state.redrawGrid();
+        if (state.mainWindow)
+            state.mainWindow->redrawGrid();
     }
 }
 

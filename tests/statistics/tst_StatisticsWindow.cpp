@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsPicture.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
@@ -21,6 +22,12 @@
 using namespace odova;
 
 namespace {
+
+// The vehicle's files, and the main window the statistics open over.
+struct StatisticsFiles : test::VehicleFiles {
+    using VehicleFiles::VehicleFiles;
+    test::FakeMainWindow mainWindow{state};
+};
 
 template <typename T = QWidget> T* child(QWidget& window, const QString& name)
 {
@@ -70,11 +77,11 @@ class TestStatisticsWindow : public QObject {
 private slots:
     void opensUncalculatedWithTheVehiclesRange()
     {
-        test::VehicleFiles files({{entry::StartDate, "3/15/1993"},
-                                  {entry::StartReading, "12000"},
-                                  {entry::HighestReading, "15000.56"},
-                                  {2, "Maint & Care"}});
-        Statistics window(files.state, {});
+        StatisticsFiles files({{entry::StartDate, "3/15/1993"},
+                               {entry::StartReading, "12000"},
+                               {entry::HighestReading, "15000.56"},
+                               {2, "Maint & Care"}});
+        Statistics window(files.state);
         QCOMPARE(window.windowTitle(), QString("Statistics: My Car"));
         QCOMPARE(text(window, "TextBox1"), QString("3/15/1993"));
         QCOMPARE(text(window, "TextBox2"), QDate::currentDate().toString("M/d/yyyy"));
@@ -95,7 +102,7 @@ private slots:
         files.state.settings.setEntry(entry::StartDate, "0");
         files.state.settings.setEntry(entry::HighestReading, "0");
         files.state.settings.setEntry(entry::StartReading, "abc");
-        Statistics empty(files.state, {});
+        Statistics empty(files.state);
         QCOMPARE(text(empty, "TextBox1") + text(empty, "TextBox3") + text(empty, "TextBox4"), QString());
     }
 
@@ -146,10 +153,10 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, metric);
         QFETCH(QString, litresPer100);
-        test::VehicleFiles files({{entry::VehicleType, type},
-                                  {entry::UnitSystem, metric},
-                                  {entry::MetricEfficiency, litresPer100}});
-        Statistics window(files.state, {});
+        StatisticsFiles files({{entry::VehicleType, type},
+                               {entry::UnitSystem, metric},
+                               {entry::MetricEfficiency, litresPer100}});
+        Statistics window(files.state);
         QStringList shown;
         for (const char* name : {"TopLabel3", "TMiLabel", "TopLabel6", "GasLabel1", "GasLabel5", "GasLabel7",
                                  "GasLabel8", "GasLabel14", "GasLabel15"})
@@ -181,8 +188,8 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         window.showView(Statistics::FuelView);
         window.show();
         auto* edit = child<QLineEdit>(window, box);
@@ -193,10 +200,10 @@ private slots:
 
     void aRunFillsEveryView()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         QList<int> meter;
         QList<bool> running;
@@ -246,9 +253,9 @@ private slots:
 
     void ticksChangeOnlyTheTotals()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         child<QCheckBox>(window, "SACB4")->click(); // before a run: nothing
         QVERIFY(child<StatisticsPicture>(window, "OS")->isEmpty());
@@ -273,9 +280,9 @@ private slots:
     // repaint of the picture would.
     void aTickShowsTheWholeTableRedrawn()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
@@ -298,10 +305,10 @@ private slots:
 
     void aFailedCheckLeavesNoFigures()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         window.RunStatistics();
         QVERIFY(window.calculated());
@@ -324,14 +331,14 @@ private slots:
 
     void aTableThatCannotBeReadStopsTheRun()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         // The last record lacks items.
         files.dir.write(
             "CAR.V-5",
             "\"\",\"\",\"\"\r\n\"5/1/2024\",\"fee\",\"50\",\"\",\"\",\"\"\r\n\"5/2/2024\",\"x\"\r\n");
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         window.RunStatistics();
         QCOMPARE(responder.messages().size(), 1);
@@ -360,8 +367,8 @@ private slots:
         QFETCH(int, view);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         window.show();
         child<QRadioButton>(window, QString("MainOB%1").arg(view))->click();
         for (const QString& name : shown)
@@ -375,9 +382,9 @@ private slots:
 
     void theYearsScrollOnlyOnceCalculated()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         files.write(8, {{"6/1/2010", "x", "10"}, {"6/1/2020", "y", "20"}});
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         setBoxes(window, {"1/1/2005", "12/31/2024", "1", "2"});
         window.showView(Statistics::AnnualView);
@@ -402,8 +409,8 @@ private slots:
 
     void theCalculatorFollowsItsBoxes()
     {
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         child<QLineEdit>(window, "Calc1")->setText("1.25");
         child<QLineEdit>(window, "Calc2")->setText("25");
         child<QLineEdit>(window, "Calc3")->setText("1000");
@@ -416,9 +423,9 @@ private slots:
 
     void keyboardRunsAndCloses()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* start = child<QLineEdit>(window, "TextBox1");
