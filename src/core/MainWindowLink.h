@@ -19,8 +19,8 @@ class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
 
-    // The main window itself: the parent of the windows opened over it and
-    // where they are placed. None in tests that have no real main window.
+    // The main window itself, which the windows opened from it are placed
+    // over; none for a stand-in without a window, when the screen serves.
     virtual QWidget* widget() = 0;
 
     // The main grid. Rows and columns are 1-based. A written cell is stored

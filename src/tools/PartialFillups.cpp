@@ -345,7 +345,7 @@ void PartialFillups::enterIntoRow()
         const int row = mainWindow.currentRow();
         if (row < 1)
             return;
-        // The sheet holds only dates it has read, in the user's form.
+        // The sheet keeps each date as read when typed, in the user's form.
         if (const auto date = shownDate(m_totals.date, QDate::currentDate()))
             mainWindow.writeCell(row, 1, CellValue::fromDate(*date));
         const double cost = leadingNumber(m_totals.cost);
