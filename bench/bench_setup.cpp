@@ -7,10 +7,13 @@
 #include "RatioReporter.h"
 #include "StartedProgram.h"
 
+#include "core/AppState.h"
+#include "core/MainWindowLink.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
 #include "setup/Setup.h"
+#include "testsupport/FakeMainWindow.h"
 
 #include <QAbstractTableModel>
 #include <QButtonGroup>
@@ -92,11 +95,11 @@ void SetupOpenLoad(benchmark::State& bench)
     state.settings.setEntry(entry::WarningDays, QStringLiteral("30"));
     QWidget mainWindow;
     mainWindow.resize(800, 600);
-    MainWindowLink link;
+    test::FakeMainWindow link(state);
     link.window = &mainWindow;
-    link.columnsResizable = [] { return true; };
+    link.resizable = true;
     for (auto _ : bench) {
-        Setup setup(state, link, &mainWindow);
+        Setup setup(state, &mainWindow);
         benchmark::DoNotOptimize(setup.size());
     }
 }
@@ -129,7 +132,7 @@ void SetupColourApplied(benchmark::State& bench)
     MainProgram program;
     if (!startPainted(bench, program, fixture))
         return;
-    const MainWindowLink link = program.window()->link();
+    MainWindowLink& link = *program.state().mainWindow;
     QWidget* viewport = program.window()->grid()->viewport();
     const QColor colours[] = {QColor(0, 128, 255), QColor(128, 0, 0)};
     int pass = 0;
@@ -187,7 +190,7 @@ void SetupRowsCutAndRestored(benchmark::State& bench)
     MainProgram program;
     if (!startPainted(bench, program, fixture))
         return;
-    const MainWindowLink link = program.window()->link();
+    MainWindowLink& link = *program.state().mainWindow;
     QWidget* viewport = program.window()->grid()->viewport();
     for (auto _ : bench) {
         link.setRowsOffered(12);

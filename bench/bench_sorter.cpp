@@ -9,6 +9,7 @@
 #include "core/DataFiles.h"
 #include "core/RecordWriter.h"
 #include "core/Regional.h"
+#include "testsupport/FakeMainWindow.h"
 #include "tools/SortTable.h"
 #include "tools/Sorter.h"
 
@@ -103,7 +104,8 @@ void SorterSortPress(benchmark::State& bench)
 {
     ReversedFuel fuel;
     fuel.state.currentCategory = 1;
-    Sorter sorter(fuel.state, MainWindowLink());
+    test::FakeMainWindow mainWindow(fuel.state);
+    Sorter sorter(fuel.state);
     for (auto _ : bench)
         sorter.sortPressed();
 }

@@ -5,13 +5,13 @@
 #include "core/ColumnTitles.h"
 #include "core/Settings.h"
 
-#include <functional>
-
 namespace odova {
 
+class MainWindowLink;
+
 // The program-wide state of the main program, given to every window: the
-// settings list, the category table and its category, the column layout and
-// the flags that pass decisions between windows.
+// settings list, the category table and its category, the column layout,
+// the flags that pass decisions between windows, and the main window.
 struct AppState {
     Settings settings;
     CategoryTable table;
@@ -29,11 +29,8 @@ struct AppState {
     // answered and edited cells are not stored (after a cancelled error).
     bool displayStopped = false;
 
-    // Filled in by the main window: end a pending grid edit (validated and
-    // stored), move the grid to row 1, redraw the grid.
-    std::function<void()> commitPendingEdit;
-    std::function<void()> moveGridToFirstRow;
-    std::function<void()> redrawGrid;
+    // Set by the main window while it lives; none before it opens.
+    MainWindowLink* mainWindow = nullptr;
 };
 
 } // namespace odova

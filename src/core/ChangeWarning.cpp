@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 
@@ -14,8 +15,8 @@ int ChangeWarning(AppState& state)
     int answer = 0;
     try {
         location = 1;
-        if (state.commitPendingEdit) {
-            state.commitPendingEdit();
+        if (state.mainWindow) {
+            state.mainWindow->commitPendingEdit();
             letWindowRepaint();
         }
         location = 2;

@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
@@ -170,8 +171,8 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         location = 1;
         fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         if (!FileExists(fileName)) {
-            if (!state.statisticsRunning && state.moveGridToFirstRow)
-                state.moveGridToFirstRow();
+            if (!state.statisticsRunning && state.mainWindow)
+                state.mainWindow->moveGridToFirstRow();
             state.table.setRowCount(0);
             state.table.clear();
             return true;
@@ -221,8 +222,8 @@ void SaveCategory(AppState& state)
     } catch (...) {
         const OdovaError error = OdovaError::current();
         ReportError(QStringLiteral("Error saving data to disk"), error, location, row, column);
-        if (state.redrawGrid)
-            state.redrawGrid();
+        if (state.mainWindow)
+            state.mainWindow->redrawGrid();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
@@ -102,9 +103,8 @@ void ImportOtherProgramsWindow::setFileChooser(FileChooser chooser)
     installedChooser() = std::move(chooser);
 }
 
-ImportOtherProgramsWindow::ImportOtherProgramsWindow(AppState& state, const MainWindowLink& link,
-                                                     QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+ImportOtherProgramsWindow::ImportOtherProgramsWindow(AppState& state, QWidget* parent)
+    : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("import-other-programs"));
     setObjectName(QStringLiteral("ImportOtherProgramsWindow"));
@@ -339,8 +339,7 @@ void ImportOtherProgramsWindow::importPressed()
         return;
     }
     m_imported = true;
-    if (m_link.updateAlertsButton)
-        m_link.updateAlertsButton();
+    m_state.mainWindow->updateAlertsButton();
     tellUser(QStringLiteral("Imported ") +
              counted(result.rows, QStringLiteral("row"), QStringLiteral("rows")) + QStringLiteral(" into ") +
              counted(result.tables, QStringLiteral("table"), QStringLiteral("tables")));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportSources.h"
 
@@ -33,7 +32,7 @@ public:
     // An empty chooser restores the file dialog.
     static void setFileChooser(FileChooser chooser);
 
-    ImportOtherProgramsWindow(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    ImportOtherProgramsWindow(AppState& state, QWidget* parent = nullptr);
 
     // True once an import has written the tables.
     bool imported() const { return m_imported; }
@@ -59,7 +58,6 @@ private:
     QString refusedLinesText() const;
 
     AppState& m_state;
-    MainWindowLink m_link;
     std::vector<ImportSource> m_sources;
     QStringList m_paths; // the files added, in full, so none is added twice
     ExistingRows m_existing;

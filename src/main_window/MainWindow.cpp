@@ -94,18 +94,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     // it at start (the About box) shows no table or buttons of none.
     WindowFeatures(programTitle(), false, false, false, false, false);
 
-    m_state.commitPendingEdit = [this] { m_grid->endEdit(); };
-    m_state.moveGridToFirstRow = [this] {
-        m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().column()));
-    };
-    m_state.redrawGrid = [this] { m_model->refresh(); };
+    m_state.mainWindow = this;
 }
 
 MainWindow::~MainWindow()
 {
-    m_state.commitPendingEdit = nullptr;
-    m_state.moveGridToFirstRow = nullptr;
-    m_state.redrawGrid = nullptr;
+    m_state.mainWindow = nullptr;
 }
 
 void MainWindow::createGrid()
@@ -114,7 +108,9 @@ void MainWindow::createGrid()
     UnboundGridModel::Source source;
     source.cellText = [this](int row, int column) { return displayText(row, column); };
     source.editText = [this](int row, int column) { return editText(row, column); };
-    source.store = [this](int row, int column, const QString& text) { storeEditedCell(row, column, text); };
+    source.store = [this](int row, int column, const QString& text) {
+        storeEditedCell(row, column, ValidateCell(m_state, row, column, text));
+    };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
     // The derived Fuel columns are computed, never typed.
     source.editable = [](int, int column) { return column <= CategoryTable::StoredColumns; };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AlertColours.h"
-#include "core/ui/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "main_window/GridActions.h"
 
 #include <QDate>
@@ -23,8 +23,9 @@ class UnboundGridModel;
 
 // The main window "Odova": one category table of the current vehicle in the
 // grid "Table1", the category buttons above it and the command buttons
-// below. The grid holds no data: it asks this window for every cell.
-class MainWindow : public QMainWindow, private GridActions {
+// below. The grid holds no data: it asks this window for every cell. The
+// other windows reach it through the program's state.
+class MainWindow : public QMainWindow, private GridActions, private MainWindowLink {
     Q_OBJECT
 public:
     explicit MainWindow(AppState& state, QWidget* parent = nullptr);
@@ -60,8 +61,6 @@ public:
     void OpenPartialFillups();
     void ExitCommand();
 
-    // What the other windows may ask of this one.
-    MainWindowLink link();
     int markerStyle() const { return m_markerStyle; }
     CategoryGrid* grid() const { return m_grid; }
 
@@ -70,7 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // GridActions
+    // GridActions, and MainWindowLink's currentRow and setMarkerStyle
     int currentRow() const override;
     int currentColumn() const override;
     void setMarkerStyle(int style) override;
@@ -78,14 +77,34 @@ private:
     void startEditing() override;
     void clearCell() override;
 
+    // MainWindowLink
+    QWidget* widget() override { return this; }
+    int rowsOffered() const override;
+    void setCurrentRow(int row) override;
+    void writeCell(int row, int column, const CellValue& value) override;
+    void commitPendingEdit() override;
+    void moveGridToFirstRow() override;
+    void redrawGrid() override;
+    void refreshGridTitles() override { ApplyColumnConfig(); }
+    QString derivedText(int row, int column, QDate today) const override;
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setCategoryCaption(int category, const QString& caption) override;
+    ColourPair alertsButtonColours() const override;
+    void updateAlertsButton() override { updateAlertsButton(QDate::currentDate()); }
+    void plainPfcButton() override;
+    QColor accentColour() const override;
+    void applyAccentColour(const QColor& colour) override;
+    QFont gridFont() const override;
+    void setGridFont(const QFont& font) override;
+    bool columnsResizable() const override;
+    void setColumnsResizable(bool resizable) override;
+    void setRowsOffered(int rows) override;
+
     void createGrid();
     void createButtons();
     void createMenus();
     void arrange();
     void applyGridSettings();
-    void applyAccentColour(const QColor& colour);
-    void setGridFont(const QFont& font);
-    void setRowsOffered(int rows);
     void restoreLastVehicle(QDate today);
     void chooseStartCategory();
     void updateAlertsButton(QDate today);
@@ -95,7 +114,7 @@ private:
     // Grid requests
     QString displayText(int row, int column);
     QString editText(int row, int column);
-    void storeEditedCell(int row, int column, const QString& text);
+    void storeEditedCell(int row, int column, const CellValue& value);
     std::optional<ColourPair> cellColours(int row, int column);
     int gridCharacterWidth() const;
     int columnPixels(int units) const;

@@ -2,7 +2,6 @@
 #include "main_window/MainWindow.h"
 
 #include "core/AppState.h"
-#include "core/Categories.h"
 #include "core/ChangeWarning.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -13,12 +12,9 @@
 #include "core/SettingsFiles.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/ModalWindow.h"
-#include "core/ui/PanelLook.h"
-#include "core/ui/UnboundGridModel.h"
 #include "exchange/ExportTablesWindow.h"
 #include "exchange/ImportOtherProgramsWindow.h"
 #include "main_window/CategoryGrid.h"
-#include "main_window/DerivedColumns.h"
 #include "printing/PrintCategory.h"
 #include "setup/About.h"
 #include "setup/Setup.h"
@@ -27,50 +23,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QHeaderView>
-#include <QPushButton>
 
 namespace odova {
-
-MainWindowLink MainWindow::link()
-{
-    MainWindowLink link;
-    link.window = this;
-    link.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    link.alertsButtonColours = [this] { return panelColours(*m_topButtons[category::Alerts - 1]); };
-    link.updateAlertsButton = [this] { updateAlertsButton(QDate::currentDate()); };
-    link.refreshGridTitles = [this] { ApplyColumnConfig(); };
-    link.rowsOffered = [this] { return m_model->rowCount(); };
-    link.currentRow = [this] { return currentRow(); };
-    link.setCurrentRow = [this](int row) {
-        const QModelIndex index = m_model->index(row - 1, std::max(0, currentColumn() - 1));
-        m_grid->setCurrentIndex(index);
-        m_grid->scrollTo(index);
-    };
-    link.writeCell = [this](int row, int column, const QString& text) {
-        storeEditedCell(row, column, text);
-        m_model->refreshRow(row);
-    };
-    link.setMarkerStyle = [this](int style) { setMarkerStyle(style); };
-    link.plainPfcButton = [this] { setPanelColours(*m_bottomButtons[3], greyPanelColours()); };
-    link.setCategoryCaption = [this](int category, const QString& caption) {
-        m_topButtons[std::size_t(category - 1)]->setText(caption);
-    };
-    link.accentColour = [this] { return m_grid->highlightColour(); };
-    link.applyAccentColour = [this](const QColor& colour) { applyAccentColour(colour); };
-    link.gridFont = [this] { return m_grid->font(); };
-    link.setGridFont = [this](const QFont& font) { setGridFont(font); };
-    link.columnsResizable = [this] {
-        return m_grid->horizontalHeader()->sectionResizeMode(0) == QHeaderView::Interactive;
-    };
-    link.setColumnsResizable = [this](bool resizable) {
-        m_grid->horizontalHeader()->setSectionResizeMode(resizable ? QHeaderView::Interactive
-                                                                   : QHeaderView::Fixed);
-    };
-    link.setRowsOffered = [this](int rows) { setRowsOffered(rows); };
-    link.redisplayGrid = [this] { m_model->refresh(); };
-    return link;
-}
 
 void MainWindow::OpenVehicleList()
 {
@@ -78,7 +32,7 @@ void MainWindow::OpenVehicleList()
         if (ChangeWarning(m_state) == MessageService::No)
             return;
         m_state.vehicleSelected = false;
-        ChooseVehicle window(m_state, link(), this);
+        ChooseVehicle window(m_state, this);
         openModal(window);
         if (m_state.vehicleSelected) {
             BuildColumnTitles(m_state.settings, m_state.titles);
@@ -101,7 +55,7 @@ void MainWindow::OpenSetup()
         StoreScreenWidths();
         kept = m_state.currentCategory;
         m_state.vehicleSelected = false;
-        Setup window(m_state, link(), this);
+        Setup window(m_state, this);
         hourglass.reset();
         openModal(window);
     } catch (...) {
@@ -128,7 +82,7 @@ void MainWindow::OpenStatistics()
         std::optional<Hourglass> hourglass(std::in_place);
         StoreScreenWidths();
         letWindowRepaint();
-        Statistics window(m_state, link(), this);
+        Statistics window(m_state, this);
         hourglass.reset();
         openModal(window);
     } catch (...) {
@@ -173,13 +127,7 @@ void MainWindow::PrintTable()
     try {
         if (m_grid->isHidden())
             return;
-        CategoryPrintLink printLink;
-        printLink.window = this;
-        printLink.gridRows = m_model->rowCount();
-        printLink.derivedText = [this](int row, int column, QDate today) {
-            return CellText(m_state, row, column, today).value_or(QString());
-        };
-        PrintCategory(m_state, printLink);
+        PrintCategory(m_state);
     } catch (...) {
         ReportError(QStringLiteral("Error printing category data"), OdovaError::current(), 1);
     }
@@ -208,7 +156,7 @@ void MainWindow::ImportFromOtherPrograms()
         const int answer = ChangeWarning(m_state);
         if (answer == MessageService::No)
             return;
-        exchange::ImportOtherProgramsWindow window(m_state, link(), this);
+        exchange::ImportOtherProgramsWindow window(m_state, this);
         openModal(window);
         if (window.imported())
             SetWindow();

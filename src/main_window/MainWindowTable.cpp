@@ -58,10 +58,17 @@ QString MainWindow::displayText(int row, int column)
     }
 }
 
-void MainWindow::storeEditedCell(int row, int column, const QString& text)
+void MainWindow::storeEditedCell(int row, int column, const CellValue& value)
 {
-    StoreCell(m_state, row, column, ValidateCell(m_state, row, column, text));
+    StoreCell(m_state, row, column, value);
     m_state.unsavedChanges = true;
+}
+
+// A cell a tool writes is stored as a typed one, then shown.
+void MainWindow::writeCell(int row, int column, const CellValue& value)
+{
+    storeEditedCell(row, column, value);
+    m_model->refreshRow(row);
 }
 
 std::optional<ColourPair> MainWindow::cellColours(int row, int column)

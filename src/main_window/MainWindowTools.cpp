@@ -22,7 +22,7 @@ void MainWindow::OpenSorter()
         const int answer = ChangeWarning(m_state);
         if (answer == MessageService::No)
             return;
-        Sorter window(m_state, link(), this);
+        Sorter window(m_state, this);
         openModal(window);
         // Closed without sorting, the table still holds the unsaved edits.
         if (answer == MessageService::Yes && !window.reloadedTable())
@@ -39,7 +39,7 @@ void MainWindow::OpenFiller()
         const int answer = ChangeWarning(m_state);
         if (answer == MessageService::No)
             return;
-        TableFiller window(m_state, link(), this);
+        TableFiller window(m_state, this);
         openModal(window);
         // The filler keeps the edits the warning was about: they are still unsaved.
         if (answer == MessageService::Yes)
@@ -53,7 +53,7 @@ void MainWindow::OpenFiller()
 void MainWindow::OpenPartialFillups()
 {
     try {
-        PartialFillups window(m_state, link(), this);
+        PartialFillups window(m_state, this);
         openModal(window);
         m_model->refresh();
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/ui/ModalWindow.h"
 #include "printing/CategoryPrintout.h"
 #include "printing/PrintSetup.h"
@@ -10,19 +11,22 @@
 
 namespace odova {
 
-void PrintCategory(AppState& state, const CategoryPrintLink& link)
+void PrintCategory(AppState& state)
 {
-    if (state.commitPendingEdit)
-        state.commitPendingEdit();
+    MainWindowLink& mainWindow = *state.mainWindow;
+    mainWindow.commitPendingEdit();
     const Settings& settings = state.settings;
     PrinterChoice::current().setDocument(
         {settings.entry(entry::VehicleName), categoryTitle(settings, state.currentCategory)});
-    PrintSetup setup(state, PrintSetup::Form::Full, link.window);
+    PrintSetup setup(state, PrintSetup::Form::Full, mainWindow.widget());
     openModal(setup);
     if (!setup.printConfirmed())
         return;
     Hourglass hourglass;
-    printCategoryTable(PrinterChoice::current().surface(), state, {link.gridRows, link.derivedText},
+    const auto derivedText = [&mainWindow](int row, int column, QDate today) {
+        return mainWindow.derivedText(row, column, today);
+    };
+    printCategoryTable(PrinterChoice::current().surface(), state, {mainWindow.rowsOffered(), derivedText},
                        QDate::currentDate());
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
+#include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
@@ -40,9 +41,8 @@ QRadioButton* addOption(QButtonGroup* group, QLayout* layout, int index, const c
 
 } // namespace
 
-International::International(AppState& state, const MainWindowLink& link, bool openedFromWelcome,
-                             QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link), m_openedFromWelcome(openedFromWelcome)
+International::International(AppState& state, bool openedFromWelcome, QWidget* parent)
+    : QDialog(parent), m_state(state), m_openedFromWelcome(openedFromWelcome)
 {
     addHelpKey(this, QStringLiteral("international"));
     buildWidgets();
@@ -198,8 +198,9 @@ bool International::fuelShownInGrid() const
 
 void International::refreshGrid()
 {
-    if (m_link.refreshGridTitles)
-        m_link.refreshGridTitles();
+    // None when opened from the Welcome window at the first start.
+    if (m_state.mainWindow)
+        m_state.mainWindow->refreshGridTitles();
 }
 
 void International::showFailure(const QString& what)

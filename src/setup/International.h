@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
-
 #include <QDialog>
 #include <functional>
 
@@ -29,8 +27,7 @@ public:
     // Told the label text of the new distance unit ("Kms:" or "Miles:").
     using UnitsChangedHandler = std::function<void(const QString& distanceLabel)>;
 
-    International(AppState& state, const MainWindowLink& link, bool openedFromWelcome,
-                  QWidget* parent = nullptr);
+    International(AppState& state, bool openedFromWelcome, QWidget* parent = nullptr);
 
     bool openedFromWelcome() const { return m_openedFromWelcome; }
     // The Setup window shows the distance unit and sets this to keep it in
@@ -52,7 +49,6 @@ private:
     static void showFailure(const QString& what);
 
     AppState& m_state;
-    MainWindowLink m_link;
     bool m_openedFromWelcome;
     bool m_loading = false;
     UnitsChangedHandler m_onUnitsChanged;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Settings.h"
@@ -93,8 +94,7 @@ void report(const char* message, int location = 1)
 
 } // namespace
 
-Setup::Setup(AppState& state, const MainWindowLink& link, QWidget* mainWindow)
-    : QDialog(mainWindow), m_state(state), m_link(link)
+Setup::Setup(AppState& state, QWidget* mainWindow) : QDialog(mainWindow), m_state(state)
 {
     addHelpKey(this, QStringLiteral("setup"));
     setObjectName(QStringLiteral("Setup"));
@@ -293,7 +293,7 @@ void Setup::fill()
         m_titles[std::size_t(i)]->setText(settings.entry(entry::FirstCategoryTitle + i));
     }
     m_defaultVehicle->button(defaultVehicleOption(settings.entry(entry::StartVehicle)))->setChecked(true);
-    m_columnWidthsBox->setChecked(m_link.columnsResizable && m_link.columnsResizable());
+    m_columnWidthsBox->setChecked(m_state.mainWindow->columnsResizable());
     m_aboutBox->setChecked(!settings.flag(entry::HideAboutAtStart));
     for (int i = 0; i < int(m_warnings.size()); ++i) {
         const int number = kWarningBoxes[std::size_t(i)].entry;
@@ -318,8 +318,7 @@ void Setup::titleChanged(int index, const QString& text)
 {
     try {
         m_state.settings.setEntry(entry::FirstCategoryTitle + index - 1, text);
-        if (m_link.setCategoryCaption)
-            m_link.setCategoryCaption(index, text);
+        m_state.mainWindow->setCategoryCaption(index, text);
         if (index == 1)
             m_printLogButton->setText(printLogCaption(text));
     } catch (...) {
@@ -358,8 +357,8 @@ void Setup::warningChanged(int box, const QString& text)
 void Setup::setAlertsClicked()
 {
     try {
-        m_link.updateAlertsButton();
-        m_link.redisplayGrid();
+        m_state.mainWindow->updateAlertsButton();
+        m_state.mainWindow->redrawGrid();
     } catch (...) {
         report("Error with alerts set button");
     }
@@ -368,13 +367,13 @@ void Setup::setAlertsClicked()
 void Setup::colorClicked()
 {
     try {
-        QColorDialog dialog(m_link.accentColour(), this);
+        QColorDialog dialog(m_state.mainWindow->accentColour(), this);
         dialog.setObjectName(QStringLiteral("ColorDialog"));
         if (openModal(dialog) != QDialog::Accepted)
             return;
         const QColor chosen = dialog.selectedColor();
         m_state.settings.setEntry(entry::AccentColour, colourEntryText(chosen));
-        m_link.applyAccentColour(chosen);
+        m_state.mainWindow->applyAccentColour(chosen);
     } catch (...) {
         report("Error setting color");
     }
@@ -383,18 +382,18 @@ void Setup::colorClicked()
 void Setup::fontClicked()
 {
     try {
-        QFontDialog dialog(m_link.gridFont(), this);
+        QFontDialog dialog(m_state.mainWindow->gridFont(), this);
         dialog.setObjectName(QStringLiteral("FontDialog"));
         if (openModal(dialog) != QDialog::Accepted)
             return;
         // Only what the settings keep is applied, so the grid looks the same
         // after a restart.
         const QFont chosen = dialog.selectedFont();
-        QFont applied = m_link.gridFont();
+        QFont applied = m_state.mainWindow->gridFont();
         applied.setFamily(chosen.family());
         applied.setPointSizeF(chosen.pointSizeF());
         applied.setBold(chosen.bold());
-        m_link.setGridFont(applied);
+        m_state.mainWindow->setGridFont(applied);
         Settings& settings = m_state.settings;
         settings.setEntry(entry::GridFontName, chosen.family());
         settings.setEntry(entry::GridFontSize, plainNumber(chosen.pointSizeF()));
@@ -416,7 +415,7 @@ void Setup::aboutClicked(bool ticked)
 void Setup::columnWidthsClicked(bool ticked)
 {
     try {
-        m_link.setColumnsResizable(ticked);
+        m_state.mainWindow->setColumnsResizable(ticked);
         m_state.settings.setFlag(entry::FixedColumnWidths, !ticked);
     } catch (...) {
         report("Error with Setup column widths check box");
@@ -426,7 +425,7 @@ void Setup::columnWidthsClicked(bool ticked)
 void Setup::advancedClicked()
 {
     try {
-        SetupAdv window(m_state, m_link, this);
+        SetupAdv window(m_state, this);
         openModal(window);
         // An import there may have brought other titles and options.
         fill();
@@ -448,7 +447,7 @@ void Setup::printLogClicked()
 void Setup::internationalClicked()
 {
     try {
-        International window(m_state, m_link, false, this);
+        International window(m_state, false, this);
         window.setOnUnitsChanged([this](const QString& label) { m_distanceLabel->setText(label); });
         openModal(window);
     } catch (...) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
-
 #include <QDialog>
 #include <array>
 
@@ -32,7 +30,7 @@ struct AppState;
 class Setup : public QDialog {
     Q_OBJECT
 public:
-    Setup(AppState& state, const MainWindowLink& link, QWidget* mainWindow = nullptr);
+    Setup(AppState& state, QWidget* mainWindow = nullptr);
 
     // The early-warning boxes, in the order of their entries 69, 70, 71.
     enum WarningBox { Days, Distance, Hours };
@@ -64,7 +62,6 @@ private:
     void place();
 
     AppState& m_state;
-    MainWindowLink m_link;
     std::array<QLineEdit*, 8> m_titles{};
     QButtonGroup* m_defaultCategory = nullptr;
     QButtonGroup* m_defaultVehicle = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
@@ -47,8 +48,7 @@ QLineEdit* rowsBox(const char* name, const QWidget& window)
 
 } // namespace
 
-SetupAdv::SetupAdv(AppState& state, const MainWindowLink& link, QWidget* setupWindow)
-    : QDialog(setupWindow), m_state(state), m_link(link)
+SetupAdv::SetupAdv(AppState& state, QWidget* setupWindow) : QDialog(setupWindow), m_state(state)
 {
     addHelpKey(this, QStringLiteral("advanced-setup"));
     setObjectName(QStringLiteral("SetupAdv"));
@@ -125,7 +125,7 @@ QWidget* SetupAdv::buildImport()
 void SetupAdv::load()
 {
     try {
-        m_currentRows->setText(QString::number(m_link.rowsOffered()));
+        m_currentRows->setText(QString::number(m_state.mainWindow->rowsOffered()));
         place();
     } catch (...) {
         ReportError(QStringLiteral("Error loading Advanced Setup form"), OdovaError::current(), kLocation);
@@ -150,7 +150,7 @@ void SetupAdv::setClicked()
         }
         const int count = int(rows);
         m_currentRows->setText(QString::number(count));
-        m_link.setRowsOffered(count);
+        m_state.mainWindow->setRowsOffered(count);
         m_state.settings.setEntry(entry::RowsInCategories, QString::number(count));
     } catch (...) {
         tellUser(failureText(QStringLiteral("Error setting table rows: "), QString(), QStringLiteral(")")));

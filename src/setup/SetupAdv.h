@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
-
 #include <QDialog>
 
 class QLineEdit;
@@ -20,7 +18,7 @@ struct AppState;
 class SetupAdv : public QDialog {
     Q_OBJECT
 public:
-    SetupAdv(AppState& state, const MainWindowLink& link, QWidget* setupWindow = nullptr);
+    SetupAdv(AppState& state, QWidget* setupWindow = nullptr);
 
 public slots:
     void setClicked();
@@ -35,7 +33,6 @@ private:
     void place();
 
     AppState& m_state;
-    MainWindowLink m_link;
     QLineEdit* m_currentRows = nullptr;
     QLineEdit* m_newRows = nullptr;
     QPushButton* m_setButton = nullptr;

@@ -46,8 +46,7 @@ QPushButton* button(const char* name, const QString& caption)
 
 } // namespace
 
-WelcomeIntro::WelcomeIntro(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+WelcomeIntro::WelcomeIntro(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("welcome"));
     buildWidgets();
@@ -100,7 +99,7 @@ void WelcomeIntro::place()
 
 void WelcomeIntro::openInternationalSetup()
 {
-    International window(m_state, m_link, true, this);
+    International window(m_state, true, this);
     openModal(window);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
-
 #include <QDialog>
 
 namespace odova {
@@ -14,7 +12,7 @@ struct AppState;
 class WelcomeIntro : public QDialog {
     Q_OBJECT
 public:
-    explicit WelcomeIntro(AppState& state, const MainWindowLink& link = {}, QWidget* parent = nullptr);
+    explicit WelcomeIntro(AppState& state, QWidget* parent = nullptr);
 
 public slots:
     // Opens the International Setup window modally, as opened from here.
@@ -25,7 +23,6 @@ private:
     void place();
 
     AppState& m_state;
-    MainWindowLink m_link;
 };
 
 } // namespace odova

@@ -6,6 +6,7 @@
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
@@ -80,8 +81,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 
 } // namespace
 
-Statistics::Statistics(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+Statistics::Statistics(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("statistics"));
     const QDate today = QDate::currentDate();
@@ -339,7 +339,8 @@ void Statistics::place()
 {
     adjustSize();
     const QRect screen = screenRectOf(*this);
-    const QRect over = m_link.window ? m_link.window->frameGeometry() : screen;
+    const QWidget* mainWindow = m_state.mainWindow->widget();
+    const QRect over = mainWindow ? mainWindow->frameGeometry() : screen;
     placeCentredOver(*this, over, 0);
     // A main window narrower than this one could push it off the screen.
     const int left =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
 #include "statistics/AnnualFigures.h"
 #include "statistics/RangeEntries.h"
 #include "statistics/StatisticsUnits.h"
@@ -39,7 +38,7 @@ class Statistics : public QDialog {
 public:
     enum View { SummaryView = 1, AnnualView = 2, FuelView = 3 };
 
-    Statistics(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    Statistics(AppState& state, QWidget* parent = nullptr);
 
     // After the first completed run; until then redrawing does nothing.
     bool calculated() const { return m_calculated; }
@@ -89,7 +88,6 @@ private:
     StatisticsSnapshot reportSnapshot() const;
 
     AppState& m_state;
-    MainWindowLink m_link;
     StatisticsUnits m_units;
     SummaryFigures m_summary;
     AnnualFigures m_annual;

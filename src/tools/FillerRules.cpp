@@ -7,11 +7,11 @@
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
-#include "core/ui/MainWindowLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,7 +206,7 @@ FillPlan planFill(const AppState& state, const FillerInput& input, QDate today)
     return plan;
 }
 
-void writeRows(const AppState& state, const MainWindowLink& link, FillPlan plan)
+void writeRows(const AppState& state, MainWindowLink& link, FillPlan plan)
 {
     const bool alerts = isAlerts(state);
     int month = plan.date ? plan.date->month() : 0;
@@ -215,21 +215,21 @@ void writeRows(const AppState& state, const MainWindowLink& link, FillPlan plan)
         link.setCurrentRow(row);
         if (plan.date) {
             // The day stays; dates run on by whole months.
-            link.writeCell(row, DateColumn, shownDateText(QDate(year, month, plan.date->day())));
+            link.writeCell(row, DateColumn, CellValue::fromDate(QDate(year, month, plan.date->day())));
             month += plan.months;
             year += (month - 1) / 12;
             month = (month - 1) % 12 + 1;
         }
         if (alerts && plan.reading) {
             link.writeCell(row, alertColumn::DueReading,
-                           formatPattern(*plan.reading, QStringLiteral("#######0.0")));
+                           CellValue::fromText(formatPattern(*plan.reading, QStringLiteral("#######0.0"))));
             *plan.reading += plan.step;
         }
         if (alerts) {
-            link.writeCell(row, alertColumn::Description, plan.description);
+            link.writeCell(row, alertColumn::Description, CellValue::fromText(plan.description));
         } else {
-            link.writeCell(row, expenseColumn::Description, plan.description);
-            link.writeCell(row, expenseColumn::Cost, plan.cost);
+            link.writeCell(row, expenseColumn::Description, CellValue::fromText(plan.description));
+            link.writeCell(row, expenseColumn::Cost, CellValue::fromText(plan.cost));
         }
     }
 }
@@ -278,8 +278,9 @@ bool FillerTest(const AppState& state, int rowsOffered, const FillerInput& input
     }
 }
 
-bool FillTable(AppState& state, const MainWindowLink& link, const FillerInput& input, QDate today)
+bool FillTable(AppState& state, const FillerInput& input, QDate today)
 {
+    MainWindowLink& link = *state.mainWindow;
     FillPlan plan;
     try {
         if (!FillerTest(state, link.rowsOffered(), input, false, today))
@@ -297,8 +298,7 @@ bool FillTable(AppState& state, const MainWindowLink& link, const FillerInput& i
         link.setCurrentRow(plan.firstRow);
         letWindowRepaint();
         writeRows(state, link, plan);
-        if (state.redrawGrid)
-            state.redrawGrid();
+        link.redrawGrid();
         letWindowRepaint();
         state.table.setRowCount(plan.firstRow - 1 + plan.entries);
         state.unsavedChanges = true;
@@ -307,8 +307,7 @@ bool FillTable(AppState& state, const MainWindowLink& link, const FillerInput& i
         // Only this run is given up: the rows typed before it stay.
         state.table = before;
         state.unsavedChanges = wasChanged;
-        if (state.redrawGrid)
-            state.redrawGrid();
+        link.redrawGrid();
         ReportError(QStringLiteral("Error filling data into table"), error, 2, plan.firstRow, plan.entries, 0,
                     QStringLiteral("Will restore previous data..."));
         return false;

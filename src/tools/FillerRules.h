@@ -6,7 +6,6 @@
 namespace odova {
 
 struct AppState;
-struct MainWindowLink;
 class CategoryTable;
 class Settings;
 
@@ -37,6 +36,6 @@ bool FillerTest(const AppState& state, int rowsOffered, const FillerInput& input
 // Appends the rows after the last row in use, through the main grid, and
 // marks the table changed. A failure while writing puts the table, its row
 // count and the unsaved-change flag back as they were. True when filled.
-bool FillTable(AppState& state, const MainWindowLink& link, const FillerInput& input, QDate today);
+bool FillTable(AppState& state, const FillerInput& input, QDate today);
 
 } // namespace odova

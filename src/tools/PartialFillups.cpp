@@ -7,6 +7,7 @@
 #include "core/ErrorReport.h"
 #include "core/FormatPattern.h"
 #include "core/KeyRules.h"
+#include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
@@ -51,8 +52,7 @@ int amountKey(int code)
 
 } // namespace
 
-PartialFillups::PartialFillups(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+PartialFillups::PartialFillups(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("partial-fillups"));
     try {
@@ -60,14 +60,13 @@ PartialFillups::PartialFillups(AppState& state, const MainWindowLink& link, QWid
         setWindowTitle(QStringLiteral("Partial Fillups Calculator:  ") +
                        m_state.settings.entry(entry::VehicleName));
         // The row that will receive the data stands out while the window is open.
-        if (m_link.setMarkerStyle)
-            m_link.setMarkerStyle(3);
+        m_state.mainWindow->setMarkerStyle(3);
         const PfcLoad load = LoadPfcData(fileName(), QDate::currentDate());
         m_sheet = load.sheet;
         if (load.complete)
             setUnitHeaders();
         layOutSheet();
-        placeToolWindow(*this, m_link);
+        placeToolWindow(*this, *m_state.mainWindow);
         m_totals = RecalculatePfc(m_sheet);
         showTotals();
     } catch (...) {
@@ -333,8 +332,7 @@ void PartialFillups::clearSheet()
         m_sheet = PfcSheet();
         m_totals = RecalculatePfc(m_sheet);
         showTotals();
-        if (m_link.plainPfcButton)
-            m_link.plainPfcButton();
+        m_state.mainWindow->plainPfcButton();
     } catch (...) {
         ReportError(QStringLiteral("Error clearing PFC"), OdovaError::current(), 1);
     }
@@ -344,17 +342,19 @@ void PartialFillups::enterIntoRow()
 {
     try {
         m_delegate->commitOpenEditor();
-        const int row = m_link.currentRow();
+        MainWindowLink& mainWindow = *m_state.mainWindow;
+        const int row = mainWindow.currentRow();
         if (row < 1)
             return;
-        if (!m_totals.date.isEmpty())
-            m_link.writeCell(row, fuelColumn::Date, m_totals.date);
+        // The sheet keeps each date as read when typed, in the user's form.
+        if (const auto date = shownDate(m_totals.date, QDate::currentDate()))
+            mainWindow.writeCell(row, fuelColumn::Date, CellValue::fromDate(*date));
         const double cost = leadingNumber(m_totals.cost);
         if (cost > 0)
-            m_link.writeCell(row, fuelColumn::Cost, plainNumber(cost));
+            mainWindow.writeCell(row, fuelColumn::Cost, CellValue::fromText(plainNumber(cost)));
         const double price = leadingNumber(m_totals.pricePerUnit);
         if (price > 0)
-            m_link.writeCell(row, fuelColumn::Price, plainNumber(price));
+            mainWindow.writeCell(row, fuelColumn::Price, CellValue::fromText(plainNumber(price)));
     } catch (...) {
         ReportError(QStringLiteral("Error entering PFC data into ") +
                         m_state.settings.entry(entry::FirstCategoryTitle) + QStringLiteral(" table"),
@@ -371,8 +371,7 @@ void PartialFillups::done(int result)
         ReportError(QStringLiteral("Error saving PFC data"), OdovaError::current(), 1);
     }
     try {
-        if (m_link.setMarkerStyle)
-            m_link.setMarkerStyle(0);
+        m_state.mainWindow->setMarkerStyle(0);
     } catch (...) {
         ReportError(QStringLiteral("Error unloading PFC"), OdovaError::current(), 1);
     }

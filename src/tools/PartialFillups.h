@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
+#include "core/AlertColours.h"
 #include "tools/PfcRules.h"
 
 #include <QDialog>
@@ -30,7 +30,7 @@ public:
     // The sheet's fuel column, computed.
     static constexpr int FuelColumn = 4;
 
-    PartialFillups(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    PartialFillups(AppState& state, QWidget* parent = nullptr);
 
     const PfcSheet& sheet() const { return m_sheet; }
 
@@ -56,7 +56,6 @@ private:
     void refuseCell(int row, int column, const QString& message);
 
     AppState& m_state;
-    MainWindowLink m_link;
     PfcSheet m_sheet;
     PfcTotals m_totals;
     // The cell shown in the refusal colours while its message is up (row x 10 + column).

@@ -6,6 +6,7 @@
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 
@@ -213,14 +214,14 @@ void SortTable(AppState& state, int kind, int column, int direction, QDate today
         const OdovaError error = OdovaError::current();
         LoadCategory(state, state.currentCategory);
         state.unsavedChanges = false;
-        if (state.redrawGrid)
-            state.redrawGrid();
+        if (state.mainWindow)
+            state.mainWindow->redrawGrid();
         ReportError(QStringLiteral("Error during sorting"), error, 2, table.rowCount(), column, 0,
                     QStringLiteral("Will restore previous data."));
         return;
     }
-    if (state.redrawGrid)
-        state.redrawGrid();
+    if (state.mainWindow)
+        state.mainWindow->redrawGrid();
     state.unsavedChanges = true;
 }
 

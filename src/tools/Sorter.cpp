@@ -5,6 +5,7 @@
 #include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
 #include "core/ErrorReport.h"
+#include "core/MainWindowLink.h"
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "tools/SortTable.h"
@@ -42,15 +43,14 @@ QString sortTitle(const QString& categoryTitle)
 
 } // namespace
 
-Sorter::Sorter(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+Sorter::Sorter(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("table-sort"));
     try {
         buildWidgets();
         m_sortColumn = 1;
         showFrameOfCategory();
-        placeToolWindow(*this, m_link);
+        placeToolWindow(*this, *m_state.mainWindow);
     } catch (...) {
         ReportError(QStringLiteral("Error setting up sorting form"), OdovaError::current(), 1);
     }
@@ -184,8 +184,8 @@ void Sorter::sortPressed()
         const int direction = m_ascending->isChecked() ? sort::Ascending : sort::Descending;
         SortTable(m_state, kind, m_sortColumn, direction, today);
         // A table too short to sort is shown as reloaded.
-        if (m_state.table.rowCount() < 2 && m_state.redrawGrid)
-            m_state.redrawGrid();
+        if (m_state.table.rowCount() < 2)
+            m_state.mainWindow->redrawGrid();
     } catch (...) {
         ReportError(QStringLiteral("Error preparing for sorting"), OdovaError::current(), 1, m_sortColumn, 0,
                     0, QStringLiteral("Table not sorted."));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
-
 #include <QDialog>
 
 class QButtonGroup;
@@ -19,7 +17,7 @@ struct AppState;
 class Sorter : public QDialog {
     Q_OBJECT
 public:
-    Sorter(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    Sorter(AppState& state, QWidget* parent = nullptr);
 
     // The chosen column: the last option clicked, 1 when the window opens.
     int sortColumn() const { return m_sortColumn; }
@@ -36,7 +34,6 @@ private:
     void setColumnCaption(QGroupBox* frame, int category, int column) const;
 
     AppState& m_state;
-    MainWindowLink m_link;
     int m_sortColumn = 1;
     bool m_reloaded = false;
 

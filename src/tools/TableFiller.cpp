@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
+#include "core/MainWindowLink.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
 #include "core/ui/DateBox.h"
@@ -59,8 +60,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-TableFiller::TableFiller(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+TableFiller::TableFiller(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("table-filler"));
     try {
@@ -72,7 +72,7 @@ TableFiller::TableFiller(AppState& state, const MainWindowLink& link, QWidget* p
         buildWidgets();
         setUpKeyRules();
         setUpUnits();
-        placeToolWindow(*this, m_link);
+        placeToolWindow(*this, *m_state.mainWindow);
     } catch (...) {
         ReportError(QStringLiteral("Error loading Table Filler"), OdovaError::current(), 1);
     }
@@ -216,7 +216,7 @@ void TableFiller::checkStartingDate()
 void TableFiller::testFill()
 {
     try {
-        FillerTest(m_state, m_link.rowsOffered(), input(), true, QDate::currentDate());
+        FillerTest(m_state, m_state.mainWindow->rowsOffered(), input(), true, QDate::currentDate());
     } catch (...) {
         ReportError(QStringLiteral("Error with Table Filler test button"), OdovaError::current(), 1);
     }
@@ -224,7 +224,7 @@ void TableFiller::testFill()
 
 void TableFiller::enterFill()
 {
-    FillTable(m_state, m_link, input(), QDate::currentDate());
+    FillTable(m_state, input(), QDate::currentDate());
 }
 
 } // namespace odova

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
 #include "tools/FillerRules.h"
 
 #include <QDialog>
@@ -21,7 +20,7 @@ class DateBox;
 class TableFiller : public QDialog {
     Q_OBJECT
 public:
-    TableFiller(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    TableFiller(AppState& state, QWidget* parent = nullptr);
 
     FillerInput input() const;
 
@@ -40,7 +39,6 @@ private:
                   QLabel* unit = nullptr);
 
     AppState& m_state;
-    MainWindowLink m_link;
     bool m_checkingDate = false;
 
     DateBox* m_dateBox = nullptr;

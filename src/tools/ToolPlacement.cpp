@@ -1,6 +1,6 @@
 #include "tools/ToolPlacement.h"
 
-#include "core/ui/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "core/ui/WindowPlacement.h"
 
 #include <QWidget>
@@ -11,11 +11,12 @@ namespace {
 constexpr int kTopTwips = 1500;
 }
 
-void placeToolWindow(QWidget& window, const MainWindowLink& link)
+void placeToolWindow(QWidget& window, MainWindowLink& mainWindow)
 {
     window.adjustSize();
-    const QRect over = link.window ? link.window->frameGeometry() : screenRectOf(window);
-    placeCentredOver(window, over, screenTwipsToPixels(kTopTwips, window));
+    const QWidget* over = mainWindow.widget();
+    placeCentredOver(window, over ? over->frameGeometry() : screenRectOf(window),
+                     screenTwipsToPixels(kTopTwips, window));
     if (window.x() < 0)
         window.move(0, window.y());
 }

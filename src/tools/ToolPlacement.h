@@ -4,10 +4,10 @@ class QWidget;
 
 namespace odova {
 
-struct MainWindowLink;
+class MainWindowLink;
 
 // Places a tool window centred horizontally over the main window, its top
 // 1500 twips below the main window's top, never off the screen's left edge.
-void placeToolWindow(QWidget& window, const MainWindowLink& link);
+void placeToolWindow(QWidget& window, MainWindowLink& mainWindow);
 
 } // namespace odova

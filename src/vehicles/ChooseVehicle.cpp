@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
+#include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
@@ -46,8 +47,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-ChooseVehicle::ChooseVehicle(AppState& state, const MainWindowLink& link, QWidget* parent)
-    : QDialog(parent), m_state(state), m_link(link)
+ChooseVehicle::ChooseVehicle(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     addHelpKey(this, QStringLiteral("vehicle-list"));
     // Each step of opening goes on after a failed one, so the window still opens.
@@ -58,8 +58,7 @@ ChooseVehicle::ChooseVehicle(AppState& state, const MainWindowLink& link, QWidge
         [this] { loadList(); },
         [this] {
             m_namePanel->setText(m_state.settings.entry(entry::VehicleName));
-            setLightColours(openingLightColours(m_link.alertsButtonColours ? m_link.alertsButtonColours()
-                                                                           : ColourPair{}));
+            setLightColours(openingLightColours(m_state.mainWindow->alertsButtonColours()));
         },
     };
     for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -125,8 +124,8 @@ void ChooseVehicle::place()
     resize(width(),
            twipsToPixels(vehicleListHeightTwips(m_state.settings.entry(entry::VehicleListHeight)), dpi));
     int centre = 0;
-    if (m_link.window)
-        centre = m_link.window->frameGeometry().center().x();
+    if (const QWidget* mainWindow = m_state.mainWindow->widget())
+        centre = mainWindow->frameGeometry().center().x();
     else if (const QScreen* shownOn = screen())
         centre = shownOn->availableGeometry().center().x();
     move(centre - frameGeometry().width() / 2, twipsToPixels(kTopTwips, dpi));
@@ -428,8 +427,7 @@ void ChooseVehicle::selectVehicle()
         location = 4;
         const QString& name = m_state.settings.entry(entry::VehicleName);
         m_namePanel->setText(name);
-        if (m_link.setCaption)
-            m_link.setCaption(QStringLiteral("Odova: ") + name);
+        m_state.mainWindow->setCaption(QStringLiteral("Odova: ") + name);
         location = 5;
         setAlertsAfterSelection();
     } catch (...) {
@@ -441,10 +439,7 @@ void ChooseVehicle::setAlertsAfterSelection()
 {
     try {
         LoadAlertSummary(m_state);
-        if (m_link.updateAlertsButton)
-            m_link.updateAlertsButton();
-        else
-            SetAlerts(m_state, false, QDate::currentDate());
+        m_state.mainWindow->updateAlertsButton();
         setLightColours(alertLightColours(m_state.settings.entry(entry::AlertState)));
     } catch (...) {
         ReportError(QStringLiteral("Error setting alerts from Vehicle List"), OdovaError::current(), 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/MainWindowLink.h"
 #include "vehicles/VehicleAlerts.h"
 #include "vehicles/VehicleList.h"
 
@@ -28,7 +27,7 @@ class FilteringDelegate;
 class ChooseVehicle : public QDialog {
     Q_OBJECT
 public:
-    ChooseVehicle(AppState& state, const MainWindowLink& link, QWidget* parent = nullptr);
+    ChooseVehicle(AppState& state, QWidget* parent = nullptr);
 
     const VehicleList& vehicleList() const { return m_list; }
     const VehicleAlertStates& alertStates() const { return m_alertStates; }
@@ -75,7 +74,6 @@ private:
     void setAlertsAfterSelection();
 
     AppState& m_state;
-    MainWindowLink m_link;
     VehicleList m_list;
     VehicleAlertStates m_alertStates{};
     QDate m_today;

@@ -2,6 +2,7 @@
 #include "core/DataFiles.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
@@ -152,14 +153,13 @@ private slots:
         setRow(state, 1, "left over");
         state.table.setRowCount(1);
         state.currentCategory = 2;
-        int movedToFirstRow = 0;
-        state.moveGridToFirstRow = [&] { ++movedToFirstRow; };
+        test::FakeMainWindow main(state);
 
         LoadCategory(state, 3); // no file: empty table, category unchanged
         QCOMPARE(state.table.rowCount(), 0);
         QVERIFY(state.table.isRowBlank(1));
         QCOMPARE(state.currentCategory, 2);
-        QCOMPARE(movedToFirstRow, 1);
+        QCOMPARE(main.movesToFirstRow, 1);
 
         dir.write("CAR1.V-4", QByteArray());
         setRow(state, 1, "left over");
@@ -321,15 +321,14 @@ private slots:
 
         setRow(state, 2, "second version");
         state.unsavedChanges = true;
-        int redraws = 0;
-        state.redrawGrid = [&] { ++redraws; };
+        test::FakeMainWindow main(state);
         {
             test::ReadOnlyDirectory readOnly(dir.path());
             SaveCategory(state);
         }
         QCOMPARE(dir.read("CAR1.V-1"), before);
         QVERIFY(state.unsavedChanges);
-        QCOMPARE(redraws, 1);
+        QCOMPARE(main.redraws, 1);
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY(responder.texts()[0].startsWith("Error saving data to disk:  "));
         QCOMPARE(responder.messages()[0].caption, QString("Odova Error"));

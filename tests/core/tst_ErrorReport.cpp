@@ -4,6 +4,7 @@
 #include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
@@ -70,11 +71,10 @@ private slots:
     {
         test::ScriptedResponder responder;
         AppState state;
-        int commits = 0;
-        state.commitPendingEdit = [&] { ++commits; };
+        test::FakeMainWindow main(state);
 
         QCOMPARE(ChangeWarning(state), 0); // nothing to warn about, edit still committed
-        QCOMPARE(commits, 1);
+        QCOMPARE(main.pendingEditCommits, 1);
         QVERIFY(responder.messages().isEmpty());
 
         state.unsavedChanges = true;
@@ -95,7 +95,10 @@ private slots:
     {
         test::ScriptedResponder responder;
         AppState state;
-        state.commitPendingEdit = [] { throw std::runtime_error("grid gone"); };
+        struct GoneGrid : test::FakeMainWindow {
+            using FakeMainWindow::FakeMainWindow;
+            void commitPendingEdit() override { throw std::runtime_error("grid gone"); }
+        } main(state);
         QCOMPARE(ChangeWarning(state), 0);
         QVERIFY(responder.texts()[0].startsWith("Error with change warning:  grid gone (Error #5-1-0-0)"));
     }

@@ -86,7 +86,7 @@ private slots:
         fixture.dir.write("fuel.csv", kFuelCsv);
         const QString csv = fixture.dir.filePath("fuel.csv");
         ImportOtherProgramsWindow::setFileChooser([csv](QWidget*) { return QStringList{csv}; });
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         ImportOtherProgramsWindow::setFileChooser({});
         QVERIFY(fixture.responder.messages().isEmpty());

@@ -117,7 +117,7 @@ private slots:
         test::MainWindowFixture fixture(1);
         fixture.dir.write("fuel.csv", kFuelCsv);
         ChosenFiles chosen({fixture.dir.filePath("fuel.csv")});
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.show();
         QCOMPARE(window.windowTitle(), QString("Import from Other Programs"));
         QVERIFY(!button(&window, "ImportButton")->isEnabled());
@@ -137,7 +137,7 @@ private slots:
         test::MainWindowFixture fixture(1);
         fixture.dir.write("tank.csv", kCommaCsv);
         ChosenFiles chosen({fixture.dir.filePath("tank.csv")});
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         QCOMPARE(fileRow(&window, 1), QStringList({"tank.csv", "CSV", "D-M-Y", "Comma (,)", "Fuel"}));
         QCOMPARE(child<QComboBox>(&window, "DateOrderBox")->currentText(), QString("D-M-Y"));
@@ -163,7 +163,7 @@ private slots:
         fixture.dir.write("CAR.V-1", kFuelFile);
         fixture.dir.write("fuel.csv", kFuelCsv);
         ChosenFiles chosen({fixture.dir.filePath("fuel.csv")});
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         QCOMPARE(cell(&window, "PreviewGrid", 1, 2), QString("1"));
         QCOMPARE(cell(&window, "PreviewGrid", 1, 3), QString("1"));
@@ -189,7 +189,7 @@ private slots:
         fixture.dir.write("CAR.V-1", full);
         fixture.dir.write("fuel.csv", kFuelCsv);
         ChosenFiles chosen({fixture.dir.filePath("fuel.csv")});
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         window.importPressed();
         QCOMPARE(fixture.responder.texts(),
@@ -205,7 +205,7 @@ private slots:
         fixture.dir.write("CAR.V-1", kFuelFile);
         fixture.dir.write("fuel.csv", kFuelCsv);
         ChosenFiles chosen({fixture.dir.filePath("fuel.csv")});
-        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         {
             test::ReadOnlyDirectory readOnly(fixture.dir.path());

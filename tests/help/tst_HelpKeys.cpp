@@ -73,7 +73,6 @@ struct Openers {
         kept.push_back(std::move(window));
         return kept.back().get();
     }
-    MainWindowLink link() { return main.window->link(); }
     QWidget* mainWindow() { return main.window.get(); }
 };
 
@@ -88,27 +87,26 @@ template <typename Window, typename... Arguments> Factory made(Arguments... argu
 const QHash<QString, Factory>& factories()
 {
     const auto state = [](Openers& o) -> AppState& { return o.main.state; };
-    const auto link = [](Openers& o) { return o.link(); };
     const auto mainWindow = [](Openers& o) { return o.mainWindow(); };
     const auto graphState = [](Openers& o) -> GraphState& { return o.graphState; };
     const auto graphWindow = [](Openers& o) -> GraphWindow& { return o.graphWindow; };
     static const QHash<QString, Factory> all{
         {"odova::MainWindow", [](Openers& o) { return o.mainWindow(); }},
-        {"odova::ChooseVehicle", made<ChooseVehicle>(state, link, mainWindow)},
-        {"odova::TableFiller", made<TableFiller>(state, link, mainWindow)},
-        {"odova::Sorter", made<Sorter>(state, link, mainWindow)},
-        {"odova::PartialFillups", made<PartialFillups>(state, link, mainWindow)},
-        {"odova::Statistics", made<Statistics>(state, link, mainWindow)},
+        {"odova::ChooseVehicle", made<ChooseVehicle>(state, mainWindow)},
+        {"odova::TableFiller", made<TableFiller>(state, mainWindow)},
+        {"odova::Sorter", made<Sorter>(state, mainWindow)},
+        {"odova::PartialFillups", made<PartialFillups>(state, mainWindow)},
+        {"odova::Statistics", made<Statistics>(state, mainWindow)},
         {"odova::PrintSetup", made<PrintSetup>(
                                   state, [](Openers&) { return PrintSetup::Form::Full; }, mainWindow)},
         {"odova::PrintDateRange", made<PrintDateRange>(
                                       state, [](Openers&) { return [](const QString&) {}; }, mainWindow)},
         {"odova::ColumnAdjust", made<ColumnAdjust>(state, mainWindow)},
         {"odova::PrintLog", made<PrintLog>(state, mainWindow)},
-        {"odova::Setup", made<Setup>(state, link, mainWindow)},
-        {"odova::SetupAdv", made<SetupAdv>(state, link, mainWindow)},
+        {"odova::Setup", made<Setup>(state, mainWindow)},
+        {"odova::SetupAdv", made<SetupAdv>(state, mainWindow)},
         {"odova::International", made<International>(
-                                     state, link, [](Openers&) { return false; }, mainWindow)},
+                                     state, [](Openers&) { return false; }, mainWindow)},
         {"odova::WelcomeIntro", made<WelcomeIntro>(state)},
         {"odova::About", made<About>(state, mainWindow)},
         {"odova::UpgradeDetect", made<UpgradeDetect>(state)},
@@ -117,7 +115,7 @@ const QHash<QString, Factory>& factories()
          made<exchange::ExportTablesWindow>(
              [](Openers& o) -> const Settings& { return o.main.state.settings; }, mainWindow)},
         {"odova::exchange::ImportOtherProgramsWindow",
-         made<exchange::ImportOtherProgramsWindow>(state, link, mainWindow)},
+         made<exchange::ImportOtherProgramsWindow>(state, mainWindow)},
         {"odova::GraphWindow", [](Openers& o) -> QWidget* { return &o.graphWindow; }},
         {"odova::ChooseGraph", made<ChooseGraph>(graphState, graphWindow)},
         {"odova::GraphTitles", made<GraphTitles>(graphState, graphWindow)},

@@ -202,6 +202,44 @@ private slots:
         QCOMPARE(formatPattern(1234.5, "#,##0.00"), QString("1,234.50"));
     }
 
+    // The partial fill-ups calculator and the filler hand their dates to the
+    // grid, which shows them in the user's order and saves them month first.
+    void toolDatesAreStoredMonthFirst()
+    {
+        test::TempDataDir dir;
+        writeUsFolder(dir);
+        Session s(dir);
+        MainWindow* window = s.program.window();
+        s.modals.onOpen("PartialFillups", [](QDialog& pfc) {
+            auto* sheet = child<QTableView>(&pfc, "Grid");
+            test::typeIntoGrid(sheet, 8, 1, session()->july20);
+            test::typeIntoGrid(sheet, 8, 2, "20");
+            test::typeIntoGrid(sheet, 8, 3, "3.2");
+            test::click(&pfc, "EnterPFButton");
+            test::click(&pfc, "CloseButton");
+        });
+        test::click(window, "BButton3");
+        QCOMPARE(s.shown(3, 1), session()->july20);
+        test::click(window, "BButton0");
+        QVERIFY2(dir.read("VAN.V-1").contains("\r\n\"7/20/2026\",\"\",\"\",\"40.5\","), dir.read("VAN.V-1"));
+
+        test::click(window, "TopButton4");
+        s.modals.onOpen("TableFiller", [](QDialog& filler) {
+            test::setBox(&filler, "DateBox", session()->january15);
+            test::setBox(&filler, "MonthsBox", "1");
+            test::setBox(&filler, "QtyBox", "2");
+            test::setBox(&filler, "DescriptionBox", "Policy");
+            test::click(&filler, "EnterButton");
+            test::click(&filler, "CloseButton");
+        });
+        test::click(window, "BButton3");
+        QCOMPARE(s.shown(1, 1), session()->january15);
+        test::click(window, "BButton0");
+        QCOMPARE(dir.read("VAN.V-4"), lines({kHeader, R"("1/15/2024","Policy","","","","")",
+                                             R"("2/15/2024","Policy","","","","")"}));
+        QCOMPARE(s.responder.texts(), QStringList{"Data filled into the table"});
+    }
+
     // The date boxes of the statistics, printing, filler and graphs windows
     // take the user's form as typed, key by key.
     void dateBoxTakesTheUsersForm()

@@ -86,17 +86,16 @@ QWidget& LookFixture::open(const QString& which)
                                                                             : category::Fuel);
         return shown(*main.window);
     }
-    const MainWindowLink link = main.window->link();
     if (which == QLatin1String("vehicle list")) {
-        dialog = std::make_unique<ChooseVehicle>(main.state, link, main.window.get());
+        dialog = std::make_unique<ChooseVehicle>(main.state, main.window.get());
         click(*dialog, QStringLiteral("ALight")); // the name cells take the alert colours
         return shown(*dialog);
     }
     if (which == QLatin1String("setup")) {
-        dialog = std::make_unique<Setup>(main.state, link, main.window.get());
+        dialog = std::make_unique<Setup>(main.state, main.window.get());
         return shown(*dialog);
     }
-    dialog = std::make_unique<Statistics>(main.state, link, main.window.get());
+    dialog = std::make_unique<Statistics>(main.state, main.window.get());
     shown(*dialog);
     click(*dialog, QStringLiteral("ReCalcButton"));
     const int view = which.endsWith(QLatin1String("summary"))  ? 1

@@ -160,7 +160,7 @@ private slots:
             f.type(2, column, text);
         f.window->SaveTable();
 
-        Statistics window(f.state, f.window->link(), f.window.get());
+        Statistics window(f.state, f.window.get());
         auto* print = window.findChild<QPushButton*>("PrintButton");
         QVERIFY(!print->isEnabled());
         const QStringList range{"3/1/1995", "3/31/1995", "1000", "1600"};

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "setup/International.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
@@ -16,8 +17,21 @@ using namespace odova;
 
 namespace {
 
-// The main window's side: its state with built titles, and a link that
-// counts the grid refreshes asked for.
+// The main window's side: a grid whose title refresh can be made to fail.
+class TitlesMainWindow : public test::FakeMainWindow {
+public:
+    using FakeMainWindow::FakeMainWindow;
+    void refreshGridTitles() override
+    {
+        if (refreshFails)
+            throw OdovaError(OdovaError::DiskFull);
+        FakeMainWindow::refreshGridTitles();
+    }
+    bool refreshFails = false;
+};
+
+// The state with built titles, and the main window counting the grid
+// refreshes asked for.
 struct Fixture {
     explicit Fixture(const QMap<int, QString>& entries, int category = category::Fuel)
     {
@@ -25,12 +39,11 @@ struct Fixture {
             state.settings.setEntry(it.key(), it.value());
         state.currentCategory = category;
         BuildColumnTitles(state.settings, state.titles);
-        link.refreshGridTitles = [this] { ++refreshes; };
     }
 
     International& open(bool fromWelcome = false)
     {
-        window = std::make_unique<International>(state, link, fromWelcome);
+        window = std::make_unique<International>(state, fromWelcome);
         window->setOnUnitsChanged([this](const QString& label) { distanceLabels << label; });
         window->show();
         return *window;
@@ -51,8 +64,7 @@ struct Fixture {
 
     test::ScriptedResponder responder;
     AppState state;
-    MainWindowLink link;
-    int refreshes = 0;
+    TitlesMainWindow main{state};
     QStringList distanceLabels;
     std::unique_ptr<International> window;
 };
@@ -155,7 +167,7 @@ private slots:
         QCOMPARE(f.entry(entry::MetricEfficiency), efficiency);
         for (int number = 1; number <= ColumnTitles::Count; ++number)
             QCOMPARE(f.slot(number), before.slot(number));
-        QCOMPARE(f.refreshes, 0);
+        QCOMPARE(f.main.titleRefreshes, 0);
         QVERIFY(f.responder.messages().isEmpty());
     }
 
@@ -164,7 +176,7 @@ private slots:
         QWidget opener;
         opener.setGeometry(200, 150, 700, 500);
         AppState state;
-        International window(state, {}, false, &opener);
+        International window(state, false, &opener);
         QCOMPARE(window.frameGeometry().top(), opener.frameGeometry().top());
         QVERIFY(qAbs(window.frameGeometry().center().x() - opener.frameGeometry().center().x()) <= 1);
     }
@@ -193,7 +205,7 @@ private slots:
         QTest::keyClicks(box, "£");
         QCOMPARE(f.entry(entry::CurrencySymbol), QString("£"));
         QCOMPARE(f.slot(7), priceTitle);
-        QCOMPARE(f.refreshes, refreshes);
+        QCOMPARE(f.main.titleRefreshes, refreshes);
     }
 
     void deletingSymbolKeepsEntry()
@@ -206,7 +218,7 @@ private slots:
         QCOMPARE(box->text(), QString());
         QCOMPARE(f.entry(entry::CurrencySymbol), QString("$"));
         QCOMPARE(f.slot(7), QString("$/Gal"));
-        QCOMPARE(f.refreshes, 0);
+        QCOMPARE(f.main.titleRefreshes, 0);
     }
 
     void blankAndQuoteDiscarded_data()
@@ -229,7 +241,7 @@ private slots:
         QTest::keyClick(box, key);
         QCOMPARE(box->text(), stored);
         QCOMPARE(f.entry(entry::CurrencySymbol), stored);
-        QCOMPARE(f.refreshes, 0);
+        QCOMPARE(f.main.titleRefreshes, 0);
     }
 
     void efficiencyClick_data()
@@ -270,7 +282,7 @@ private slots:
         f.click(qPrintable(option));
         QCOMPARE(f.entry(entry::MetricEfficiency), entryAfter);
         QCOMPARE(f.slot(11), efficiencyTitle);
-        QCOMPARE(f.refreshes, refreshes);
+        QCOMPARE(f.main.titleRefreshes, refreshes);
     }
 
     void unitsClick_data()
@@ -305,7 +317,7 @@ private slots:
         for (const char* control : {"FECFrame", "FEC0", "FEC1"})
             QCOMPARE(f.child<QWidget>(control)->isEnabled(), toMetric);
         QCOMPARE(f.distanceLabels, distanceLabels);
-        QCOMPARE(f.refreshes, 1);
+        QCOMPARE(f.main.titleRefreshes, 1);
     }
 
     void failureShownWindowStaysOpen_data()
@@ -324,7 +336,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, message);
         Fixture f(kMetric);
-        f.link.refreshGridTitles = [] { throw OdovaError(OdovaError::DiskFull); };
+        f.main.refreshFails = true;
         International& window = f.open();
         if (option.isEmpty()) {
             f.child<QLineEdit>("CurrencyBox")->selectAll();

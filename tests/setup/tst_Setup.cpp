@@ -1,5 +1,6 @@
 #include "core/AlertColours.h"
 #include "core/Categories.h"
+#include "core/MainWindowLink.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/WindowPlacement.h"
 #include "main_window/CategoryGrid.h"
@@ -32,7 +33,7 @@ struct Fixture {
 
     Setup& open()
     {
-        window = std::make_unique<Setup>(main.state, main.window->link(), main.window.get());
+        window = std::make_unique<Setup>(main.state, main.window.get());
         window->show();
         return *window;
     }
@@ -274,7 +275,7 @@ private slots:
         Fixture f({}, shown);
         f.main.state.settings.setEntry(entry::HighestReading, "30000");
         f.main.state.settings.setEntry(entry::LowestDueReading, dueReading);
-        f.main.window->link().updateAlertsButton();
+        f.main.state.mainWindow->updateAlertsButton();
         const ColourPair before = panelColours(*f.topButton(shown));
         f.open();
         const QColor chosen(0, 128, 255);
@@ -396,7 +397,7 @@ private slots:
     void placedBelowMainWindowTop()
     {
         Fixture f;
-        const Setup setup(f.main.state, f.main.window->link(), f.main.window.get());
+        const Setup setup(f.main.state, f.main.window.get());
         const QRect main = f.main.window->frameGeometry();
         QCOMPARE(setup.frameGeometry().top(), main.top() + screenTwipsToPixels(1100, setup));
         QVERIFY(qAbs(setup.frameGeometry().center().x() - main.center().x()) <= 1);

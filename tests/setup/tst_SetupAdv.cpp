@@ -23,7 +23,7 @@ struct Fixture {
 
     SetupAdv& open()
     {
-        window = std::make_unique<SetupAdv>(main.state, main.window->link(), main.window.get());
+        window = std::make_unique<SetupAdv>(main.state, main.window.get());
         window->show();
         return *window;
     }

@@ -3,6 +3,7 @@
 #include "core/ui/WindowPlacement.h"
 #include "setup/International.h"
 #include "setup/WelcomeIntro.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
@@ -37,10 +38,8 @@ private slots:
     {
         test::ScriptedResponder responder;
         AppState state;
-        int refreshes = 0;
-        MainWindowLink link;
-        link.refreshGridTitles = [&refreshes] { ++refreshes; };
-        WelcomeIntro welcome(state, link);
+        test::FakeMainWindow main(state);
+        WelcomeIntro welcome(state);
         welcome.show();
 
         QStringList opened;
@@ -61,7 +60,7 @@ private slots:
         QVERIFY(fromWelcome);
         QCOMPARE(state.settings.entry(entry::UnitSystem), QString("1"));
         QCOMPARE(state.titles.slot(2), QString("Start Km"));
-        QCOMPARE(refreshes, 1);
+        QCOMPARE(main.titleRefreshes, 1);
         QVERIFY(responder.messages().isEmpty());
         QVERIFY(welcome.isVisible());
     }

@@ -4,6 +4,7 @@
 #include "core/MessageService.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsPicture.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 
@@ -22,6 +23,12 @@
 using namespace odova;
 
 namespace {
+
+// The vehicle's files, and the main window the statistics open over.
+struct StatisticsFiles : test::VehicleFiles {
+    using VehicleFiles::VehicleFiles;
+    test::FakeMainWindow mainWindow{state};
+};
 
 template <typename T = QWidget> T* child(QWidget& window, const QString& name)
 {
@@ -71,11 +78,11 @@ class TestStatisticsWindow : public QObject {
 private slots:
     void opensUncalculatedWithTheVehiclesRange()
     {
-        test::VehicleFiles files({{entry::StartDate, "3/15/1993"},
-                                  {entry::StartReading, "12000"},
-                                  {entry::HighestReading, "15000.56"},
-                                  {2, "Maint & Care"}});
-        Statistics window(files.state, {});
+        StatisticsFiles files({{entry::StartDate, "3/15/1993"},
+                               {entry::StartReading, "12000"},
+                               {entry::HighestReading, "15000.56"},
+                               {2, "Maint & Care"}});
+        Statistics window(files.state);
         QCOMPARE(window.windowTitle(), QString("Statistics: My Car"));
         QCOMPARE(text(window, "TextBox1"), QString("3/15/1993"));
         QCOMPARE(text(window, "TextBox2"), QDate::currentDate().toString("M/d/yyyy"));
@@ -96,7 +103,7 @@ private slots:
         files.state.settings.setEntry(entry::StartDate, "0");
         files.state.settings.setEntry(entry::HighestReading, "0");
         files.state.settings.setEntry(entry::StartReading, "abc");
-        Statistics empty(files.state, {});
+        Statistics empty(files.state);
         QCOMPARE(text(empty, "TextBox1") + text(empty, "TextBox3") + text(empty, "TextBox4"), QString());
     }
 
@@ -147,10 +154,10 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, metric);
         QFETCH(QString, litresPer100);
-        test::VehicleFiles files({{entry::VehicleType, type},
-                                  {entry::UnitSystem, metric},
-                                  {entry::MetricEfficiency, litresPer100}});
-        Statistics window(files.state, {});
+        StatisticsFiles files({{entry::VehicleType, type},
+                               {entry::UnitSystem, metric},
+                               {entry::MetricEfficiency, litresPer100}});
+        Statistics window(files.state);
         QStringList shown;
         for (const char* name : {"TopLabel3", "TMiLabel", "TopLabel6", "GasLabel1", "GasLabel5", "GasLabel7",
                                  "GasLabel8", "GasLabel14", "GasLabel15"})
@@ -182,8 +189,8 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         window.showView(Statistics::FuelView);
         window.show();
         auto* edit = child<QLineEdit>(window, box);
@@ -194,10 +201,10 @@ private slots:
 
     void aRunFillsEveryView()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         QList<int> meter;
         QList<bool> running;
@@ -247,9 +254,9 @@ private slots:
 
     void ticksChangeOnlyTheTotals()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         child<QCheckBox>(window, "SACB4")->click(); // before a run: nothing
         QVERIFY(child<StatisticsPicture>(window, "OS")->isEmpty());
@@ -274,9 +281,9 @@ private slots:
     // repaint of the picture would.
     void aTickShowsTheWholeTableRedrawn()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
@@ -299,10 +306,10 @@ private slots:
 
     void aFailedCheckLeavesNoFigures()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         window.RunStatistics();
         QVERIFY(window.calculated());
@@ -327,14 +334,14 @@ private slots:
     // break, and is marked; the other tables are counted and drawn.
     void aTableThatCannotBeReadIsLeftOut()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         writeYear(files);
         // The last record lacks items.
         const QByteArray damaged =
             "\"\",\"\",\"\"\r\n\"5/1/2024\",\"fee\",\"50\",\"\",\"\",\"\"\r\n\"5/2/2024\",\"x\"\r\n";
         files.dir.write("CAR.V-5", damaged);
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         setBoxes(window, {"1/1/2024", "12/31/2024", "1000", "2000"});
         window.RunStatistics();
         QCOMPARE(responder.messages().size(), 1);
@@ -377,8 +384,8 @@ private slots:
         QFETCH(int, view);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         window.show();
         child<QRadioButton>(window, QString("MainOB%1").arg(view))->click();
         for (const QString& name : shown)
@@ -392,9 +399,9 @@ private slots:
 
     void theYearsScrollOnlyOnceCalculated()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         files.write(8, {{"6/1/2010", "x", "10"}, {"6/1/2020", "y", "20"}});
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         setBoxes(window, {"1/1/2005", "12/31/2024", "1", "2"});
         window.showView(Statistics::AnnualView);
@@ -419,8 +426,8 @@ private slots:
 
     void theCalculatorFollowsItsBoxes()
     {
-        test::VehicleFiles files;
-        Statistics window(files.state, {});
+        StatisticsFiles files;
+        Statistics window(files.state);
         child<QLineEdit>(window, "Calc1")->setText("1.25");
         child<QLineEdit>(window, "Calc2")->setText("25");
         child<QLineEdit>(window, "Calc3")->setText("1000");
@@ -433,9 +440,9 @@ private slots:
 
     void keyboardRunsAndCloses()
     {
-        test::VehicleFiles files;
+        StatisticsFiles files;
         test::ScriptedResponder responder;
-        Statistics window(files.state, {});
+        Statistics window(files.state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* start = child<QLineEdit>(window, "TextBox1");

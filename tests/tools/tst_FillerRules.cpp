@@ -4,7 +4,7 @@
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
-#include "core/ui/MainWindowLink.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 #include "tools/FillerRules.h"
@@ -17,7 +17,20 @@ namespace {
 
 const QDate kToday(2024, 6, 1);
 
-// The main grid's side of a fill: rows written straight into the table.
+// The main grid's side of a fill: rows written straight into the table,
+// failing at one row when told.
+class FillingGrid : public test::FakeMainWindow {
+public:
+    using FakeMainWindow::FakeMainWindow;
+    void writeCell(int row, int column, const CellValue& value) override
+    {
+        if (row == failAtRow)
+            throw OdovaError(OdovaError::OutOfMemory);
+        FakeMainWindow::writeCell(row, column, value);
+    }
+    int failAtRow = 0;
+};
+
 struct Fill {
     explicit Fill(int category)
     {
@@ -25,13 +38,6 @@ struct Fill {
         state.settings.setEntry(entry::StartReading, "1000");
         state.settings.setEntry(entry::VehicleType, "Mile");
         state.settings.setEntry(entry::CurrencySymbol, "$");
-        link.rowsOffered = [this] { return rowsOffered; };
-        link.setCurrentRow = [this](int row) { currentRow = row; };
-        link.writeCell = [this](int row, int column, const QString& text) {
-            if (row == failAtRow)
-                throw OdovaError(OdovaError::OutOfMemory);
-            state.table.setCell(column, row, CellValue::fromText(text));
-        };
     }
     void addRow(int row, const QString& date)
     {
@@ -48,10 +54,7 @@ struct Fill {
 
     test::ScriptedResponder responder;
     AppState state;
-    MainWindowLink link;
-    int rowsOffered = 2000;
-    int currentRow = 0;
-    int failAtRow = 0;
+    FillingGrid grid{state};
 };
 
 FillerInput input(const QString& date, const QString& months, const QString& quantity,
@@ -193,9 +196,11 @@ private slots:
         QFETCH(FillerInput, fill);
         QFETCH(Rows, rows);
         Fill f(category);
-        QVERIFY(FillTable(f.state, f.link, fill, kToday));
+        QVERIFY(FillTable(f.state, fill, kToday));
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(f.row(i + 1), rows[i]);
+        for (const test::FakeMainWindow::WrittenCell& cell : f.grid.writtenCells)
+            QCOMPARE(cell.value.kind() == CellValue::Date, cell.column == 1); // dates handed over as dates
         QVERIFY(f.state.table.isRowBlank(int(rows.size()) + 1));
         QCOMPARE(f.state.table.rowCount(), int(rows.size()));
         QVERIFY(f.state.unsavedChanges);
@@ -210,8 +215,8 @@ private slots:
         f.addRow(1, "1/1/2024");
         f.state.table.setRowCount(1);
         f.addRow(3, "1/3/2024"); // typed, after a blank row
-        QVERIFY(FillTable(f.state, f.link, input("2/1/2024", "1", "2"), kToday));
-        QVERIFY(FillTable(f.state, f.link, input("5/1/2024", "1", "1"), kToday));
+        QVERIFY(FillTable(f.state, input("2/1/2024", "1", "2"), kToday));
+        QVERIFY(FillTable(f.state, input("5/1/2024", "1", "1"), kToday));
         QCOMPARE(f.row(3), (QStringList{"1/3/2024", "typed", ""}));
         QCOMPARE(f.row(4).first(), QString("2/1/2024"));
         QCOMPARE(f.row(6).first(), QString("5/1/2024"));
@@ -238,10 +243,9 @@ private slots:
         QFETCH(int, entries);
         QFETCH(QString, refusal);
         Fill f(4);
-        f.rowsOffered = rowsOffered;
+        f.grid.rows = rowsOffered;
         f.addRow(1990, "1/1/2024");
-        const bool filled =
-            FillTable(f.state, f.link, input("1/5/2024", "1", QString::number(entries)), kToday);
+        const bool filled = FillTable(f.state, input("1/5/2024", "1", QString::number(entries)), kToday);
         QCOMPARE(filled, refusal.isEmpty());
         QCOMPARE(f.responder.texts().first(),
                  refusal.isEmpty() ? QString("Data filled into the table") : refusal);
@@ -255,8 +259,8 @@ private slots:
         f.state.table.setRowCount(1);
         f.state.unsavedChanges = false;
         const CategoryTable before = f.state.table;
-        f.failAtRow = 3;
-        QVERIFY(!FillTable(f.state, f.link, input("2/1/2024", "1", "4"), kToday));
+        f.grid.failAtRow = 3;
+        QVERIFY(!FillTable(f.state, input("2/1/2024", "1", "4"), kToday));
         for (int row = 1; row <= 5; ++row)
             QCOMPARE(f.row(row), [&] {
                 QStringList texts;

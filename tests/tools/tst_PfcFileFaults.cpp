@@ -31,7 +31,7 @@ private slots:
         sheet.cell(1, 1) = "3/1/2024";
         sheet.cell(1, 2) = "10";
         SavePfcData("CAR.PFC", sheet, QDate::currentDate());
-        PartialFillups window(fixture.state, fixture.window->link(), fixture.window.get());
+        PartialFillups window(fixture.state, fixture.window.get());
         window.show();
         test::typeIntoGrid(window.findChild<QTableView*>("Grid"), 2, 2, "6");
         QCOMPARE(window.sheet().cell(2, 2), QString("6.00"));

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, costCaption);
         QFETCH(bool, stepShown);
         test::MainWindowFixture fixture(category);
-        TableFiller filler(fixture.state, fixture.window->link(), fixture.window.get());
+        TableFiller filler(fixture.state, fixture.window.get());
         filler.show();
         QCOMPARE(filler.windowTitle(), QString("Table Filler"));
         auto* cost = child<QLineEdit>(&filler, "MileCostBox");
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, kept);
         test::MainWindowFixture fixture(category);
-        TableFiller filler(fixture.state, fixture.window->link(), fixture.window.get());
+        TableFiller filler(fixture.state, fixture.window.get());
         auto* line = child<QLineEdit>(&filler, box);
         QTest::keyClicks(line, text);
         QCOMPARE(line->text(), kept);
@@ -153,7 +153,7 @@ private slots:
     void fillerStartingDate()
     {
         test::MainWindowFixture fixture(4);
-        TableFiller filler(fixture.state, fixture.window->link(), fixture.window.get());
+        TableFiller filler(fixture.state, fixture.window.get());
         filler.show();
         auto* date = child<QLineEdit>(&filler, "DateBox");
         QApplication::setActiveWindow(&filler);
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, secondOption);
         test::MainWindowFixture fixture(category);
-        Sorter sorter(fixture.state, fixture.window->link(), fixture.window.get());
+        Sorter sorter(fixture.state, fixture.window.get());
         sorter.show();
         QCOMPARE(sorter.windowTitle(), QString("Table Sort"));
         QStringList shown;
@@ -336,7 +336,7 @@ private slots:
     void partialFillupsKeys()
     {
         test::MainWindowFixture fixture(1, {{entry::UnitSystem, "1"}});
-        PartialFillups window(fixture.state, fixture.window->link(), fixture.window.get());
+        PartialFillups window(fixture.state, fixture.window.get());
         window.show();
         auto* grid = child<QTableView>(&window, "Grid");
         test::typeIntoGrid(grid, 3, 1, "x", false);

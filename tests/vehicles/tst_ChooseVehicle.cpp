@@ -5,6 +5,7 @@
 #include "core/MessageService.h"
 #include "core/Regional.h"
 #include "core/ui/WindowPlacement.h"
+#include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
@@ -30,24 +31,20 @@ namespace {
 
 const QString kFord = "\"Ford\",\"1/5/1995\",\"12345\",\"Mile\",\"FORD\"";
 
-// What the window asked of the main window.
-struct LinkCalls {
-    QStringList captions;
-    int alertUpdates = 0;
-    ColourPair alertsButton{Qt::black, buttonGrey()};
+// The main window's side: its "Alerts" button takes the colours SetAlerts
+// gives, as the real one does.
+class AlertsMainWindow : public test::FakeMainWindow {
+public:
+    explicit AlertsMainWindow(AppState& state) : FakeMainWindow(state)
+    {
+        alertsButton = {Qt::black, buttonGrey()};
+    }
+    void updateAlertsButton() override
+    {
+        FakeMainWindow::updateAlertsButton();
+        alertsButton = SetAlerts(m_state, false, QDate::currentDate());
+    }
 };
-
-MainWindowLink recordingLink(AppState& state, LinkCalls& calls)
-{
-    MainWindowLink link;
-    link.setCaption = [&calls](const QString& caption) { calls.captions << caption; };
-    link.alertsButtonColours = [&calls] { return calls.alertsButton; };
-    link.updateAlertsButton = [&state, &calls] {
-        ++calls.alertUpdates;
-        calls.alertsButton = SetAlerts(state, false, QDate::currentDate());
-    };
-    return link;
-}
 
 QTableView* gridOf(QWidget& window)
 {
@@ -145,10 +142,11 @@ private slots:
         m_dir = std::make_unique<test::TempDataDir>();
         m_responder = std::make_unique<test::ScriptedResponder>();
         m_state = std::make_unique<AppState>();
-        m_calls = LinkCalls{};
+        m_main = std::make_unique<AlertsMainWindow>(*m_state);
     }
     void cleanup()
     {
+        m_main.reset();
         m_responder.reset();
         m_state.reset();
         m_dir.reset();
@@ -169,7 +167,7 @@ private slots:
         QFETCH(QString, readingCaption);
         m_state->settings.setEntry(entry::UnitSystem, unitSystem);
         m_state->settings.setEntry(entry::VehicleName, "My Ford");
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QCOMPARE(window.objectName(), QString("ChooseVehicle"));
         QCOMPARE(window.windowTitle(), QString("Vehicle List"));
         const QList<QPair<const char*, QString>> buttons{{"SaveButton", "&Save"},
@@ -208,7 +206,7 @@ private slots:
         QFETCH(QHeaderView::ResizeMode, resizeMode);
         m_state->settings.setEntry(entry::FixedColumnWidths, fixedColumns);
         m_state->settings.setEntry(entry::AccentColour, "32768"); // (0, 128, 0)
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), resizeMode);
         QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 128, 0));
@@ -237,9 +235,8 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(120, 80, 900, 600);
         m_state->settings.setEntry(entry::VehicleListHeight, storedHeight);
-        MainWindowLink link = recordingLink(*m_state, m_calls);
-        link.window = &mainWindow;
-        ChooseVehicle window(*m_state, link);
+        m_main->window = &mainWindow;
+        ChooseVehicle window(*m_state);
         const double dpi = dpiOf(window);
         QCOMPARE(window.width(), twipsToPixels(6696, dpi));
         QCOMPARE(window.minimumWidth(), window.maximumWidth());
@@ -258,7 +255,7 @@ private slots:
     // reaching the right edge; the grid fills the space above them.
     void buttonRow()
     {
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QPushButton*> buttons{button(window, "SaveButton"), button(window, "SelectVehicleButton"),
@@ -279,7 +276,7 @@ private slots:
 
     void firstOpenCreatesFile()
     {
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         const QByteArrayList lines = fileLines(*m_dir);
         QCOMPARE(lines.size(), 201);
         QCOMPARE(lines[1], QByteArray(",,,,\r"));
@@ -319,7 +316,7 @@ private slots:
         m_dir->write(kVehicleListFile, test::vehicleListFile({{"Ford", "", "", "Mile", "FORD"},
                                                               {"Honda", "", "", "Mile", "HONDA"}}));
         m_state->settings.setEntry(entry::BaseName, current);
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -332,7 +329,7 @@ private slots:
     // the grid, Ctrl+Tab leaves it, and Return presses the focused button.
     void keyboardOnly()
     {
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -357,7 +354,7 @@ private slots:
     void storedWidthsApplied()
     {
         m_dir->write(kVehicleListFile, test::vehicleListFile({}, "\"2\",\"10\",\"10\",\"16\",\"12.5\""));
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         const int character = grid->fontMetrics().averageCharWidth();
         QCOMPARE(grid->columnWidth(0), 20 * character);
@@ -413,7 +410,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, stored);
         QFETCH(QString, message);
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView* grid = gridOf(window);
@@ -425,7 +422,7 @@ private slots:
         QCOMPARE(window.vehicleList().cell(2, column), stored);
         QCOMPARE(m_responder->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(window.hasUnsavedChanges(), !stored.isEmpty());
-        QVERIFY(m_calls.captions.isEmpty());
+        QVERIFY(m_main->captions.isEmpty());
     }
 
     void typeCycle_data()
@@ -442,7 +439,7 @@ private slots:
         QFETCH(QString, unitSystem);
         QFETCH(QString, distance);
         m_state->settings.setEntry(entry::UnitSystem, unitSystem);
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView* grid = gridOf(window);
@@ -479,7 +476,7 @@ private slots:
         QFETCH(int, questions);
         m_dir->write(kVehicleListFile, test::vehicleListFile({{"Ford", "", "", "Mile", "FORD"},
                                                               {"Honda", "", "", "Mile", "HONDA"}}));
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const int answer : answers)
@@ -503,7 +500,7 @@ private slots:
         m_dir->write(kVehicleListFile,
                      test::vehicleListFile({{"Ford", "1/5/1995", "12345", "Mile", "FORD"}}));
         m_state->settings.setEntry(entry::UnitSystem, "1");
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         QCOMPARE(shown(grid, 1, 4), QString("Km"));
         QCOMPARE(shown(grid, 1, 3), QString("12345.0"));
@@ -515,7 +512,7 @@ private slots:
 
     void saveClearsChanges()
     {
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.toggleType(7);
         QVERIFY(window.hasUnsavedChanges());
         button(window, "SaveButton")->click();
@@ -536,7 +533,7 @@ private slots:
         QFETCH(int, used);
         QFETCH(int, deleted);
         m_dir->write(kVehicleListFile, test::vehicleListFile(numberedVehicles(used)));
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         goTo(grid, deleted, 1);
         m_responder->queue(MessageService::Yes);
@@ -557,7 +554,7 @@ private slots:
     void deleteRowRefusedOrWithoutRow()
     {
         m_dir->write(kVehicleListFile, test::vehicleListFile(numberedVehicles(5)));
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         grid->setCurrentIndex(QModelIndex()); // the window opens on row 1
         window.deleteRow();
@@ -584,7 +581,7 @@ private slots:
         for (int number = entry::BaseName; number <= entry::LastBaseName + 4; ++number)
             m_state->settings.setEntry(number, "before " + QString::number(number));
         const Settings before = m_state->settings;
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         goTo(gridOf(window), 1, 1);
         button(window, "SelectVehicleButton")->click();
         QCOMPARE(m_responder->texts(),
@@ -594,8 +591,8 @@ private slots:
         QVERIFY(m_state->vehicleSelected);
         for (int number = 1; number <= Settings::Count; ++number)
             QCOMPARE(m_state->settings.entry(number), before.entry(number));
-        QVERIFY(m_calls.captions.isEmpty());
-        QCOMPARE(m_calls.alertUpdates, 0);
+        QVERIFY(m_main->captions.isEmpty());
+        QCOMPARE(m_main->alertsButtonUpdates, 0);
     }
 
     void select_data()
@@ -613,7 +610,7 @@ private slots:
         m_state->settings.setEntry(entry::UnitSystem, "1");
         for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
             m_state->settings.setEntry(number, "old");
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView* grid = gridOf(window);
@@ -633,8 +630,8 @@ private slots:
             QCOMPARE(m_state->settings.entry(number), QString());
         QVERIFY(m_state->vehicleSelected);
         QCOMPARE(window.findChild<QLabel*>("NamePanel")->text(), QString("Ford"));
-        QCOMPARE(m_calls.captions, QStringList{"Odova: Ford"});
-        QCOMPARE(m_calls.alertUpdates, 1);
+        QCOMPARE(m_main->captions, QStringList{"Odova: Ford"});
+        QCOMPARE(m_main->alertsButtonUpdates, 1);
         QCOMPARE(lightColours(window), (ColourPair{Qt::black, buttonGrey()}));
         QVERIFY(window.isVisible());
         QVERIFY(m_responder->messages().isEmpty());
@@ -660,12 +657,12 @@ private slots:
         m_dir->write(kVehicleListFile, test::vehicleListFile({{"Ford", "", "", "Mile", "FORD"}}));
         m_dir->write("FORD.V-9", alertsHeader + "\r\n");
         m_state->settings.setEntry(entry::WarningDays, "7");
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         goTo(gridOf(window), 1, 1);
         window.selectVehicle();
         QCOMPARE(m_state->settings.entry(entry::AlertState), alertState);
         QCOMPARE(lightColours(window), light);
-        QCOMPARE(m_calls.alertsButton.back, alertState == "0" ? buttonGrey() : light.back);
+        QCOMPARE(m_main->alertsButton.back, alertState == "0" ? buttonGrey() : light.back);
     }
 
     void lightFollowsAlertsButton_data()
@@ -681,8 +678,8 @@ private slots:
     {
         QFETCH(ColourPair, alertsButton);
         QFETCH(ColourPair, light);
-        m_calls.alertsButton = alertsButton;
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        m_main->alertsButton = alertsButton;
+        ChooseVehicle window(*m_state);
         QCOMPARE(lightColours(window), light);
     }
 
@@ -715,7 +712,7 @@ private slots:
         }
         settings.setEntry(entry::AlertState, "0");
 
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         QTableView* grid = gridOf(window);
         QTest::mouseClick(button(window, "ALight"), Qt::LeftButton);
         QCOMPARE(std::vector<int>(window.alertStates().begin(), window.alertStates().begin() + 7),
@@ -749,7 +746,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(bool, stillOpen);
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (changed)
@@ -779,7 +776,7 @@ private slots:
     // An edit still open when the window closes is stored and counts as a change.
     void closingCommitsOpenEdit()
     {
-        ChooseVehicle window(*m_state, recordingLink(*m_state, m_calls));
+        ChooseVehicle window(*m_state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView* grid = gridOf(window);
@@ -796,7 +793,7 @@ private:
     std::unique_ptr<test::TempDataDir> m_dir;
     std::unique_ptr<test::ScriptedResponder> m_responder;
     std::unique_ptr<AppState> m_state;
-    LinkCalls m_calls;
+    std::unique_ptr<AlertsMainWindow> m_main;
 };
 
 ODOVA_TEST(TestChooseVehicle)
