@@ -109,7 +109,7 @@ void MainWindow::createGrid()
     source.cellText = [this](int row, int column) { return displayText(row, column); };
     source.editText = [this](int row, int column) { return editText(row, column); };
     source.store = [this](int row, int column, const QString& text) {
-        storeEditedCell(row, column, ValidateCell(m_state, row, column, text));
+        storeEditedCell(row, column, ValidateCell(m_state, row, column, text, QDate::currentDate()));
     };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
     // The derived Fuel columns are computed, never typed.
@@ -123,8 +123,9 @@ void MainWindow::createGrid()
     m_model = new UnboundGridModel(std::move(source), this);
     m_model->setShape(CategoryTable::Rows, CategoryTable::Columns);
     m_grid->setModel(m_model);
-    m_keyFilter = new GridKeyFilter(
-        m_grid, [this](int code, bool editing) { return FilterKey(m_state, *this, code, editing); });
+    m_keyFilter = new GridKeyFilter(m_grid, [this](int code, bool editing) {
+        return FilterKey(m_state, *this, code, editing, QDate::currentDate());
+    });
     m_grid->setFilteringDelegate(new FilteringDelegate(m_keyFilter, m_grid));
 }
 

@@ -57,7 +57,7 @@ int numberKey(int category, int column, int code)
 
 // The shortcuts that act only while moving between cells; true when the key
 // was used up.
-bool movingShortcut(AppState& state, GridActions& grid, int code)
+bool movingShortcut(AppState& state, GridActions& grid, int code, QDate today)
 {
     const int row = grid.currentRow();
     const int column = grid.currentColumn();
@@ -77,7 +77,7 @@ bool movingShortcut(AppState& state, GridActions& grid, int code)
     if (code == kDoubleQuote && row > 1 && column <= CategoryTable::StoredColumns) {
         // A date is offered in the user's form, as the grid shows it.
         const QString above = state.table.cell(column, row - 1).toText();
-        grid.putCellText(column == DateColumn ? shownFromStored(above, QDate::currentDate()) : above, false);
+        grid.putCellText(column == DateColumn ? shownFromStored(above, today) : above, false);
         state.unsavedChanges = true;
         return true;
     }
@@ -172,7 +172,7 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
 int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDate today)
 {
     try {
-        if (!editing && movingShortcut(state, grid, keyCode))
+        if (!editing && movingShortcut(state, grid, keyCode, today))
             return 0;
         if (keyCode == kDoubleQuote)
             return kApostrophe;
@@ -184,13 +184,13 @@ int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDa
     }
 }
 
-CellValue ValidateCell(const AppState& state, int row, int column, const QString& text)
+CellValue ValidateCell(const AppState& state, int row, int column, const QString& text, QDate today)
 {
     try {
         if (text.isEmpty())
             return CellValue();
         if (column == DateColumn) {
-            const auto date = shownDate(text, QDate::currentDate());
+            const auto date = shownDate(text, today);
             if (!date) {
                 tellUser(QStringLiteral("Invalid date entry"));
                 return CellValue();

@@ -14,12 +14,11 @@ class GridActions;
 // editing shortcuts ("*" clears, the double quote copies the cell above,
 // "x" enters today's date or a reading) and the keys each column accepts.
 // Returns the character to pass on, or 0 to swallow it.
-int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing,
-              QDate today = QDate::currentDate());
+int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDate today);
 
 // Checks an edited cell before it is stored, with the program's messages;
 // a refused value comes back empty. A date becomes a date value.
-CellValue ValidateCell(const AppState& state, int row, int column, const QString& text);
+CellValue ValidateCell(const AppState& state, int row, int column, const QString& text, QDate today);
 
 // Puts a value into the category table, unless the display is stopped.
 void StoreCell(AppState& state, int row, int column, const CellValue& value);

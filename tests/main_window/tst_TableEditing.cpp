@@ -256,7 +256,7 @@ private slots:
         state.currentCategory = category;
         state.settings.setEntry(entry::UnitSystem, metric);
         state.settings.setEntry(entry::CurrencySymbol, "$");
-        QCOMPARE(ValidateCell(state, 1, column, text).toText(), stored);
+        QCOMPARE(ValidateCell(state, 1, column, text, QDate(2027, 1, 3)).toText(), stored);
         if (message.isEmpty()) {
             QVERIFY(responder.messages().isEmpty());
             return;
