@@ -59,4 +59,13 @@ StoredColumnSet allStoredColumns()
     return StoredColumnSet().set();
 }
 
+int CategoryTable::firstChangedRow(const CategoryTable& before) const
+{
+    for (int row = 1; row <= Rows; ++row)
+        for (int column = 1; column <= StoredColumns; ++column)
+            if (!(cell(column, row) == before.cell(column, row)))
+                return row;
+    return 0;
+}
+
 } // namespace odova

@@ -59,6 +59,10 @@ public:
     // A row is blank when its cells in columns 1 to lastColumn are all empty.
     bool isRowBlank(int row, int lastColumn = StoredColumns) const;
 
+    // The first row whose stored cells differ from the other table's, 0 when
+    // none does: where a tool's change begins.
+    int firstChangedRow(const CategoryTable& before) const;
+
     // The number of rows read by the last load.
     int rowCount() const { return m_rowCount; }
     void setRowCount(int count) { m_rowCount = count; }

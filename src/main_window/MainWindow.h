@@ -18,6 +18,7 @@ namespace odova {
 
 struct AppState;
 class CategoryGrid;
+class CategoryTable;
 class GridKeyFilter;
 class UnboundGridModel;
 
@@ -106,6 +107,7 @@ private:
     void arrange();
     void applyGridSettings();
     void restoreLastVehicle(QDate today);
+    void showFirstChangedRow(const CategoryTable& before);
     void chooseStartCategory();
     void updateAlertsButton(QDate today);
     void moveToStartRow();

@@ -16,18 +16,28 @@
 
 namespace odova {
 
+// After a tool changed the table the grid shows where the change begins,
+// not the rows it showed before (perhaps empty now).
+void MainWindow::showFirstChangedRow(const CategoryTable& before)
+{
+    if (const int row = m_state.table.firstChangedRow(before))
+        setCurrentRow(row);
+}
+
 void MainWindow::OpenSorter()
 {
     try {
         const int answer = ChangeWarning(m_state);
         if (answer == MessageService::No)
             return;
+        const CategoryTable before = m_state.table;
         Sorter window(m_state, this);
         openModal(window);
         // Closed without sorting, the table still holds the unsaved edits.
         if (answer == MessageService::Yes && !window.reloadedTable())
             m_state.unsavedChanges = true;
         m_model->refresh();
+        showFirstChangedRow(before);
     } catch (...) {
         ReportError(QStringLiteral("Error opening the table sorter"), OdovaError::current(), 1);
     }
@@ -39,12 +49,14 @@ void MainWindow::OpenFiller()
         const int answer = ChangeWarning(m_state);
         if (answer == MessageService::No)
             return;
+        const CategoryTable before = m_state.table;
         TableFiller window(m_state, this);
         openModal(window);
         // The filler keeps the edits the warning was about: they are still unsaved.
         if (answer == MessageService::Yes)
             m_state.unsavedChanges = true;
         m_model->refresh();
+        showFirstChangedRow(before);
     } catch (...) {
         ReportError(QStringLiteral("Error opening the table filler"), OdovaError::current(), 1);
     }

@@ -3,6 +3,7 @@
 #include "core/MessageService.h"
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
+#include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
 #include "testsupport/Controls.h"
@@ -83,6 +84,8 @@ private slots:
                 click(&filler, "CloseButton");
             });
             click(window, "BButton3");
+            // The grid shows where the new rows begin.
+            QCOMPARE(window->grid()->currentIndex().row() + 1, 4);
             click(window, "BButton0"); // Save
             click(window, "TopButton5");
             click(window, "TopButton4");
@@ -98,6 +101,7 @@ private slots:
             click(window, "BButton2");
             QCOMPARE((QStringList{cost(program, 1), cost(program, 2), cost(program, 3), cost(program, 15)}),
                      (QStringList{"200", "100", "85.00", "50"}));
+            QCOMPARE(window->grid()->currentIndex().row() + 1, 2); // row 1 kept its place
             QVERIFY(program.state().unsavedChanges);
 
             responder.queue(MessageService::Yes); // the sorted table is given up
