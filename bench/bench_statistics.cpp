@@ -10,6 +10,7 @@
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 #include "statistics/Statistics.h"
+#include "testsupport/FakeMainWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ struct StatisticsFixture {
 
 // The window as a user opens it, shown, with the range to the end of the data.
 struct ShownStatistics {
-    explicit ShownStatistics(AppState& state) : window(state, {})
+    explicit ShownStatistics(AppState& state) : mainWindow(state), window(state)
     {
         window.show();
         window.findChild<QLineEdit*>("TextBox2")->setText("12/31/2024");
@@ -95,6 +96,8 @@ struct ShownStatistics {
     // handler returns; a forced repaint would draw a table drawn already.
     static void drawPending() { QCoreApplication::processEvents(); }
 
+    // The window is opened from the main window, which a fake stands for.
+    test::FakeMainWindow mainWindow;
     Statistics window;
 };
 
