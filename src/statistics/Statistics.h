@@ -75,7 +75,7 @@ private:
     bool computeFigures(const RangeCheck& check, QDate today);
     bool fuelStep(const RangeCheck& check, QDate today, CountedEntries& entries);
     bool categoryStep(int category, const RangeCheck& check, QDate today, CountedEntries& entries);
-    // A category's box, marked when its table could not be read.
+    // A category whose table could not be read is marked in the summary.
     void markRead(int category, bool read);
     void showRangeCheck(const RangeCheck& check);
     void showFuelFigures(const FuelFigures& figures);

@@ -187,11 +187,8 @@ bool Statistics::categoryStep(int category, const RangeCheck& check, QDate today
 
 void Statistics::markRead(int category, bool read)
 {
-    QCheckBox* box = m_categoryBoxes.at(std::size_t(category - 1));
-    const QString title = categoryBoxCaption(m_state.settings, category);
-    box->setText(read ? title : title + QStringLiteral(" (not read)"));
-    box->setToolTip(read ? QString()
-                         : QStringLiteral("The table could not be read: its entries are not counted."));
+    if (!read)
+        m_summary.setUnread(category);
 }
 
 void Statistics::setMeter(int percent)

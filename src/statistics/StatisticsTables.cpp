@@ -50,6 +50,8 @@ TableDrawing gridDrawing(const TableGeometry& grid, int columns, const TableLook
 
 QString summaryText(const SummaryFigures& figures, int row, int column)
 {
+    if (figures.isUnread(column))
+        return row == SummaryFigures::Entries ? QStringLiteral("not read") : QString();
     const double value = figures.figure(row, column);
     if (row == SummaryFigures::Entries)
         return formatPattern(value, QStringLiteral("#,##0"));

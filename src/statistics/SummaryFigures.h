@@ -27,9 +27,17 @@ public:
     // is the total cost over D.
     void computeTotals(const CategoryTicks& ticked, double distance);
 
+    // A category whose table could not be read counts nothing; its row says so.
+    void setUnread(int category) { m_unread.at(std::size_t(category - 1)) = true; }
+    bool isUnread(int category) const
+    {
+        return category >= 1 && category < TotalColumn && m_unread.at(std::size_t(category - 1));
+    }
+
 private:
     static std::size_t index(int row, int column);
     std::array<double, Rows * Columns> m_figures{};
+    std::array<bool, TotalColumn - 1> m_unread{};
 };
 
 } // namespace odova

@@ -4,6 +4,7 @@
 #include "core/MessageService.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsPicture.h"
+#include "statistics/StatisticsTables.h"
 #include "testsupport/FakeMainWindow.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 using namespace odova;
 
@@ -354,7 +356,10 @@ private slots:
         QCOMPARE(summary.figure(SummaryFigures::Total, category::Repairs), 200.0);
         QCOMPARE(summary.figure(SummaryFigures::Entries, 5), 0.0);
         QCOMPARE(summary.figure(SummaryFigures::Total, 5), 0.0);
-        QCOMPARE(child<QCheckBox>(window, "SACB5")->text(), QString("License (not read)"));
+        QVERIFY(summary.isUnread(5));
+        const TableDrawing* drawn = child<StatisticsPicture>(window, "OS")->drawing();
+        QVERIFY(std::any_of(drawn->texts.begin(), drawn->texts.end(),
+                            [](const DrawnText& text) { return text.text == "not read"; }));
         QVERIFY(!child(window, "CalculateNote")->isVisibleTo(&window));
         QVERIFY(!files.state.statisticsRunning);
 
@@ -362,7 +367,7 @@ private slots:
         files.write(5, {{"5/1/2024", "fee", "50"}});
         window.RunStatistics();
         QCOMPARE(responder.messages().size(), 1);
-        QCOMPARE(child<QCheckBox>(window, "SACB5")->text(), QString("License"));
+        QVERIFY(!window.summaryFigures().isUnread(5));
         QCOMPARE(window.summaryFigures().figure(SummaryFigures::Total, 5), 50.0);
     }
 
