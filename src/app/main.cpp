@@ -1,4 +1,5 @@
 #include "core/ui/MessageBoxPresenter.h"
+#include "core/ui/ProgramIdentity.h"
 #include "main_window/StartUp.h"
 
 #include <QApplication>
@@ -6,10 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Odova"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
-    // The desktop entry's id, so the desktop shows the windows under its name and icon.
-    QApplication::setDesktopFileName(QStringLiteral(ODOVA_APP_ID));
+    odova::identifyProgram();
     odova::installMessageBoxPresenter();
     return odova::runMainProgram(app);
 }

@@ -57,8 +57,9 @@ void GraphWindow::createMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MHelp"));
-    connect(addItem(help, QStringLiteral("&Help"), QStringLiteral("MVHelp")), &QAction::triggered, this,
-            &GraphWindow::OpenHelp);
+    QAction* helpItem = addItem(help, QStringLiteral("&Help"), QStringLiteral("MVHelp"));
+    showHelpKey(helpItem);
+    connect(helpItem, &QAction::triggered, this, &GraphWindow::OpenHelp);
     connect(addItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
             &GraphWindow::OpenAbout);
     addHelpKey(this, QStringLiteral("graph-window"));

@@ -1,4 +1,5 @@
 #include "core/ui/MessageBoxPresenter.h"
+#include "core/ui/ProgramIdentity.h"
 #include "graphs/GraphsProgram.h"
 
 #include <QApplication>
@@ -6,10 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Odova"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
-    // The main program's desktop entry: the graphs windows belong to it on the desktop.
-    QApplication::setDesktopFileName(QStringLiteral(ODOVA_APP_ID));
+    // The graphs windows belong to the main program's desktop entry.
+    odova::identifyProgram();
     odova::installMessageBoxPresenter();
     return odova::runGraphsProgram(app);
 }

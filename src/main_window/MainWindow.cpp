@@ -197,8 +197,9 @@ void MainWindow::createMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MHelp"));
-    connect(addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp")),
-            &QAction::triggered, this, &MainWindow::OpenHelp);
+    QAction* helpItem = addMenuItem(help, QStringLiteral("&Help && Info."), QStringLiteral("MVHelp"));
+    showHelpKey(helpItem);
+    connect(helpItem, &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MAbout")), &QAction::triggered, this,
             &MainWindow::OpenAbout);
     addHelpKey(this, QStringLiteral("main-window"));

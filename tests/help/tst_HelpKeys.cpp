@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHash>
+#include <QShortcut>
 #include <QTest>
 
 using namespace odova;
@@ -175,6 +176,18 @@ private slots:
         UrlCatcher catcher;
         openers.graphWindow.findChild<QAction*>("MVHelp")->trigger();
         QCOMPARE(catcher.urls, QList<QUrl>{sectionUrl("graphs")});
+    }
+
+    // The Help menu items of both programs show F1, which stays the help key
+    // of their windows (the test above presses it there).
+    void helpMenuItemsShowF1()
+    {
+        Openers openers;
+        for (QWidget* window : {openers.mainWindow(), static_cast<QWidget*>(&openers.graphWindow)}) {
+            const QAction* item = window->findChild<QAction*>("MVHelp");
+            QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
+            QCOMPARE(window->findChildren<QShortcut*>("HelpKey").size(), 1);
+        }
     }
 
     // The widgets listed as drawn inside windows are so in the windows that

@@ -6,7 +6,8 @@
 // opens), starts the main program on it, opens the help and chooses
 // "&Graphs...", which starts PROGRAM_DIR/odovag60 for real and leaves it
 // running. Every message and window the program shows is printed to standard
-// error and fails the run, and so does a help page opened anywhere else.
+// error and fails the run, and so does a help page opened anywhere else or a
+// main window without the program's icon.
 
 #include "core/AppState.h"
 #include "core/DataDirectory.h"
@@ -15,6 +16,7 @@
 #include "core/Settings.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
+#include "core/ui/ProgramIdentity.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
 
@@ -24,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 
 using namespace odova;
@@ -118,7 +121,7 @@ void checkHelp(MainWindow& window, const QString& programs)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Odova"));
+    identifyProgram();
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: companions_driver PROGRAM_DIR DATA_DIR\n");
@@ -138,6 +141,8 @@ int main(int argc, char** argv)
         report(QStringLiteral("the main program did not start"));
         return 1;
     }
+    if (program.window()->windowHandle()->icon().isNull())
+        report(QStringLiteral("the main window shows no icon"));
     checkHelp(*program.window(), programs);
     trigger(*program.window(), QStringLiteral("MGraphs"));
     return problems == 0 ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "core/HelpFile.h"
 #include "core/OdovaError.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QShortcut>
@@ -40,6 +41,12 @@ QShortcut* addHelpKey(QWidget* window, const QString& section)
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, window, [section] { openHelp(section); });
     return key;
+}
+
+void showHelpKey(QAction* item)
+{
+    item->setShortcut(QKeySequence(Qt::Key_F1));
+    item->setShortcutContext(Qt::WidgetShortcut);
 }
 
 } // namespace odova

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QShortcut;
 class QString;
 class QWidget;
@@ -14,5 +15,11 @@ void openHelp(const QString& section);
 
 // F1 anywhere in the window opens the help at the window's own section.
 QShortcut* addHelpKey(QWidget* window, const QString& section);
+
+// Shows F1 beside a Help menu item, the key that opens the help from the
+// window. The key stays the window's help key: the item takes it only while
+// it has the focus itself, which an item never has, so F1 is never taken by
+// two commands at once.
+void showHelpKey(QAction* item);
 
 } // namespace odova
