@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The floor under the main program's memory: a bare Qt Widgets program
 // showing one table view over a plain model holding the texts of the rows of
 // the data file named on the command line (no rows without one), in a window

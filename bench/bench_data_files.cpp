@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Loading and saving a full Fuel table against the bare work beneath it:
 // reading the same bytes, decoding them and splitting them into one string
 // per item; and writing the same bytes durably (write, fsync, rename, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Exporting every table of a vehicle, 2000 rows in each of the nine, into a
 // folder of CSV files, and reading those files back for an import, against
 // loading and saving the same nine tables.

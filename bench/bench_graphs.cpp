@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The costs-per-year graph over eight full category files of more than 50
 // years, from "Create Graph" to the painted chart, against the bare work
 // beneath it: reading, decoding and splitting the same eight files into one

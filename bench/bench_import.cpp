@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Importing one version 2 vehicle of seven full category files against the
 // work beneath it: loading and saving the same seven tables in today's
 // format.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The main window as the program starts, showing a full Fuel table, against
 // a bare table view over a plain model serving the same texts, with the same
 // columns, widths, font and rows visible: the time to the first paint, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The category printout of a 2000-row Fuel table (a third of the notes
 // wrapping) into a PDF file, against a bare painter on a PDF printer drawing
 // the same texts, lines and boxes at the same places, taken from a recording

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The Setup windows against the least the toolkit does for the same work:
 // Setup opened and loaded against a bare dialog with the same widgets; the
 // accent colour applied to a main window showing a 2000-row Fuel table

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Sorting a full Fuel table in reverse date order by date, ascending: the
 // sort against the row-exchange walk it must match, both from the same
 // loaded table and both building the date keys; and the Sort button of the

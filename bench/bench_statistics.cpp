@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // A statistics run over eight full category tables spanning 30 years, from
 // Calculate to the drawn summary, against the record reader reading every
 // item of the same eight files; and a category tick, which only totals and

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Odova developers
+
 # Peak resident memory of the main program showing a full vehicle (2000 rows
 # in each of its nine categories, started straight into its Fuel table)
 # against a bare Qt Widgets program showing one table view: of the same Fuel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Fills a data directory with a full vehicle for the memory comparison: the
 // vehicle CAR with 2000 rows in each of its nine categories, and settings
 // that start the main program with its Fuel table.

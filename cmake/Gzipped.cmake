@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2027 The Odova developers
+
 include_guard(GLOBAL)
 
 # Makes OUTPUT.gz in the build tree from SOURCE at build time, compressed as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The total expenses pie: the costs of every category over the range.
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"

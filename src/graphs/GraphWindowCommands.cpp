@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The graph window's commands: the other windows, copying, printing, help
 // and the end of the program.
 #include "graphs/GraphWindow.h"

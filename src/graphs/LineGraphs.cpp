@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The line graphs: one point per entry of the Fuel table (efficiency, cost
 // per distance, price) or of a category's costs.
 #include "core/Categories.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The bar graphs: distance (or hours) per calendar year and the costs of
 // every category per calendar year.
 #include "core/Categories.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The main window's menu commands and the two ways the program ends.
 #include "main_window/MainWindow.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // What the other windows and the table routines ask of the main window
 // while they are open.
 #include "main_window/MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The main window's display states: starting vehicle and category, category
 // switching, the category buttons' look and the bottom buttons.
 #include "main_window/MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The main grid: cell texts and colours for the grid, edited cells back into
 // the category table, the column layout, and the table commands.
 #include "main_window/MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The table tools opened from the bottom buttons: the sorter, the filler and
 // the partial fill-ups calculator. Each writes into the table in memory; the
 // grid is redrawn afterwards, never reloaded, so the rows they wrote stay.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The statistics window's controls, their places and what they show when
 // the window opens.
 #include "statistics/Statistics.h"

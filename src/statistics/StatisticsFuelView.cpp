@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The fuel view of the statistics window: the fuel figures of the last run
 // and the expense calculator.
 #include "statistics/Statistics.h"

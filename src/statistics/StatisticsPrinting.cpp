@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // The statistics window's "Print..." button: the figures on show, handed to
 // the statistics report.
 #include "statistics/Statistics.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 // Runs this build's main program with its companions, the graphs program and
 // the help, taken from another program directory laid out as an installed
 // copy (PROGRAM_DIR/odovag60, PROGRAM_DIR/../share/odova/odova60.html):
