@@ -3,6 +3,7 @@
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"
 #include "core/ColumnTitles.h"
+#include "core/ReadingForecast.h"
 #include "core/Settings.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ struct AppState {
     // The main grid's display stop switch: while on, cell texts are not
     // answered and edited cells are not stored (after a cancelled error).
     bool displayStopped = false;
+    // The pace of the current vehicle's readings, taken from its Fuel file
+    // when the Alerts table loads, for the forecast column.
+    std::optional<ReadingPace> readingPace;
 
     // Filled in by the main window: end a pending grid edit (validated and
     // stored), move the grid to row 1, redraw the grid.

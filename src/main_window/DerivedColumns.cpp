@@ -5,6 +5,7 @@
 #include "core/CategoryColumns.h"
 #include "core/FuelDerivation.h"
 #include "core/Numbers.h"
+#include "core/ReadingForecast.h"
 #include "core/Regional.h"
 
 namespace odova {
@@ -30,6 +31,9 @@ QString shownText(const DerivedValue& derived)
 std::optional<QString> CellText(const AppState& state, int row, int column, QDate today)
 {
     const CategoryTable& table = state.table;
+    if (state.currentCategory == category::Alerts && column == alertColumn::DueAbout)
+        return forecastText(forecastDueDate(state.readingPace, table.cell(alertColumn::DueDate, row),
+                                            table.cell(alertColumn::DueReading, row), today));
     if (column > DateColumn && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
     if (column == DateColumn) {

@@ -130,6 +130,7 @@ void MainWindow::SetWindow()
                            true, true, true, true, true);
             location = 3;
             LoadCategory(m_state, current);
+            loadReadingPace();
             moveToStartRow();
             m_model->refresh();
             ApplyColumnConfig();
@@ -150,6 +151,14 @@ void MainWindow::SetWindow()
     } catch (...) {
         ReportError(QStringLiteral("Error setting window"), OdovaError::current(), location);
     }
+}
+
+// Once per load, so a repaint of the forecast column reads no file.
+void MainWindow::loadReadingPace()
+{
+    m_state.readingPace.reset();
+    if (m_state.currentCategory == category::Alerts)
+        m_state.readingPace = vehicleReadingPace(m_state.settings.entry(entry::BaseName), m_grid->today());
 }
 
 void MainWindow::moveToStartRow()

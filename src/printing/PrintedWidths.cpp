@@ -1,5 +1,6 @@
 #include "printing/PrintedWidths.h"
 
+#include "core/CategoryColumns.h"
 #include "core/ColumnConfig.h"
 #include "core/Numbers.h"
 
@@ -28,7 +29,9 @@ void shift(ColumnConfig& config, int category, int divider, int step)
 
 int printedColumnCount(const ColumnConfig& config, int category)
 {
-    return config.value(category, 1, ColumnConfig::VisibleColumns);
+    // A forecast column is the screen's only: the paper has no room for it.
+    return std::min(config.value(category, 1, ColumnConfig::VisibleColumns),
+                    categoryColumns(category).printedCount());
 }
 
 std::vector<int> printedWidths(const ColumnConfig& config, int category)

@@ -6,6 +6,8 @@
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/ReadingForecast.h"
+#include "core/SafeBaseName.h"
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/GridRows.h"
@@ -446,9 +448,18 @@ void ChooseVehicle::setAlertsAfterSelection()
         else
             SetAlerts(m_state, false, QDate::currentDate());
         setLightColours(alertLightColours(m_state.settings.entry(entry::AlertState)));
+        showForecast();
     } catch (...) {
         ReportError(QStringLiteral("Error setting alerts from Vehicle List"), OdovaError::current(), 1);
     }
+}
+
+// The forecast only informs: the light's colour keeps to the alert rules.
+void ChooseVehicle::showForecast()
+{
+    const QString baseName = m_state.settings.entry(entry::BaseName);
+    const auto due = isSafeBaseName(baseName) ? vehicleEarliestForecast(baseName, m_today) : std::nullopt;
+    m_alertLight->setToolTip(due ? QStringLiteral("Next reading alert due ") + forecastText(due) : QString());
 }
 
 void ChooseVehicle::deleteRow()

@@ -73,6 +73,7 @@ private:
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked();
     void setAlertsAfterSelection();
+    void showForecast();
 
     AppState& m_state;
     MainWindowLink m_link;
