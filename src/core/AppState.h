@@ -29,9 +29,9 @@ struct AppState {
     // The main grid's display stop switch: while on, cell texts are not
     // answered and edited cells are not stored (after a cancelled error).
     bool displayStopped = false;
-    // The pace of the current vehicle's readings, taken from its Fuel file
-    // when the Alerts table loads, for the forecast column.
-    std::optional<ReadingPace> readingPace;
+    // The forecast column's texts at the pace of the current vehicle's
+    // readings, taken from its Fuel file when the Alerts table loads.
+    AlertForecasts alertForecasts;
 
     // Filled in by the main window: end a pending grid edit (validated and
     // stored), move the grid to row 1, redraw the grid.

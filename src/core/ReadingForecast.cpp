@@ -118,4 +118,25 @@ QString forecastText(const std::optional<QDate>& date)
     return date ? QStringLiteral("about ") + shownDateText(*date) : QString();
 }
 
+void AlertForecasts::setPace(std::optional<ReadingPace> pace)
+{
+    m_pace = pace;
+    m_kept.clear();
+}
+
+const QString& AlertForecasts::text(const CategoryTable& alerts, int row, QDate today) const
+{
+    static const QString none;
+    if (!m_pace || row < 1 || row > CategoryTable::Rows)
+        return none;
+    if (m_kept.size() < std::size_t(row))
+        m_kept.resize(std::size_t(row));
+    Kept& kept = m_kept[std::size_t(row - 1)];
+    const CellValue& dueDate = alerts.cell(alertColumn::DueDate, row);
+    const CellValue& dueReading = alerts.cell(alertColumn::DueReading, row);
+    if (!kept.filled || !(kept.dueDate == dueDate) || !(kept.dueReading == dueReading))
+        kept = {dueDate, dueReading, forecastText(forecastDueDate(m_pace, dueDate, dueReading, today)), true};
+    return kept.text;
+}
+
 } // namespace odova

@@ -3,11 +3,13 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "core/CellValue.h"
 
 namespace odova {
 
 class CategoryTable;
-class CellValue;
 
 // How fast a vehicle's readings climb, from its own fill-ups: miles,
 // kilometres or hours per day, and its last fill-up (`to`, `reading`)
@@ -44,5 +46,25 @@ std::optional<QDate> vehicleEarliestForecast(const QString& baseName, QDate toda
 // The forecast as the Alerts table and the vehicle list show it:
 // "about 3/14/2027" in the user's date order, empty without one.
 QString forecastText(const std::optional<QDate>& date);
+
+// The forecast texts of an Alerts table at one pace. A text is kept with
+// the cells it came from, so a repaint formats no date again and an edited
+// row gets its new forecast.
+class AlertForecasts {
+public:
+    void setPace(std::optional<ReadingPace> pace);
+    const std::optional<ReadingPace>& pace() const { return m_pace; }
+    const QString& text(const CategoryTable& alerts, int row, QDate today) const;
+
+private:
+    struct Kept {
+        CellValue dueDate;
+        CellValue dueReading;
+        QString text;
+        bool filled = false;
+    };
+    std::optional<ReadingPace> m_pace;
+    mutable std::vector<Kept> m_kept;
+};
 
 } // namespace odova

@@ -32,8 +32,7 @@ std::optional<QString> CellText(const AppState& state, int row, int column, QDat
 {
     const CategoryTable& table = state.table;
     if (state.currentCategory == category::Alerts && column == alertColumn::DueAbout)
-        return forecastText(forecastDueDate(state.readingPace, table.cell(alertColumn::DueDate, row),
-                                            table.cell(alertColumn::DueReading, row), today));
+        return state.alertForecasts.text(table, row, today);
     if (column > DateColumn && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
     if (column == DateColumn) {

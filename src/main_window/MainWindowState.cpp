@@ -156,9 +156,10 @@ void MainWindow::SetWindow()
 // Once per load, so a repaint of the forecast column reads no file.
 void MainWindow::loadReadingPace()
 {
-    m_state.readingPace.reset();
+    std::optional<ReadingPace> pace;
     if (m_state.currentCategory == category::Alerts)
-        m_state.readingPace = vehicleReadingPace(m_state.settings.entry(entry::BaseName), m_grid->today());
+        pace = vehicleReadingPace(m_state.settings.entry(entry::BaseName), m_grid->today());
+    m_state.alertForecasts.setPace(pace);
 }
 
 void MainWindow::moveToStartRow()

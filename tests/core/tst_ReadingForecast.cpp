@@ -153,6 +153,22 @@ private slots:
                                               CellValue::fromText(dueReading), kToday)),
                  shown);
     }
+
+    // A kept text follows its row's cells: an edit gets its own forecast.
+    void keptTextsFollowEdits()
+    {
+        AlertForecasts forecasts;
+        CategoryTable alerts;
+        alerts.setCell(alertColumn::DueReading, 1, CellValue::fromText("11800"));
+        QCOMPARE(forecasts.text(alerts, 1, kToday), QString()); // no pace yet
+        forecasts.setPace(ReadingPace{QDate(2026, 1, 31), 10900, 30});
+        QCOMPARE(forecasts.text(alerts, 1, kToday), QString("about 3/2/2026"));
+        alerts.setCell(alertColumn::DueReading, 1, CellValue::fromText("12100"));
+        QCOMPARE(forecasts.text(alerts, 1, kToday), QString("about 3/12/2026"));
+        alerts.setCell(alertColumn::DueDate, 1, CellValue::fromDate(QDate(2026, 2, 1)));
+        QCOMPARE(forecasts.text(alerts, 1, kToday), QString("about 2/1/2026"));
+        QCOMPARE(forecasts.text(alerts, 2000, kToday), QString());
+    }
 };
 ODOVA_TEST(TestReadingForecast)
 #include "tst_ReadingForecast.moc"
