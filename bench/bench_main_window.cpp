@@ -5,11 +5,15 @@
 // a bare table view over a plain model serving the same texts, with the same
 // columns, widths, font and rows visible: the time to the first paint, and
 // one repaint of the visible grid. A start is timed from its first step to
-// the grid's first paint; closing the window after is not.
+// the grid's first paint; closing the window after is not. The Alerts table
+// with its forecast column repaints within the same goal: the pace is read
+// once as the table loads, never while painting.
 #include "FuelFixture.h"
 #include "RatioReporter.h"
 #include "StartedProgram.h"
 
+#include "core/Categories.h"
+#include "core/RecordWriter.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
@@ -105,11 +109,30 @@ void showBareView(QTableView& view, const GridLook& look)
     view.show();
 }
 
-GridLook startedLook(benchmark::State& bench, const FuelFixture& fixture)
+// An Alerts file of full rows, each a reading alert the forecast dates.
+void writeAlertsFile()
+{
+    RecordWriter writer;
+    for (int header = 0; header < 3; ++header)
+        writer.text(QString());
+    writer.endRecord();
+    for (int row = 1; row <= bench::kFuelRows; ++row) {
+        for (const QString& text :
+             {QString(), QString::number(600000 + row * 500), QString("Oil and filter")})
+            writer.text(text);
+        for (int empty = 0; empty < 3; ++empty)
+            writer.text(QString());
+        writer.endRecord();
+    }
+    writer.save("CAR.V-9");
+}
+
+GridLook startedLook(benchmark::State& bench, const FuelFixture& fixture, int category = category::Fuel)
 {
     MainProgram program;
     if (!startProgram(bench, program, fixture))
         return {};
+    program.window()->SelectCategory(category);
     waitForPaint(program.window()->grid()->viewport());
     return lookOf(*program.window()->grid());
 }
@@ -173,13 +196,42 @@ void BareTableRepaint(benchmark::State& bench)
         view.viewport()->repaint();
 }
 
+void AlertsRepaint(benchmark::State& bench)
+{
+    FuelFixture fixture;
+    writeAlertsFile();
+    MainProgram program;
+    if (!startProgram(bench, program, fixture))
+        return;
+    program.window()->SelectCategory(category::Alerts);
+    QWidget* viewport = program.window()->grid()->viewport();
+    waitForPaint(viewport);
+    for (auto _ : bench)
+        viewport->repaint();
+}
+
+void BareAlertsRepaint(benchmark::State& bench)
+{
+    FuelFixture fixture;
+    writeAlertsFile();
+    const GridLook look = startedLook(bench, fixture, category::Alerts);
+    QTableView view;
+    showBareView(view, look);
+    waitForPaint(view.viewport());
+    for (auto _ : bench)
+        view.viewport()->repaint();
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("MainWindowFirstPaint", MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BareTableFirstPaint", BareTableFirstPaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindowRepaint", MainWindowRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareTableRepaint", BareTableRepaint)->Unit(benchmark::kMicrosecond);
     addRatio("First paint at start", "MainWindowFirstPaint", "BareTableFirstPaint", 1.2);
+    benchmark::RegisterBenchmark("AlertsRepaint", AlertsRepaint)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BareAlertsRepaint", BareAlertsRepaint)->Unit(benchmark::kMicrosecond);
     addRatio("Repaint of the grid", "MainWindowRepaint", "BareTableRepaint", 1.1);
+    addRatio("Repaint of the Alerts with their forecast", "AlertsRepaint", "BareAlertsRepaint", 1.1);
     return true;
 }();
 

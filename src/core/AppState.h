@@ -6,6 +6,7 @@
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"
 #include "core/ColumnTitles.h"
+#include "core/ReadingForecast.h"
 #include "core/Settings.h"
 
 namespace odova {
@@ -31,6 +32,9 @@ struct AppState {
     // The main grid's display stop switch: while on, cell texts are not
     // answered and edited cells are not stored (after a cancelled error).
     bool displayStopped = false;
+    // The forecast column's texts at the pace of the current vehicle's
+    // readings, taken from its Fuel file when the Alerts table loads.
+    AlertForecasts alertForecasts;
 
     // Set by the main window while it lives; none before it opens.
     MainWindowLink* mainWindow = nullptr;

@@ -60,7 +60,7 @@ constexpr CategoryColumns kAlerts{{{
     {C::Date, D, 12, 40, S::Any, NoFigure, 10, 100},
     {C::Reading, N, 14, 41, S::Refused, NoFigure, 10, 100},
     {C::Text, T, 18, 44, S::Any, NoFigure, 65, 800},
-    unused(10),
+    {C::DueAbout, T, 15, 44, S::Any, NoFigure, 17, -1},
     unused(10),
     unused(10),
     unused(10),
@@ -75,6 +75,14 @@ int CategoryColumns::usedCount() const
     int count = 0;
     while (count < CategoryTable::Columns && m_columns[std::size_t(count)].isUsed())
         ++count;
+    return count;
+}
+
+int CategoryColumns::printedCount() const
+{
+    int count = usedCount();
+    while (count > 0 && m_columns[std::size_t(count - 1)].isShownOnly())
+        --count;
     return count;
 }
 

@@ -47,10 +47,23 @@ namespace alertColumn {
 constexpr int DueDate = 1;
 constexpr int DueReading = 2;
 constexpr int Description = 3;
+constexpr int DueAbout = 4; // the forecast due day, derived, never stored
 } // namespace alertColumn
 
-// What a column holds. The last three are the derived Fuel values.
-enum class ColumnContent { Unused, Date, Reading, Cost, Price, Text, Distance, Quantity, Efficiency };
+// What a column holds. The last four are derived: the Fuel values and the
+// day an alert is expected to fall due, which only the screen shows.
+enum class ColumnContent {
+    Unused,
+    Date,
+    Reading,
+    Cost,
+    Price,
+    Text,
+    Distance,
+    Quantity,
+    Efficiency,
+    DueAbout
+};
 
 // What a negative number typed into a number column does.
 enum class SignRule {
@@ -78,8 +91,10 @@ struct ColumnDescription {
     bool isDerived() const
     {
         return content == ColumnContent::Distance || content == ColumnContent::Quantity ||
-               content == ColumnContent::Efficiency;
+               content == ColumnContent::Efficiency || isShownOnly();
     }
+    // A forecast: shown beside the table's own columns, never printed.
+    bool isShownOnly() const { return content == ColumnContent::DueAbout; }
 };
 
 // The nine columns of one category's layout. The used columns come first:
@@ -96,6 +111,8 @@ public:
         return column >= 1 && column <= CategoryTable::Columns ? m_columns[std::size_t(column - 1)] : outside;
     }
     int usedCount() const;
+    // The used columns less the ones only the screen shows.
+    int printedCount() const;
     // The first column holding `content`, or 0 when the category has none.
     int find(ColumnContent content) const;
     StoredColumnSet figures() const;

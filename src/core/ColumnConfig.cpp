@@ -59,7 +59,7 @@ void SetDefaultScreenWidths(ColumnConfig& config)
 void SetDefaultPrintWidths(ColumnConfig& config, int category)
 {
     const CategoryColumns& columns = categoryColumns(category);
-    for (int column = 1; column <= columns.usedCount(); ++column)
+    for (int column = 1; column <= columns.printedCount(); ++column)
         config.set(category, column, ColumnConfig::PrintWidth, columns.column(column).printWidth);
 }
 

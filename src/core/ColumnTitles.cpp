@@ -67,6 +67,7 @@ void BuildColumnTitles(const Settings& settings, ColumnTitles& titles)
     titles.setSlot(6, QStringLiteral("Cost"));
     titles.setSlot(8, QStringLiteral("Notes"));
     titles.setSlot(12, QStringLiteral("Date Due"));
+    titles.setSlot(15, QStringLiteral("Due About"));
     titles.setSlot(18, QStringLiteral("Description"));
     titles.setSlot(19, QStringLiteral("Mechanic"));
     titles.setSlot(20, QStringLiteral("Cost"));

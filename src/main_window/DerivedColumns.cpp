@@ -8,6 +8,7 @@
 #include "core/CategoryColumns.h"
 #include "core/FuelDerivation.h"
 #include "core/Numbers.h"
+#include "core/ReadingForecast.h"
 #include "core/Regional.h"
 
 namespace odova {
@@ -33,6 +34,8 @@ QString shownText(const DerivedValue& derived)
 std::optional<QString> CellText(const AppState& state, int row, int column, QDate today)
 {
     const CategoryTable& table = state.table;
+    if (state.currentCategory == category::Alerts && column == alertColumn::DueAbout)
+        return state.alertForecasts.text(table, row, today);
     if (column > DateColumn && column <= CategoryTable::StoredColumns)
         return table.cell(column, row).toText();
     if (column == DateColumn) {

@@ -5,6 +5,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CategoryColumns.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
@@ -115,11 +116,14 @@ void MainWindow::createGrid()
         storeEditedCell(row, column, ValidateCell(m_state, row, column, text, QDate::currentDate()));
     };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
-    // The derived Fuel columns are computed, never typed.
-    source.editable = [](int, int column) { return column <= CategoryTable::StoredColumns; };
-    source.columnColours = [](int column) -> std::optional<ColourPair> {
-        // The derived Fuel columns are light yellow.
-        if (column > CategoryTable::StoredColumns)
+    // The derived columns are computed, never typed, and light yellow.
+    const auto derived = [this](int column) {
+        return column > CategoryTable::StoredColumns ||
+               categoryColumns(m_state.currentCategory).column(column).isDerived();
+    };
+    source.editable = [derived](int, int column) { return !derived(column); };
+    source.columnColours = [derived](int column) -> std::optional<ColourPair> {
+        if (derived(column))
             return derivedColours();
         return std::nullopt;
     };

@@ -114,6 +114,7 @@ private:
     void chooseStartCategory();
     void updateAlertsButton(QDate today);
     void moveToStartRow();
+    void loadReadingPace();
     bool confirmAndSaveForExit();
 
     // Grid requests

@@ -133,6 +133,7 @@ void MainWindow::SetWindow()
                            true, true, true, true, true);
             location = 3;
             LoadCategory(m_state, current);
+            loadReadingPace();
             moveToStartRow();
             m_model->refresh();
             ApplyColumnConfig();
@@ -153,6 +154,15 @@ void MainWindow::SetWindow()
     } catch (...) {
         ReportError(QStringLiteral("Error setting window"), OdovaError::current(), location);
     }
+}
+
+// Once per load, so a repaint of the forecast column reads no file.
+void MainWindow::loadReadingPace()
+{
+    std::optional<ReadingPace> pace;
+    if (m_state.currentCategory == category::Alerts)
+        pace = vehicleReadingPace(m_state.settings.entry(entry::BaseName), m_grid->today());
+    m_state.alertForecasts.setPace(pace);
 }
 
 void MainWindow::moveToStartRow()

@@ -3,6 +3,7 @@
 
 #include "printing/PrintedWidths.h"
 
+#include "core/CategoryColumns.h"
 #include "core/ColumnConfig.h"
 #include "core/Numbers.h"
 
@@ -31,7 +32,9 @@ void shift(ColumnConfig& config, int category, int divider, int step)
 
 int printedColumnCount(const ColumnConfig& config, int category)
 {
-    return config.value(category, 1, ColumnConfig::VisibleColumns);
+    // A forecast column is the screen's only: the paper has no room for it.
+    return std::min(config.value(category, 1, ColumnConfig::VisibleColumns),
+                    categoryColumns(category).printedCount());
 }
 
 std::vector<int> printedWidths(const ColumnConfig& config, int category)

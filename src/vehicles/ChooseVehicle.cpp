@@ -10,6 +10,8 @@
 #include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/ReadingForecast.h"
+#include "core/SafeBaseName.h"
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/GridRows.h"
@@ -444,9 +446,18 @@ void ChooseVehicle::setAlertsAfterSelection()
         LoadAlertSummary(m_state);
         m_state.mainWindow->updateAlertsButton();
         setLightColours(alertLightColours(m_state.settings.entry(entry::AlertState)));
+        showForecast();
     } catch (...) {
         ReportError(QStringLiteral("Error setting alerts from Vehicle List"), OdovaError::current(), 1);
     }
+}
+
+// The forecast only informs: the light's colour keeps to the alert rules.
+void ChooseVehicle::showForecast()
+{
+    const QString baseName = m_state.settings.entry(entry::BaseName);
+    const auto due = isSafeBaseName(baseName) ? vehicleEarliestForecast(baseName, m_today) : std::nullopt;
+    m_alertLight->setToolTip(due ? QStringLiteral("Next reading alert due ") + forecastText(due) : QString());
 }
 
 void ChooseVehicle::deleteRow()

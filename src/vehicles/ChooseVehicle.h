@@ -75,6 +75,7 @@ private:
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked();
     void setAlertsAfterSelection();
+    void showForecast();
 
     AppState& m_state;
     VehicleList m_list;

@@ -30,6 +30,8 @@ ColumnContent contentOf(QChar letter)
         return ColumnContent::Quantity;
     case 'e':
         return ColumnContent::Efficiency;
+    case 'f':
+        return ColumnContent::DueAbout;
     default:
         return ColumnContent::Unused;
     }
@@ -72,7 +74,8 @@ private slots:
     {
         QTest::addColumn<int>("category");
         // A letter for each of columns 1 to 9. Contents: d date, r reading,
-        // c cost, p price, t text, s distance, q quantity, e efficiency.
+        // c cost, p price, t text, s distance, q quantity, e efficiency,
+        // f the forecast due day.
         QTest::addColumn<QString>("contents");
         QTest::addColumn<QString>("kinds");   // D date, N number, T text
         QTest::addColumn<QString>("signs");   // x refused, a adjustment
@@ -92,7 +95,7 @@ private slots:
         row("Purchase",      6,  "dtc------", "DTN------", "---------", "f-f------", 3);
         row("Cleaning",      7,  "dtc------", "DTN------", "---------", "f-f------", 3);
         row("Misc.",         8,  "dtc------", "DTN------", "---------", "f-f------", 3);
-        row("Alerts",        9,  "drt------", "DNT------", "-x-------", "---------", 0);
+        row("Alerts",        9,  "drtf-----", "DNTT-----", "-x-------", "---------", 0);
         row("no category",   0,  "dtc------", "DTN------", "---------", "f-f------", 3);
         row("past the last", 10, "dtc------", "DTN------", "---------", "f-f------", 3);
         // clang-format on
@@ -116,13 +119,13 @@ private slots:
             QVERIFY2(described.kind == kindOf(kinds[at]), where);
             QVERIFY2(described.sign == signOf(signs[at]), where);
             QVERIFY2(described.figure == (figures[at] == u'f'), where);
-            // Only the scratch columns are derived, and only where they are used.
-            QVERIFY2(described.isDerived() == (column > CategoryTable::StoredColumns && described.isUsed()),
-                     where);
+            QVERIFY2(described.isDerived() == QStringView(u"sqef").contains(contents[at]), where);
+            QVERIFY2(described.isShownOnly() == (contents[at] == u'f'), where);
             if (column <= CategoryTable::StoredColumns)
                 expectedFigures[std::size_t(at)] = figures[at] == u'f';
         }
         QCOMPARE(columns.usedCount(), int(contents.size() - contents.count(u'-')));
+        QCOMPARE(columns.printedCount(), columns.usedCount() - int(contents.count(u'f')));
         QCOMPARE(costColumn(category), cost);
         QCOMPARE(figureColumns(category), expectedFigures);
     }

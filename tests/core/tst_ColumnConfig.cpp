@@ -98,7 +98,9 @@ private slots:
         QCOMPARE(config.value(2, 2, ColumnConfig::TitleSlot), 21);
         QCOMPARE(config.value(9, 1, ColumnConfig::TitleSlot), 12);
         QCOMPARE(config.value(9, 2, ColumnConfig::TitleSlot), 14);
-        const QList<int> visible{9, 6, 6, 3, 3, 3, 3, 3, 3};
+        // The Alerts table shows its forecast column, which is not printed.
+        const QList<int> visible{9, 6, 6, 3, 3, 3, 3, 3, 4};
+        const QList<int> printed{9, 6, 6, 3, 3, 3, 3, 3, 3};
         QList<int> screenFuel, printFuel;
         for (int column = 1; column <= 9; ++column) {
             screenFuel << config.value(1, column, ColumnConfig::ScreenWidth);
@@ -112,7 +114,7 @@ private slots:
         for (int category = 1; category <= 9; ++category) {
             QCOMPARE(config.value(category, 1, ColumnConfig::VisibleColumns), visible[category - 1]);
             int sum = 0;
-            for (int column = 1; column <= visible[category - 1]; ++column)
+            for (int column = 1; column <= printed[category - 1]; ++column)
                 sum += config.value(category, column, ColumnConfig::PrintWidth);
             QCOMPARE(sum, 1000);
         }

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(widths[1], QByteArray("21,22,23,24,25,26,27,28,29\r"));
         QCOMPARE(widths[2], QByteArray("21,22,23,24,25,26,27,28,29\r"));
         QCOMPARE(widths[7], QByteArray("10,10,73,74,75,76,77,78,79\r"));
-        QCOMPARE(widths[8], QByteArray("10,10,65,10,10,10,10,10,10\r"));
+        QCOMPARE(widths[8], QByteArray("10,10,65,17,10,10,10,10,10\r")); // the forecast column fits its date
         QCOMPARE(widths[9], QByteArray("100,100,100,65,70,355,70,70,70\r"));
         QCOMPARE(widths[17], QByteArray("100,100,800,-1,-1,-1,-1,-1,-1\r"));
 

@@ -124,6 +124,37 @@ private slots:
         QVERIFY(model->flags(model->index(0, 5)) & Qt::ItemIsEditable);
     }
 
+    // The forecast column: computed from the Fuel file when the Alerts load,
+    // shown light yellow, never typed into and never saved.
+    void alertsForecastColumn()
+    {
+        test::MainWindowFixture fixture(9);
+        fixture.dir.write("CAR.V-1", "\"12900\",\"\",\"\"\r\n"
+                                     "\"1/1/2026\",\"11000\",\"12000\",\"\",\"\",\"\"\r\n"
+                                     "\"1/31/2026\",\"12000\",\"12900\",\"\",\"\",\"\"\r\n");
+        const QByteArray alerts = "\"\",\"13800\",\"2/15/2026\"\r\n"
+                                  "\"\",\"13800\",\"oil\",\"\",\"\",\"\"\r\n"
+                                  "\"2/15/2026\",\"13800\",\"tyres\",\"\",\"\",\"\"\r\n"
+                                  "\"4/1/2026\",\"\",\"plates\",\"\",\"\",\"\"\r\n";
+        fixture.dir.write("CAR.V-9", alerts);
+        fixture.window->SetWindow();
+        const QAbstractItemModel* model = fixture.window->grid()->model();
+        QVERIFY(!fixture.window->grid()->isColumnHidden(3));
+        QVERIFY(fixture.window->grid()->isColumnHidden(4));
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString("Due About"));
+        QCOMPARE(fixture.shown(1, 4), QString("about 3/2/2026"));  // 30 a day from 12,900 on 1/31
+        QCOMPARE(fixture.shown(2, 4), QString("about 2/15/2026")); // its date comes first
+        QCOMPARE(fixture.shown(3, 4), QString());                  // no due reading
+        QCOMPARE(model->data(model->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 224));
+        QVERIFY(!(model->flags(model->index(0, 3)) & Qt::ItemIsEditable));
+        fixture.type(3, 3, "plates!");
+        button(fixture, "BButton0")->click();
+        QVERIFY(!fixture.dir.read("CAR.V-9").contains("about"));
+        // The column fits its widest text.
+        const QFontMetrics metrics(fixture.window->grid()->font());
+        QVERIFY(fixture.window->grid()->columnWidth(3) > metrics.horizontalAdvance("about 12/31/2026"));
+    }
+
     void gridModelKeepsTheModelRules()
     {
         test::MainWindowFixture fixture(1);
