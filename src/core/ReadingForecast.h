@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
 #pragma once
 
 #include <QDate>
