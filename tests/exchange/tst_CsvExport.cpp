@@ -539,12 +539,6 @@ QList<QList<SheetCell>> sheetCells(const QByteArray& fods)
 class TestExportInCalc : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable("soffice").isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed");
-    }
-
     void datesAndNumbers_data()
     {
         QTest::addColumn<bool>("localForm");
@@ -554,6 +548,10 @@ private slots:
     }
     void datesAndNumbers()
     {
+        // Skipped here, not in initTestCase: a skip there leaves QtTest
+        // skipping every test class run after this one in the executable.
+        if (QStandardPaths::findExecutable("soffice").isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
         QFETCH(bool, localForm);
         QFETCH(QString, filterOptions);
         CategoryTable table;
