@@ -167,7 +167,8 @@ public:
         CandidateRow row{{m_dates.text(fillup.date), numberCell(start), numberCell(end), numberCell(cost),
                           numberCell(price), importedText(notes)},
                          m_records.file,
-                         fillup.line};
+                         fillup.line,
+                         !m_records.startsGiven};
         m_converted.rows[category::Fuel].push_back(std::move(row));
         m_previousEnd = end;
         m_pending = PendingPartials();

@@ -32,6 +32,9 @@ struct CandidateRow {
     StoredRow cells;
     QString file;
     int line = 0;
+    // A Fuel row whose start reading (cells[1]) the import derives from the
+    // fill-up before it rather than reads from the file.
+    bool startDerived = false;
 };
 
 // Every row a set of files gives, per category 1 to 9 (index 0 unused).
@@ -45,7 +48,7 @@ struct TablePlan {
     static constexpr int MostRows = 1998; // a table keeps at most these across a save
 
     std::vector<StoredRow> rowsToAdd;
-    int duplicatesSkipped = 0; // same date and reading as a row already there
+    int duplicatesSkipped = 0; // every stored cell the same as a row already there
     std::vector<RefusedLine> refused;
     int existingRows = 0;   // rows the table holds before the import
     bool overLimit = false; // existingRows + rowsToAdd would pass 1998

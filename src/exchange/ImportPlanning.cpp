@@ -1,8 +1,10 @@
 #include "exchange/ImportSources.h"
 
 #include "core/Categories.h"
+#include "core/ColumnConfig.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
+#include "exchange/StoredColumns.h"
 
 #include <QSet>
 #include <cstring>
@@ -55,32 +57,57 @@ void appendText(QString& key, const QString& cell)
     key += kGap;
 }
 
-// A row's duplicates share its date and reading (Fuel: the end reading);
-// an alert's also its description, an expense's, which has no reading, its
-// description and cost.
-QString rowKey(int category, const StoredRow& row, QDate today)
+// A row is a duplicate of another when every stored cell is the same, each
+// compared by what its column holds: several jobs done on one visit share
+// their date and reading, and are still rows of their own. A column may be
+// left out of the key (0: none).
+QString rowKey(int category, const StoredRow& row, QDate today, int leftOut = 0)
 {
     QString key;
-    key.reserve(32);
-    appendDate(key, row[0], today);
-    switch (category) {
-    case category::Fuel:
-        appendNumber(key, row[2]);
-        break;
-    case category::Maintenance:
-    case category::Repairs:
-        appendNumber(key, row[1]);
-        break;
-    case category::Alerts:
-        appendNumber(key, row[1]);
-        appendText(key, row[2]);
-        break;
-    default:
-        appendText(key, row[1]);
-        appendNumber(key, row[2]);
+    key.reserve(64);
+    for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+        const QString& cell = row[std::size_t(column - 1)];
+        if (column == leftOut)
+            key += kGap;
+        else if (storedColumnKind(category, column) == ColumnConfig::DateValue)
+            appendDate(key, cell, today);
+        else if (storedColumnKind(category, column) == ColumnConfig::NumberValue)
+            appendNumber(key, cell);
+        else
+            appendText(key, cell);
     }
     return key;
 }
+
+// The rows of a table so far, the kept ones and those the import adds. A
+// fill-up whose start reading the import derived from its neighbours is the
+// same as a row with every other cell the same: the start is no item of the
+// file it came from.
+class KnownRows {
+public:
+    KnownRows(int category, QDate today) : m_category(category), m_today(today) {}
+
+    void add(const StoredRow& row)
+    {
+        m_keys.insert(rowKey(m_category, row, m_today));
+        if (m_category == category::Fuel)
+            m_keysWithoutStart.insert(rowKey(m_category, row, m_today, kStartColumn));
+    }
+    bool contains(const CandidateRow& row) const
+    {
+        if (row.startDerived)
+            return m_keysWithoutStart.contains(rowKey(m_category, row.cells, m_today, kStartColumn));
+        return m_keys.contains(rowKey(m_category, row.cells, m_today));
+    }
+
+private:
+    static constexpr int kStartColumn = 2;
+
+    int m_category;
+    QDate m_today;
+    QSet<QString> m_keys;
+    QSet<QString> m_keysWithoutStart;
+};
 
 TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
                     const std::vector<StoredRow>& existing, QDate today)
@@ -88,17 +115,16 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     TablePlan table;
     table.existingRows = int(existing.size());
     table.rowsToAdd.reserve(candidates.size());
-    QSet<QString> keys;
-    keys.reserve(qsizetype(existing.size() + candidates.size()));
+    KnownRows known(category, today);
     for (const StoredRow& row : existing)
-        keys.insert(rowKey(category, row, today));
+        known.add(row);
     for (const CandidateRow& candidate : candidates) {
-        const qsizetype keysBefore = keys.size();
-        keys.insert(rowKey(category, candidate.cells, today));
-        if (keys.size() == keysBefore)
+        if (known.contains(candidate)) {
             ++table.duplicatesSkipped;
-        else
-            table.rowsToAdd.push_back(candidate.cells);
+            continue;
+        }
+        known.add(candidate.cells);
+        table.rowsToAdd.push_back(candidate.cells);
     }
     table.overLimit = table.existingRows + qsizetype(table.rowsToAdd.size()) > TablePlan::MostRows;
     return table;

@@ -12,6 +12,7 @@
 #include "core/SafeBaseName.h"
 #include "core/Settings.h"
 #include "exchange/CsvWriter.h"
+#include "exchange/StoredColumns.h"
 
 #include <vector>
 
@@ -60,17 +61,6 @@ std::vector<ExportColumn> exportColumns(const Settings& settings, int category)
             throw OdovaError(OdovaError::OutOfRange);
         return {{QStringLiteral("Date"), 1}, {QStringLiteral("Description"), 2}, {QStringLiteral("Cost"), 3}};
     }
-}
-
-// Whether a column holds dates, numbers or text, from the fixed layouts.
-int columnKind(int category, int column)
-{
-    static const ColumnConfig layout = [] {
-        ColumnConfig config;
-        SetColumnLayout(config);
-        return config;
-    }();
-    return layout.value(category, column, ColumnConfig::Kind);
 }
 
 // A spreadsheet runs a text starting with one of these as a formula.
@@ -188,8 +178,8 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
             if (column.column > CategoryTable::StoredColumns)
                 csv.item(derivedItem(derived, column.column, form));
             else
-                csv.item(storedItem(table.cell(column.column, row), columnKind(category, column.column), form,
-                                    today));
+                csv.item(storedItem(table.cell(column.column, row), storedColumnKind(category, column.column),
+                                    form, today));
         }
         csv.endRecord();
     }

@@ -87,13 +87,15 @@ void writeTable(const QString& fileName, const std::vector<StoredRow>& rows)
 }
 
 // Every table of a vehicle filled, with texts a CSV must quote, guard or
-// encode: commas, quotes, formulas, accents and letters beyond Latin-1.
+// encode: commas, quotes, formulas, accents and letters beyond Latin-1; two
+// jobs done on one visit.
 const std::array<std::vector<StoredRow>, 10> kEveryTable{{
     {},
     {{"1/5/2024", "12000", "12300", "30.5", "3.05", "oil, filter"},
      {"2/1/2024", "12300", "12610.5", "36.6", "3.059", "it's 'quoted'"},
      {"3/1/2024", "12610.5", "12900", "29.87", "2.999", "=SUM(A1)"}},
-    {{"1/10/2024", "12100", "Oil change", "Caf\u00e9 \u00e9", "45.99", "\u0141\u00f3d\u017a"}},
+    {{"1/10/2024", "12100", "Oil change", "Caf\u00e9 \u00e9", "45.99", "\u0141\u00f3d\u017a"},
+     {"1/10/2024", "12100", "Air filter", "Caf\u00e9 \u00e9", "12.5", ""}},
     {{"1/12/2024", "12150", "Brakes, front", "Joe's", "210", "-5 off"}},
     {{"1/1/2024", "Policy, \"yearly\"", "650.25", "", "", ""}},
     {{"1/2/2024", "=SUM(A1)", "60", "", "", ""}},
@@ -294,7 +296,7 @@ private slots:
         const ConvertedImport converted = convertSources(sources, van);
         QVERIFY(converted.refused.empty());
         const ImportPlan plan = planImport(converted, existingRowsOf(van), kToday);
-        QCOMPARE(applyImport(plan, van, kToday).rows, 11);
+        QCOMPARE(applyImport(plan, van, kToday).rows, 12);
 
         const ExistingRows imported = existingRowsOf(van);
         for (int category = 1; category <= 9; ++category)

@@ -286,7 +286,9 @@ private slots:
         QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "10000", "10000", "56.78", "5.678117676", ""}}));
     }
 
-    // Rows already in a table, and earlier new rows, are not added again.
+    // Rows already in a table, and earlier new rows, are not added again; a
+    // row is another's duplicate only when every stored cell is the same,
+    // compared as a date, a number or a text without case and blanks.
     void duplicates_data()
     {
         QTest::addColumn<int>("category");
@@ -295,15 +297,19 @@ private slots:
         QTest::addColumn<Rows>("added");
         QTest::addColumn<int>("skipped");
         const QStringList fuel{"3/5/2024", "12200", "12500", "36", "3.6", ""};
-        QTest::newRow("Fuel: same date and end reading")
-            << 1 << Rows{{"03/05/2024", "12000", "12500.0", "40", "4", "x"}}
-            << Rows{fuel, {"3/5/2024", "12200", "12600", "36", "3.6", ""}}
-            << Rows{{"3/5/2024", "12200", "12600", "36", "3.6", ""}} << 1;
+        QTest::newRow("Fuel: the same fill-up written otherwise")
+            << 1 << Rows{{"03/05/2024", "12200.0", "12500", "36.00", "3.60", " "}} << Rows{fuel} << Rows{}
+            << 1;
         QTest::newRow("Fuel: twice in the import") << 1 << Rows{} << Rows{fuel, fuel} << Rows{fuel} << 1;
-        QTest::newRow("Maint.: same date and reading")
-            << 2 << Rows{{"3/5/2024", "9800", "Oil", "", "90", ""}}
-            << Rows{{"3/5/2024", "9800", "Tyres", "", "400", ""}, {"3/6/2024", "9800", "Oil", "", "90", ""}}
-            << Rows{{"3/6/2024", "9800", "Oil", "", "90", ""}} << 1;
+        QTest::newRow("Maint.: two jobs on one visit, one already there")
+            << 2 << Rows{{"3/5/2024", "9800", "Oil", "Joe", "90", ""}}
+            << Rows{{"3/5/2024", "9800", " oil ", "JOE", "90.00", ""},
+                    {"3/5/2024", "9800", "Air filter", "Joe", "25", ""}}
+            << Rows{{"3/5/2024", "9800", "Air filter", "Joe", "25", ""}} << 1;
+        QTest::newRow("Repairs: the same job twice in the import")
+            << 3 << Rows{}
+            << Rows{{"3/5/2024", "9800", "Tyre", "", "100", ""}, {"3/5/2024", "9800", "Tyre", "", "100", ""}}
+            << Rows{{"3/5/2024", "9800", "Tyre", "", "100", ""}} << 1;
         QTest::newRow("an expense: same date, description and cost")
             << 4 << Rows{{"1/15/2024", "Policy", "400", "", "", ""}}
             << Rows{{"1/15/2024", " policy ", "400.00", "", "", ""},
@@ -315,6 +321,23 @@ private slots:
                     {"", "15000", "Brakes", "", "", ""},
                     {"", "15000", "Brakes", "", "", ""}}
             << Rows{{"", "15000", "Brakes", "", "", ""}} << 2;
+        // A row that differs from the table's row in one stored cell only.
+        const QList<std::pair<int, QStringList>> tables{
+            {1, {"3/5/2024", "12200", "12500", "36", "3.6", "full"}},
+            {2, {"3/5/2024", "9800", "Oil", "Joe", "90", "5W-30"}},
+            {3, {"3/5/2024", "9800", "Clutch", "Ann", "900", "new"}},
+            {5, {"1/15/2024", "Plates", "60", "", "", ""}},
+            {9, {"6/1/2025", "15000", "Tyres", "", "", ""}}};
+        for (const auto& [category, row] : tables) {
+            for (int column = 0; column < 6; ++column) {
+                if (row[column].isEmpty())
+                    continue;
+                QStringList other = row;
+                other[column] = column == 0 ? "3/6/2024" : "9";
+                QTest::addRow("table %d: cell %d differs", category, column + 1)
+                    << category << Rows{row} << Rows{other} << Rows{other} << 0;
+            }
+        }
     }
     void duplicates()
     {
@@ -339,7 +362,6 @@ private slots:
         QCOMPARE(rowsOf(table.rowsToAdd), added);
         QCOMPARE(table.duplicatesSkipped, skipped);
         QCOMPARE(table.existingRows, int(existing.size()));
-        QVERIFY(!plan.empty());
     }
 
     // A table that would pass 1998 rows is marked; the others are not.
