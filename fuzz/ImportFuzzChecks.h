@@ -111,7 +111,7 @@ inline void checkImport(const ImportSource& source, const Settings& settings)
             checkRow(category, row.cells);
         }
     }
-    for (const RefusedLine& line : converted.refused)
+    for (const LineNote& line : converted.refused)
         require(line.file == source.fileName && line.line >= 1 && line.line <= lines &&
                     !line.reason.isEmpty(),
                 "a refused line names its line and why");

@@ -1,7 +1,7 @@
 #include "exchange/DrivvoImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
 #include "exchange/CsvSections.h"
 #include "exchange/ImportConversion.h"
@@ -46,19 +46,25 @@ QString itemAt(const CsvRecord& record, int place)
 
 class DrivvoReader {
 public:
-    DrivvoReader(QChar decimalMark, DateOrder order, SourceRecords& records)
-        : m_records(records), m_fields(decimalMark, order)
+    DrivvoReader(const CsvFile& file, QChar decimalMark, DateOrder order, SourceRecords& records)
+        : m_file(file), m_records(records), m_fields(decimalMark, order)
     {
     }
 
     void read(const CsvSection& section)
     {
         const Kind kind = kindOf(section);
+        for (const CsvRecord* row : section.rows) {
+            if (m_file.seemsCut(*row, *section.header))
+                refuseCut(*row, kind);
+        }
         if (kind == Kind::Other)
             return;
         takeUnits(section, kind);
         for (const CsvRecord* row : section.rows) {
             m_fields.startLine();
+            if (m_file.seemsCut(*row, *section.header))
+                continue;
             if (kind == Kind::Refuelling)
                 readFillup(*row);
             else
@@ -67,6 +73,24 @@ public:
     }
 
 private:
+    // A cut row of a section that gives no rows is only told of.
+    void refuseCut(const CsvRecord& row, Kind kind)
+    {
+        switch (kind) {
+        case Kind::Refuelling:
+            m_records.refuse(category::Fuel, row.line, kSeemsCut);
+            break;
+        case Kind::Service:
+            m_records.refuse(category::Maintenance, row.line, kSeemsCut);
+            break;
+        case Kind::Expense:
+            m_records.refuse(costCategory(itemAt(row, kType)), row.line, kSeemsCut);
+            break;
+        case Kind::Other:
+            m_records.warn(0, row.line, kSeemsCut);
+        }
+    }
+
     void takeUnits(const CsvSection& section, Kind kind)
     {
         if (!section.header)
@@ -115,6 +139,7 @@ private:
             m_records.costs.push_back(cost);
     }
 
+    const CsvFile& m_file;
     SourceRecords& m_records;
     FieldReader m_fields;
 };
@@ -137,11 +162,10 @@ SourceRecords readDrivvo(const QString& fileName, const QByteArray& bytes)
 {
     SourceRecords records;
     records.file = fileName;
-    const QString text = decodeFileText(bytes);
-    const std::vector<CsvRecord> lines = readCsvRecords(text, guessSeparator(text));
-    const std::vector<CsvSection> sections = csvSections(lines);
-    DrivvoReader reader(guessDecimalMark(lines, u'.'), guessDateOrder(datesOf(sections), regionalDateOrder()),
-                        records);
+    const CsvFile file = readCsvFile(bytes);
+    const std::vector<CsvSection> sections = csvSections(file.records);
+    DrivvoReader reader(file, guessDecimalMark(file.records, u'.'),
+                        guessDateOrder(datesOf(sections), regionalDateOrder()), records);
     for (const CsvSection& section : sections)
         reader.read(section);
     return records;

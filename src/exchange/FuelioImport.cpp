@@ -1,7 +1,7 @@
 #include "exchange/FuelioImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvSections.h"
 #include "exchange/ImportConversion.h"
 #include "exchange/ImportFields.h"
@@ -84,8 +84,9 @@ QString whyNotACost(const NamedColumns& columns, const CsvRecord& row)
 
 class FuelioReader {
 public:
-    FuelioReader(const std::vector<CsvSection>& sections, QChar decimalMark, SourceRecords& records)
-        : m_sections(sections), m_records(records), m_fields(decimalMark, readVehicle())
+    FuelioReader(const CsvFile& file, const std::vector<CsvSection>& sections, QChar decimalMark,
+                 SourceRecords& records)
+        : m_file(file), m_sections(sections), m_records(records), m_fields(decimalMark, readVehicle())
     {
         readCategories();
     }
@@ -96,8 +97,12 @@ public:
         if (!log)
             return;
         const NamedColumns columns(*log);
-        for (const CsvRecord* row : log->rows)
-            readFillup(columns, *row);
+        for (const CsvRecord* row : log->rows) {
+            if (m_file.seemsCut(*row, *log->header))
+                m_records.refuse(category::Fuel, row->line, kSeemsCut);
+            else
+                readFillup(columns, *row);
+        }
     }
 
     void readCosts()
@@ -106,8 +111,33 @@ public:
         if (!costs)
             return;
         const NamedColumns columns(*costs);
-        for (const CsvRecord* row : costs->rows)
-            readCost(columns, *row);
+        for (const CsvRecord* row : costs->rows) {
+            if (m_file.seemsCut(*row, *costs->header))
+                m_records.refuse(costTable(columns, *row), row->line, kSeemsCut);
+            else
+                readCost(columns, *row);
+        }
+    }
+
+    // A backup has all four sections, and a section it does not read can be
+    // cut too: either means the file lacks what it should hold.
+    void checkWhole()
+    {
+        const int lastLine = m_file.records.empty() ? 1 : m_file.records.back().line;
+        for (const char* name : {"Vehicle", "Log", "CostCategories", "Costs"}) {
+            if (!sectionNamed(m_sections, name))
+                m_records.warn(0, lastLine,
+                               QStringLiteral("the backup has no \"## %1\" section: it seems cut")
+                                   .arg(QLatin1String(name)));
+        }
+        for (const CsvSection& section : m_sections) {
+            const bool read =
+                &section == sectionNamed(m_sections, "Log") || &section == sectionNamed(m_sections, "Costs");
+            for (const CsvRecord* row : section.rows) {
+                if (!read && m_file.seemsCut(*row, *section.header))
+                    m_records.warn(0, row->line, kSeemsCut);
+            }
+        }
     }
 
 private:
@@ -154,14 +184,19 @@ private:
             m_records.fillups.push_back(fillup);
     }
 
+    int costTable(const NamedColumns& columns, const CsvRecord& row) const
+    {
+        const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
+        return costCategory(kind.isEmpty() ? columns.item(row, "costtitle") : kind);
+    }
+
     void readCost(const NamedColumns& columns, const CsvRecord& row)
     {
         m_fields.startLine();
         CostRecord cost;
         cost.line = row.line;
         cost.description = columns.item(row, "costtitle");
-        const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
-        cost.category = costCategory(kind.isEmpty() ? cost.description : kind);
+        cost.category = costTable(columns, row);
         const QString notACost = whyNotACost(columns, row);
         if (!notACost.isEmpty()) {
             m_records.refuse(cost.category, row.line, notACost);
@@ -177,6 +212,7 @@ private:
             m_records.costs.push_back(cost);
     }
 
+    const CsvFile& m_file;
     const std::vector<CsvSection>& m_sections;
     SourceRecords& m_records;
     FieldReader m_fields;
@@ -189,12 +225,12 @@ SourceRecords readFuelio(const QString& fileName, const QByteArray& bytes)
 {
     SourceRecords records;
     records.file = fileName;
-    const QString text = decodeFileText(bytes);
-    const std::vector<CsvRecord> lines = readCsvRecords(text, guessSeparator(text));
-    const std::vector<CsvSection> sections = csvSections(lines);
-    FuelioReader reader(sections, guessDecimalMark(lines, u'.'), records);
+    const CsvFile file = readCsvFile(bytes);
+    const std::vector<CsvSection> sections = csvSections(file.records);
+    FuelioReader reader(file, sections, guessDecimalMark(file.records, u'.'), records);
     reader.readLog();
     reader.readCosts();
+    reader.checkWhole();
     return records;
 }
 

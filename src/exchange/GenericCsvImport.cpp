@@ -1,9 +1,8 @@
 #include "exchange/GenericCsvImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
-#include "exchange/CsvRecords.h"
 #include "exchange/ImportFields.h"
 
 namespace odova::exchange {
@@ -136,16 +135,21 @@ SourceRecords readGenericCsv(const ImportSource& source)
 {
     SourceRecords records;
     records.file = source.fileName;
-    const std::vector<CsvRecord> lines =
-        readCsvRecords(decodeFileText(source.bytes), source.layout.separator);
-    if (lines.empty())
+    const CsvFile file = readCsvFile(source.bytes, source.layout.separator);
+    if (file.records.empty())
         return records;
-    const CsvHeader header(lines.front().fields);
+    const CsvRecord& names = file.records.front();
+    const CsvHeader header(names.fields);
     records.units = header.units();
     records.startsGiven = header.has(CsvField::StartOdometer);
     GenericCsvReader reader(header, source, records);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        reader.read(lines[i]);
+    for (std::size_t i = 1; i < file.records.size(); ++i) {
+        const CsvRecord& record = file.records[i];
+        if (file.seemsCut(record, names))
+            records.refuse(tableOf(source), record.line, kSeemsCut);
+        else
+            reader.read(record);
+    }
     return records;
 }
 

@@ -307,6 +307,7 @@ void convertRecords(const SourceRecords& records, const Settings& settings, Date
 {
     const UnitConversion units(records.units, settings);
     converted.refused.insert(converted.refused.end(), records.refused.begin(), records.refused.end());
+    converted.warnings.insert(converted.warnings.end(), records.warnings.begin(), records.warnings.end());
     convertFillups(records, units, dates, converted);
     convertCosts(records, units, dates, converted);
 }

@@ -2,7 +2,7 @@
 
 #include "core/Categories.h"
 #include "core/Regional.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
 
 #include <QRegularExpression>
@@ -139,7 +139,7 @@ DateOrder regionalDateOrder()
 
 CsvLayout guessCsvLayout(const QByteArray& bytes)
 {
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     CsvLayout layout;
     layout.separator = guessSeparator(text);
     std::vector<CsvRecord> records = readCsvRecords(text, layout.separator, 1 + kSampleRows);
@@ -170,7 +170,7 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
     }
     if (byName != 0)
         return byName;
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     const std::vector<CsvRecord> records = readCsvRecords(text, guessSeparator(text), 1);
     const CsvHeader header(records.empty() ? QStringList() : records.front().fields);
     if (header.has(CsvField::Price) || header.has(CsvField::Quantity))

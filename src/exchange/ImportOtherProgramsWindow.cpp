@@ -163,7 +163,7 @@ void ImportOtherProgramsWindow::buildWidgets()
     layout->addWidget(buildLayoutBoxes());
     layout->addWidget(buddyLabel(QStringLiteral("Pre&view:"), previewGrid));
     layout->addWidget(previewGrid, 3);
-    layout->addWidget(buddyLabel(QStringLiteral("Refused &lines:"), m_refusedBox));
+    layout->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
     layout->addWidget(m_refusedBox, 2);
     layout->addWidget(buttons);
 }
@@ -385,17 +385,27 @@ QString ImportOtherProgramsWindow::previewCell(int row, int column) const
     return QString();
 }
 
-// Every line that gave no row, by file and line.
+// Every line that gave no row, and every loss a row comes with, by file and
+// line; a warning says so after its line number.
 QString ImportOtherProgramsWindow::refusedLinesText() const
 {
-    std::vector<RefusedLine> lines = m_converted.refused;
-    std::stable_sort(lines.begin(), lines.end(), [](const RefusedLine& a, const RefusedLine& b) {
-        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    struct Shown {
+        const LineNote* note;
+        bool warning;
+    };
+    std::vector<Shown> lines;
+    for (const LineNote& note : m_converted.refused)
+        lines.push_back({&note, false});
+    for (const LineNote& note : m_converted.warnings)
+        lines.push_back({&note, true});
+    std::stable_sort(lines.begin(), lines.end(), [](const Shown& a, const Shown& b) {
+        return a.note->file != b.note->file ? a.note->file < b.note->file : a.note->line < b.note->line;
     });
     QStringList texts;
-    for (const RefusedLine& line : lines)
-        texts << line.file + QStringLiteral(", line ") + QString::number(line.line) + QStringLiteral(": ") +
-                     line.reason;
+    for (const Shown& shown : lines)
+        texts << shown.note->file + QStringLiteral(", line ") + QString::number(shown.note->line) +
+                     (shown.warning ? QStringLiteral(" (warning): ") : QStringLiteral(": ")) +
+                     shown.note->reason;
     return texts.join(u'\n');
 }
 

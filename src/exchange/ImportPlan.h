@@ -19,12 +19,13 @@ namespace odova::exchange {
 // typed: dates in the data files' form, numbers as plain number text.
 using StoredRow = std::array<QString, CategoryTable::StoredColumns>;
 
-// A source line that gave no row, and why ("Line 12: no valid date").
-struct RefusedLine {
+// A source line that gave no row and why ("no valid date"), or one that
+// gave a row with a loss the user is told of before anything is written.
+struct LineNote {
     QString file; // the file's name without its folder
     int line = 0; // 1-based line of the source file
     QString reason;
-    int category = 0; // the table the line's row was meant for, 1 to 9
+    int category = 0; // the table the line's row was meant for, 1 to 9; 0 none
 };
 
 // A new row and the source line it came from.
@@ -40,7 +41,8 @@ struct CandidateRow {
 // Every row a set of files gives, per category 1 to 9 (index 0 unused).
 struct ConvertedImport {
     std::array<std::vector<CandidateRow>, category::Count + 1> rows;
-    std::vector<RefusedLine> refused;
+    std::vector<LineNote> refused;
+    std::vector<LineNote> warnings;
 };
 
 // One table's part of an import.
@@ -49,7 +51,7 @@ struct TablePlan {
 
     std::vector<StoredRow> rowsToAdd;
     int duplicatesSkipped = 0; // every stored cell the same as a row already there
-    std::vector<RefusedLine> refused;
+    std::vector<LineNote> refused;
     int existingRows = 0;   // rows the table holds before the import
     bool overLimit = false; // existingRows + rowsToAdd would pass 1998
 };

@@ -140,7 +140,7 @@ ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& exis
         plan.tables[std::size_t(category)] =
             tablePlan(category, converted.rows[std::size_t(category)], rows, today);
     }
-    for (const RefusedLine& line : converted.refused) {
+    for (const LineNote& line : converted.refused) {
         if (line.category >= 1 && line.category <= category::Count)
             plan.tables[std::size_t(line.category)].refused.push_back(line);
     }

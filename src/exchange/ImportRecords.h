@@ -55,11 +55,16 @@ struct SourceRecords {
     bool startsGiven = false; // the file has a start reading column
     std::vector<FillupRecord> fillups;
     std::vector<CostRecord> costs;
-    std::vector<RefusedLine> refused;
+    std::vector<LineNote> refused;
+    std::vector<LineNote> warnings;
 
     void refuse(int category, int line, const QString& reason)
     {
         refused.push_back({file, line, reason, category});
+    }
+    void warn(int category, int line, const QString& reason)
+    {
+        warnings.push_back({file, line, reason, category});
     }
 };
 

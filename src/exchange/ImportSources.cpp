@@ -1,6 +1,6 @@
 #include "exchange/ImportSources.h"
 
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/DrivvoImport.h"
 #include "exchange/FuelioImport.h"
 #include "exchange/GenericCsvImport.h"
@@ -30,7 +30,7 @@ SourceRecords recordsOf(const ImportSource& source)
 // Fuelio backup, one without the blank ("##Refuelling") a Drivvo export.
 SourceFormat detectSourceFormat(const QByteArray& bytes)
 {
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     for (QStringView line : qTokenize(text, u'\n')) {
         line = line.trimmed();
         if (line.startsWith(u'"'))

@@ -1,3 +1,4 @@
+#include "ImportFixtures.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
 #include "core/Settings.h"
@@ -9,6 +10,10 @@
 
 using namespace odova;
 using namespace odova::exchange;
+using test::cutAfter;
+using test::FuelioBackup;
+
+Q_DECLARE_METATYPE(odova::exchange::SourceFormat)
 
 namespace {
 
@@ -36,6 +41,13 @@ ImportSource csvSource(const QByteArray& bytes, int category)
 ConvertedImport convertCsv(const QByteArray& bytes, int category, const Settings& settings)
 {
     return convertSources({csvSource(bytes, category)}, settings);
+}
+
+ImportSource sourceOf(SourceFormat format, const QByteArray& bytes)
+{
+    ImportSource source = csvSource(bytes, 1);
+    source.format = format;
+    return source;
 }
 
 QStringList cellsOf(const StoredRow& row)
@@ -68,10 +80,10 @@ StoredRow storedRow(const QStringList& cells)
 }
 
 // "line: reason" of each refused line.
-QStringList refusedOf(const std::vector<RefusedLine>& lines)
+QStringList refusedOf(const std::vector<LineNote>& lines)
 {
     QStringList refused;
-    for (const RefusedLine& line : lines)
+    for (const LineNote& line : lines)
         refused << QString::number(line.line) + QStringLiteral(": ") + line.reason;
     return refused;
 }
@@ -167,6 +179,82 @@ private slots:
         const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
         QCOMPARE(rowsOf(converted, 1), rows);
         QCOMPARE(refusedOf(converted.refused), refused);
+    }
+
+    // A file cut short: its last record, cut inside a row, a quoted item or
+    // a character, gives no row and is refused with its line, and the rows
+    // before it are whole; a backup cut short also lacks its later sections.
+    void cutFiles_data()
+    {
+        QTest::addColumn<SourceFormat>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("warnings");
+        const QByteArray csv = "Date,Odometer,Liters,Cost,Notes\r\n2024-03-01,10000,40,60,Caf\xC3\xA9\r\n"
+                               "2024-03-20,10800,40,60,\"half, then \xC5\x81\xC3\xB3"
+                               "d\xC5\xBA\"";
+        const Rows first{{"3/1/2024", "10000", "10000", "60", "1.5", "Caf\u00e9"}};
+        const QStringList cut{"3: the file seems cut here"};
+        QTest::newRow("CSV whole, no line break at its end")
+            << SourceFormat::Csv << csv
+            << (first + Rows{{"3/20/2024", "10000", "10800", "60", "1.5", "half, then \u0141\u00f3d\u017a"}})
+            << QStringList() << QStringList();
+        QTest::newRow("CSV cut in a row")
+            << SourceFormat::Csv << cutAfter(csv, "2024-03-20,108") << first << cut << QStringList();
+        QTest::newRow("CSV cut in a quoted note")
+            << SourceFormat::Csv << cutAfter(csv, "\"half") << first << cut << QStringList();
+        QTest::newRow("CSV cut in a character")
+            << SourceFormat::Csv << cutAfter(csv, "then \xC5") << first << cut << QStringList();
+
+        const QByteArray fuelio = FuelioBackup()
+                                      .fillup({.date = "2024-03-20 08:00",
+                                               .odo = "10800",
+                                               .fuel = "40",
+                                               .price = "60",
+                                               .volumePrice = "1.5"})
+                                      .fillup({.date = "2024-03-01 08:00",
+                                               .odo = "10000",
+                                               .fuel = "40",
+                                               .price = "60",
+                                               .volumePrice = "1.5",
+                                               .notes = "Caf\u00e9"})
+                                      .cost({.title = "Oil", .date = "2024-03-05 10:00", .cost = "90"})
+                                      .bytes();
+        QTest::newRow("Fuelio cut in its log")
+            << SourceFormat::Fuelio << cutAfter(fuelio, "\"2024-03-01 08:00\",\"100")
+            << Rows{{"3/20/2024", "10800", "10800", "60", "1.5", ""}}
+            << QStringList{"7: the file seems cut here"}
+            << QStringList{"7: the backup has no \"## CostCategories\" section: it seems cut",
+                           "7: the backup has no \"## Costs\" section: it seems cut"};
+        QTest::newRow("Fuelio cut in its last cost")
+            << SourceFormat::Fuelio << cutAfter(fuelio, "\"Oil\",\"2024-03-05")
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", "Caf\u00e9"},
+                    {"3/20/2024", "10000", "10800", "60", "1.5", ""}}
+            << QStringList{"21: the file seems cut here"} << QStringList();
+
+        const QByteArray drivvo =
+            "##Refuelling\r\n" +
+            test::quotedLine(
+                {"Odometer (km)", "Date", "Fuel", "Price / L", "Total cost", "Volume", "Tank filled up?"}) +
+            test::quotedLine({"10000", "2024-03-01 08:00", "", "1.5", "60", "40", "Yes"}) +
+            test::quotedLine({"10800", "2024-03-20 08:00", "", "1.5", "60", "40", "Yes"});
+        QTest::newRow("Drivvo cut in a row")
+            << SourceFormat::Drivvo << cutAfter(drivvo, "\"10800\",\"2024-03-20 08:00\",\"\",\"1.5")
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}
+            << QStringList{"4: the file seems cut here"} << QStringList();
+    }
+    void cutFiles()
+    {
+        QFETCH(SourceFormat, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, warnings);
+        const ConvertedImport converted = convertSources({sourceOf(format, bytes)}, vehicle("Mile", true));
+        QCOMPARE(rowsOf(converted, 1), rows);
+        QCOMPARE(refusedOf(converted.refused), refused);
+        QCOMPARE(refusedOf(converted.warnings), warnings);
     }
 
     // Readings and fuel in the file's declared units, into the vehicle's.

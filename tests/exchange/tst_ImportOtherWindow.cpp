@@ -1,3 +1,4 @@
+#include "ImportFixtures.h"
 #include "core/AlertColours.h"
 #include "core/MessageService.h"
 #include "core/ui/PanelLook.h"
@@ -178,6 +179,40 @@ private slots:
         // What was written is now in the table: nothing is left to add.
         QCOMPARE(cell(&window, "PreviewGrid", 1, 2), QString("0"));
         QVERIFY(!button(&window, "ImportButton")->isEnabled());
+    }
+
+    // A backup cut inside its log: the cut line and the missing sections are
+    // listed, and only the whole fill-up is written.
+    void cutBackupListedAndLeftOut()
+    {
+        test::MainWindowFixture fixture(1);
+        const QByteArray backup = test::FuelioBackup()
+                                      .vehicle("1", "1", "yyyy-MM-dd")
+                                      .fillup({.date = "2024-03-20 08:00",
+                                               .odo = "12800",
+                                               .fuel = "10",
+                                               .price = "40",
+                                               .volumePrice = "4"})
+                                      .fillup({.date = "2024-03-01 08:00",
+                                               .odo = "12400",
+                                               .fuel = "10",
+                                               .price = "40",
+                                               .volumePrice = "4"})
+                                      .bytes();
+        fixture.dir.write("backup.csv", test::cutAfter(backup, "\"2024-03-01 08:00\",\"124"));
+        ChosenFiles chosen({fixture.dir.filePath("backup.csv")});
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.addFilesPressed();
+        QCOMPARE(
+            child<QPlainTextEdit>(&window, "RefusedLinesBox")->toPlainText(),
+            QString("backup.csv, line 7: the file seems cut here\n"
+                    "backup.csv, line 7 (warning): the backup has no \"## CostCategories\" section: it "
+                    "seems cut\n"
+                    "backup.csv, line 7 (warning): the backup has no \"## Costs\" section: it seems cut"));
+        window.importPressed();
+        QCOMPARE(fixture.dir.read("CAR.V-1"),
+                 QByteArray("\"12800\",\"\",\"\"\r\n"
+                            "\"3/20/2024\",\"12800\",\"12800\",\"40\",\"4\",\"\"\r\n"));
     }
 
     void overLimitRefused()

@@ -382,10 +382,10 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("bad date") << 1 << QByteArray("31/31/2024,100") << "no valid date \"31/31/2024\"";
-        QTest::newRow("no odometer") << 1 << QByteArray("5/3/2024,") << "no odometer";
+        QTest::newRow("bad date") << 1 << QByteArray("31/31/2024,100,") << "no valid date \"31/31/2024\"";
+        QTest::newRow("no odometer") << 1 << QByteArray("5/3/2024,,") << "no odometer";
         QTest::newRow("bad cost") << 8 << QByteArray("5/3/2024,,12x") << "no valid cost \"12x\"";
-        QTest::newRow("no date") << 2 << QByteArray(",100") << "no date";
+        QTest::newRow("no date") << 2 << QByteArray(",100,") << "no date";
         QTest::newRow("alert due at nothing") << 9 << QByteArray(",,Tyres") << "no due date or due odometer";
     }
     void csvRefusedLines()
@@ -397,7 +397,7 @@ private slots:
         const SourceRecords records =
             readGenericCsv(csvSource(bytes, category, {u',', DateOrder::DayMonthYear, u'.'}));
         QCOMPARE(records.refused.size(), std::size_t(1));
-        const RefusedLine& refused = records.refused.front();
+        const LineNote& refused = records.refused.front();
         QCOMPARE(refused.file, QStringLiteral("cars.csv"));
         QCOMPARE(refused.line, 4);
         QCOMPARE(refused.reason, reason);
