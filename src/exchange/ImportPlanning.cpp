@@ -8,6 +8,8 @@
 
 #include <QSet>
 #include <cstring>
+#include <optional>
+#include <set>
 
 namespace odova::exchange {
 
@@ -109,6 +111,38 @@ private:
     QSet<QString> m_keysWithoutStart;
 };
 
+// The end readings of a Fuel table's rows so far. A fill-up whose start the
+// import derives starts at the latest of them below its own end when that
+// is later than the fill-up before it in its file: rows appended after the
+// table's last one go on from it, and no row spans a fill-up it does not
+// hold. With neither, it starts at its own end.
+class EndReadings {
+public:
+    void add(const StoredRow& row)
+    {
+        if (isNumber(row[kEnd]))
+            m_ends.insert(leadingNumber(row[kEnd]));
+    }
+    StoredRow joined(StoredRow row) const
+    {
+        if (!isNumber(row[kEnd]))
+            return row;
+        const double end = leadingNumber(row[kEnd]);
+        std::optional<double> start =
+            isNumber(row[kStart]) ? std::optional(leadingNumber(row[kStart])) : std::nullopt;
+        const auto below = m_ends.lower_bound(end);
+        if (below != m_ends.begin() && (!start || *std::prev(below) > *start))
+            start = *std::prev(below);
+        row[kStart] = plainNumber(start.value_or(end));
+        return row;
+    }
+
+private:
+    static constexpr std::size_t kStart = 1;
+    static constexpr std::size_t kEnd = 2;
+    std::set<double> m_ends;
+};
+
 TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
                     const std::vector<StoredRow>& existing, QDate today)
 {
@@ -116,15 +150,21 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     table.existingRows = int(existing.size());
     table.rowsToAdd.reserve(candidates.size());
     KnownRows known(category, today);
-    for (const StoredRow& row : existing)
+    EndReadings ends;
+    for (const StoredRow& row : existing) {
         known.add(row);
+        ends.add(row);
+    }
     for (const CandidateRow& candidate : candidates) {
         if (known.contains(candidate)) {
             ++table.duplicatesSkipped;
             continue;
         }
-        known.add(candidate.cells);
-        table.rowsToAdd.push_back(candidate.cells);
+        const StoredRow cells = candidate.startDerived ? ends.joined(candidate.cells) : candidate.cells;
+        known.add(cells);
+        if (category == category::Fuel)
+            ends.add(cells);
+        table.rowsToAdd.push_back(cells);
     }
     table.overLimit = table.existingRows + qsizetype(table.rowsToAdd.size()) > TablePlan::MostRows;
     return table;

@@ -4,6 +4,7 @@
 #include "exchange/DrivvoImport.h"
 #include "exchange/FuelioImport.h"
 #include "exchange/GenericCsvImport.h"
+#include "exchange/ImportCells.h"
 #include "exchange/ImportConversion.h"
 
 #include <QStringTokenizer>

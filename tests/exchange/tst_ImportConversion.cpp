@@ -55,20 +55,18 @@ QStringList cellsOf(const StoredRow& row)
     return QStringList(row.begin(), row.end());
 }
 
-Rows rowsOf(const ConvertedImport& converted, int category)
-{
-    Rows rows;
-    for (const CandidateRow& row : converted.rows[std::size_t(category)])
-        rows << cellsOf(row.cells);
-    return rows;
-}
-
 Rows rowsOf(const std::vector<StoredRow>& stored)
 {
     Rows rows;
     for (const StoredRow& row : stored)
         rows << cellsOf(row);
     return rows;
+}
+
+// The rows a table of an empty vehicle would gain.
+Rows rowsOf(const ConvertedImport& converted, int category)
+{
+    return rowsOf(planImport(converted, ExistingRows(), kToday).tables[std::size_t(category)].rowsToAdd);
 }
 
 StoredRow storedRow(const QStringList& cells)
@@ -179,6 +177,61 @@ private slots:
         const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
         QCOMPARE(rowsOf(converted, 1), rows);
         QCOMPARE(refusedOf(converted.refused), refused);
+    }
+
+    // Where each new row's distance starts: after the table's last row, or
+    // the file's fill-up before, whichever is later; never across a
+    // fill-up the row does not hold (a missed one, a line that gave none).
+    void distances_data()
+    {
+        QTest::addColumn<Rows>("existing");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<Rows>("added");
+        const QByteArray header = "Date,Odometer,Liters,Cost,Missed\n";
+        const Rows table{{"1/5/2024", "12000", "12100", "30", "1.5", ""}};
+        QTest::newRow("appended after the table's last row")
+            << table << header + "2024-02-01,12400,20,30,\n2024-03-01,12700,20,30,\n"
+            << Rows{{"2/1/2024", "12100", "12400", "30", "1.5", ""},
+                    {"3/1/2024", "12400", "12700", "30", "1.5", ""}};
+        QTest::newRow("imported again: nothing")
+            << (table + Rows{{"2/1/2024", "12100", "12400", "30", "1.5", ""}})
+            << header + "2024-02-01,12400,20,30,\n"
+            << Rows{};
+        QTest::newRow("a table's row between two of the file's")
+            << Rows{{"1/20/2024", "12000", "12250", "15", "1.5", ""}}
+            << header + "2024-01-05,12100,20,30,\n2024-02-01,12400,20,30,\n"
+            << Rows{{"1/5/2024", "12100", "12100", "30", "1.5", ""},
+                    {"2/1/2024", "12250", "12400", "30", "1.5", ""}};
+        QTest::newRow("a missed fill-up is not joined to the table")
+            << table << header + "2024-02-01,12400,20,30,1\n"
+            << Rows{{"2/1/2024", "12400", "12400", "30", "1.5", ""}};
+        QTest::newRow("after a line that gave no fill-up, oldest first")
+            << Rows{}
+            << header + "2024-01-01,10000,20,30,\n2024-13-01,10500,20,30,\n2024-02-01,10800,20,30,\n"
+            << Rows{{"1/1/2024", "10000", "10000", "30", "1.5", ""},
+                    {"2/1/2024", "10800", "10800", "30", "1.5", ""}};
+        QTest::newRow("after a line that gave no fill-up, newest first")
+            << Rows{}
+            << header + "2024-02-01,10800,20,30,\n2024-13-01,10500,20,30,\n2024-01-01,10000,20,30,\n"
+            << Rows{{"1/1/2024", "10000", "10000", "30", "1.5", ""},
+                    {"2/1/2024", "10800", "10800", "30", "1.5", ""}};
+        QTest::newRow("a line that gave none after the newest")
+            << table << header + "2024-02-01,12400,20,30,\n2024-03-01,soon,20,30,\n"
+            << Rows{{"2/1/2024", "12100", "12400", "30", "1.5", ""}};
+    }
+    void distances()
+    {
+        QFETCH(Rows, existing);
+        QFETCH(QByteArray, csv);
+        QFETCH(Rows, added);
+        const ExistingRows rows = [&](int table) {
+            std::vector<StoredRow> stored;
+            for (const QStringList& cells : table == 1 ? existing : Rows())
+                stored.push_back(storedRow(cells));
+            return stored;
+        };
+        const ImportPlan plan = planImport(convertCsv(csv, 1, vehicle("Mile", true)), rows, kToday);
+        QCOMPARE(rowsOf(plan.tables[1].rowsToAdd), added);
     }
 
     // A file cut short: its last record, cut inside a row, a quoted item or

@@ -1,0 +1,180 @@
+#include "exchange/FuelConversion.h"
+
+#include "core/Categories.h"
+#include "core/FillupTotals.h"
+#include "exchange/ImportCells.h"
+#include "exchange/ImportFields.h"
+#include "exchange/UnitConversion.h"
+
+#include <QSet>
+#include <algorithm>
+#include <utility>
+
+namespace odova::exchange {
+
+namespace {
+
+// A fill-up's money and fuel in the vehicle's units: each of cost, price
+// and quantity that the file leaves out follows from the other two.
+struct FillupAmounts {
+    std::optional<double> cost;
+    std::optional<double> price;
+    std::optional<double> fuel;
+};
+
+FillupAmounts amountsOf(const FillupRecord& fillup, double volumeFactor)
+{
+    std::optional<double> cost = fillup.cost;
+    std::optional<double> quantity = fillup.quantity;
+    const std::optional<double> price = fillup.price;
+    if (!cost && quantity && price)
+        cost = *quantity * *price;
+    if (!quantity && cost && price && *price != 0)
+        quantity = *cost / *price;
+    FillupAmounts amounts{cost, std::nullopt, std::nullopt};
+    if (quantity)
+        amounts.fuel = *quantity * volumeFactor;
+    if (price)
+        amounts.price = *price / volumeFactor;
+    else if (cost && amounts.fuel && *amounts.fuel != 0)
+        amounts.price = *cost / *amounts.fuel;
+    return amounts;
+}
+
+// Partial fill-ups waiting for the full one that completes them.
+struct PendingPartials {
+    FillupTotals totals;
+    bool anyCost = false;
+    bool complete = true; // every one has both cost and fuel
+    bool brokenBefore = false;
+    QStringList notes;
+    std::vector<int> lines;
+
+    void add(const FillupRecord& fillup, const FillupAmounts& amounts, bool broken)
+    {
+        totals.add(amounts.cost.value_or(0), amounts.fuel.value_or(0));
+        anyCost = anyCost || amounts.cost;
+        complete = complete && amounts.cost && amounts.fuel;
+        brokenBefore = brokenBefore || broken;
+        notes << fillup.notes;
+        lines.push_back(fillup.line);
+    }
+};
+
+class FuelRows {
+public:
+    FuelRows(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+             ConvertedImport& converted)
+        : m_records(records), m_units(units), m_dates(dates), m_converted(converted)
+    {
+    }
+
+    // `broken`: a fill-up before this one is not counted.
+    void add(const FillupRecord& fillup, bool broken)
+    {
+        const FillupAmounts amounts = amountsOf(fillup, m_units.volumeFactor());
+        broken = broken || fillup.missedBefore;
+        if (fillup.partial) {
+            m_pending.add(fillup, amounts, broken);
+            return;
+        }
+        const double end = m_units.reading(fillup.odometer);
+        const bool derived = !m_records.startsGiven && !broken && !m_pending.brokenBefore;
+        std::optional<double> start = m_records.startsGiven ? m_units.reading(fillup.start) : m_previousEnd;
+        // An empty start counts as 0: the whole reading would show as the
+        // distance driven.
+        if (!m_records.startsGiven && !derived)
+            start = end;
+        const auto [cost, price] =
+            m_pending.lines.empty() ? std::pair(amounts.cost, amounts.price) : combined(fillup, amounts);
+        const QString notes = m_pending.lines.empty()
+                                  ? fillup.notes
+                                  : joinedTexts(QStringList(m_pending.notes) << fillup.notes);
+        CandidateRow row{{m_dates.text(fillup.date), numberCell(start), numberCell(end), numberCell(cost),
+                          numberCell(price), importedText(notes)},
+                         m_records.file,
+                         fillup.line,
+                         derived};
+        m_converted.rows[category::Fuel].push_back(std::move(row));
+        m_previousEnd = end;
+        m_pending = PendingPartials();
+    }
+
+    // Partial fill-ups left at the end have no row to go into.
+    void finish()
+    {
+        for (const int line : m_pending.lines)
+            m_converted.refused.push_back({m_records.file, line,
+                                           QStringLiteral("a partial fill-up with no full one after it"),
+                                           category::Fuel});
+    }
+
+private:
+    std::pair<std::optional<double>, std::optional<double>> combined(const FillupRecord& fillup,
+                                                                     const FillupAmounts& amounts)
+    {
+        PendingPartials all = m_pending;
+        all.add(fillup, amounts, false);
+        const std::optional<double> cost = all.anyCost ? std::optional(all.totals.cost) : std::nullopt;
+        return {cost, all.complete ? all.totals.pricePerUnit() : std::nullopt};
+    }
+
+    const SourceRecords& m_records;
+    const UnitConversion& m_units;
+    DateCells& m_dates;
+    ConvertedImport& m_converted;
+    std::optional<double> m_previousEnd;
+    PendingPartials m_pending;
+};
+
+// The fill-ups that come, in time, right after a line of the file that gave
+// none: whatever that line bought is not counted, so no distance reaches
+// back past it. Files list their fill-ups oldest first or newest first;
+// the one after the gap is the next line in the first case, the line before
+// it in the other.
+QSet<const FillupRecord*> afterGaps(const SourceRecords& records,
+                                    const std::vector<const FillupRecord*>& ordered)
+{
+    QSet<const FillupRecord*> after;
+    if (ordered.empty())
+        return after;
+    std::vector<const FillupRecord*> byLine(ordered);
+    std::sort(byLine.begin(), byLine.end(),
+              [](const FillupRecord* a, const FillupRecord* b) { return a->line < b->line; });
+    const auto chainIndex = [&](const FillupRecord* fillup) {
+        return std::find(ordered.begin(), ordered.end(), fillup) - ordered.begin();
+    };
+    const bool oldestFirst = chainIndex(byLine.front()) <= chainIndex(byLine.back());
+    for (const LineNote& gap : records.refused) {
+        if (gap.category != category::Fuel)
+            continue;
+        const auto next = std::lower_bound(byLine.begin(), byLine.end(), gap.line,
+                                           [](const FillupRecord* f, int line) { return f->line < line; });
+        if (oldestFirst && next != byLine.end())
+            after.insert(*next);
+        else if (!oldestFirst && next != byLine.begin())
+            after.insert(*std::prev(next));
+    }
+    return after;
+}
+
+} // namespace
+
+void convertFillups(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+                    ConvertedImport& converted)
+{
+    std::vector<const FillupRecord*> ordered;
+    for (const FillupRecord& fillup : records.fillups)
+        ordered.push_back(&fillup);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const FillupRecord* a, const FillupRecord* b) {
+        return a->date != b->date ? a->date < b->date : a->odometer < b->odometer;
+    });
+    const QSet<const FillupRecord*> broken = afterGaps(records, ordered);
+    converted.rows[category::Fuel].reserve(converted.rows[category::Fuel].size() + ordered.size());
+    FuelRows rows(records, units, dates, converted);
+    for (const FillupRecord* fillup : ordered)
+        rows.add(*fillup, broken.contains(fillup));
+    rows.finish();
+}
+
+} // namespace odova::exchange

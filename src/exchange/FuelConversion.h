@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exchange/ImportPlan.h"
+#include "exchange/ImportRecords.h"
+
+namespace odova::exchange {
+
+class DateCells;
+class UnitConversion;
+
+// Turns a file's fill-ups, in the order of their dates and readings, into
+// Fuel rows appended to `converted`:
+// - the start reading is the previous fill-up's end, left for the plan to
+//   join to the table (CandidateRow::startDerived), unless the file gives
+//   it; a fill-up after a missed one, or after a line of the file that
+//   gave no fill-up, starts at its own end: no distance is ever given to
+//   fuel that was not counted;
+// - partial fill-ups are combined into the next full one (costs summed,
+//   the price the total cost over the total fuel); a cost missing is
+//   quantity x price, a price missing cost / quantity. A partial fill-up
+//   with no full one after it is refused.
+void convertFillups(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
+                    ConvertedImport& converted);
+
+} // namespace odova::exchange
