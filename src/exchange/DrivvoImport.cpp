@@ -106,7 +106,7 @@ private:
     {
         FillupRecord fillup;
         fillup.line = row.line;
-        fillup.odometer = m_fields.number(itemAt(row, kOdometer), "odometer");
+        fillup.odometer = m_fields.reading(itemAt(row, kOdometer), "odometer");
         fillup.date = m_fields.date(itemAt(row, kDate), "date");
         fillup.price = m_fields.optionalNumber(itemAt(row, kPrice), "price");
         fillup.cost = m_fields.optionalNumber(itemAt(row, kFuelCost), "cost");
@@ -126,8 +126,7 @@ private:
         cost.line = row.line;
         cost.description = itemAt(row, kType);
         cost.category = service ? category::Maintenance : costCategory(cost.description);
-        const std::optional<double> reading = m_fields.optionalNumber(itemAt(row, kOdometer), "odometer");
-        cost.reading = reading && *reading > 0 ? reading : std::nullopt;
+        cost.reading = m_fields.reading(itemAt(row, kOdometer), "odometer");
         cost.date = m_fields.date(itemAt(row, kDate), "date");
         cost.cost = m_fields.optionalNumber(itemAt(row, kCost), "cost");
         if (service)

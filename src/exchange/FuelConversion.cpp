@@ -14,6 +14,9 @@ namespace odova::exchange {
 
 namespace {
 
+const QString kCarriedOn =
+    QStringLiteral("no odometer reading: its fuel and cost go into the next fill-up that has one");
+
 // A fill-up's money and fuel in the vehicle's units: each of cost, price
 // and quantity that the file leaves out follows from the other two.
 struct FillupAmounts {
@@ -48,7 +51,7 @@ struct PendingPartials {
     bool complete = true; // every one has both cost and fuel
     bool brokenBefore = false;
     QStringList notes;
-    std::vector<int> lines;
+    std::vector<const FillupRecord*> fillups;
 
     void add(const FillupRecord& fillup, const FillupAmounts& amounts, bool broken)
     {
@@ -57,7 +60,7 @@ struct PendingPartials {
         complete = complete && amounts.cost && amounts.fuel;
         brokenBefore = brokenBefore || broken;
         notes << fillup.notes;
-        lines.push_back(fillup.line);
+        fillups.push_back(&fillup);
     }
 };
 
@@ -74,11 +77,15 @@ public:
     {
         const FillupAmounts amounts = amountsOf(fillup, m_units.volumeFactor());
         broken = broken || fillup.missedBefore;
-        if (fillup.partial) {
+        // No distance ends at a missing reading: the fuel goes on to the
+        // next fill-up that has one, as a partial fill-up's does.
+        if (!fillup.odometer)
+            m_converted.warnings.push_back({m_records.file, fillup.line, kCarriedOn, category::Fuel});
+        if (fillup.partial || !fillup.odometer) {
             m_pending.add(fillup, amounts, broken);
             return;
         }
-        const double end = m_units.reading(fillup.odometer);
+        const double end = m_units.reading(*fillup.odometer);
         const bool derived = !m_records.startsGiven && !broken && !m_pending.brokenBefore;
         std::optional<double> start = m_records.startsGiven ? m_units.reading(fillup.start) : m_previousEnd;
         // An empty start counts as 0: the whole reading would show as the
@@ -86,8 +93,8 @@ public:
         if (!m_records.startsGiven && !derived)
             start = end;
         const auto [cost, price] =
-            m_pending.lines.empty() ? std::pair(amounts.cost, amounts.price) : combined(fillup, amounts);
-        const QString notes = m_pending.lines.empty()
+            m_pending.fillups.empty() ? std::pair(amounts.cost, amounts.price) : combined(fillup, amounts);
+        const QString notes = m_pending.fillups.empty()
                                   ? fillup.notes
                                   : joinedTexts(QStringList(m_pending.notes) << fillup.notes);
         CandidateRow row{{m_dates.text(fillup.date), numberCell(start), numberCell(end), numberCell(cost),
@@ -103,10 +110,12 @@ public:
     // Partial fill-ups left at the end have no row to go into.
     void finish()
     {
-        for (const int line : m_pending.lines)
-            m_converted.refused.push_back({m_records.file, line,
-                                           QStringLiteral("a partial fill-up with no full one after it"),
-                                           category::Fuel});
+        for (const FillupRecord* fillup : m_pending.fillups)
+            m_converted.refused.push_back(
+                {m_records.file, fillup->line,
+                 fillup->odometer ? QStringLiteral("a partial fill-up with no full one after it")
+                                  : QStringLiteral("no odometer reading, and no fill-up with one after it"),
+                 category::Fuel});
     }
 
 private:
@@ -167,7 +176,7 @@ void convertFillups(const SourceRecords& records, const UnitConversion& units, D
     for (const FillupRecord& fillup : records.fillups)
         ordered.push_back(&fillup);
     std::stable_sort(ordered.begin(), ordered.end(), [](const FillupRecord* a, const FillupRecord* b) {
-        return a->date != b->date ? a->date < b->date : a->odometer < b->odometer;
+        return a->date != b->date ? a->date < b->date : a->odometer.value_or(0) < b->odometer.value_or(0);
     });
     const QSet<const FillupRecord*> broken = afterGaps(records, ordered);
     converted.rows[category::Fuel].reserve(converted.rows[category::Fuel].size() + ordered.size());

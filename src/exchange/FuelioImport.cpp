@@ -170,7 +170,7 @@ private:
         FillupRecord fillup;
         fillup.line = row.line;
         fillup.date = m_fields.date(columns.item(row, "data"), "date");
-        fillup.odometer = m_fields.number(columns.item(row, "odo"), "odometer");
+        fillup.odometer = m_fields.reading(columns.item(row, "odo"), "odometer");
         fillup.quantity = given(m_fields.optionalNumber(columns.item(row, "fuel"), "fuel"));
         fillup.cost = given(m_fields.optionalNumber(columns.item(row, "price"), "cost"));
         fillup.price = given(m_fields.optionalNumber(columns.item(row, "volumeprice"), "price"));
@@ -203,7 +203,7 @@ private:
             return;
         }
         cost.date = m_fields.date(columns.item(row, "date"), "date");
-        cost.reading = given(m_fields.optionalNumber(columns.item(row, "odo"), "odometer"));
+        cost.reading = m_fields.reading(columns.item(row, "odo"), "odometer");
         cost.notes = columns.item(row, "notes");
         cost.cost = m_fields.optionalNumber(columns.item(row, "cost"), "cost");
         if (m_fields.failed())

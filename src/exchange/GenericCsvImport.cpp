@@ -61,7 +61,7 @@ private:
         FillupRecord fillup;
         fillup.line = record.line;
         fillup.date = m_fields.date(item(record, CsvField::Date), "date");
-        fillup.odometer = m_fields.number(item(record, CsvField::Odometer), "odometer");
+        fillup.odometer = m_fields.reading(item(record, CsvField::Odometer), "odometer");
         fillup.start = m_fields.optionalNumber(item(record, CsvField::StartOdometer), "start odometer");
         fillup.quantity = m_fields.optionalNumber(item(record, CsvField::Quantity), "quantity");
         fillup.cost = m_fields.optionalNumber(item(record, CsvField::Cost), "cost");
@@ -90,7 +90,7 @@ private:
         cost.category = m_category;
         cost.date = m_fields.date(item(record, CsvField::Date), "date");
         if (m_category == category::Maintenance || m_category == category::Repairs)
-            cost.reading = m_fields.optionalNumber(item(record, CsvField::Odometer), "odometer");
+            cost.reading = m_fields.reading(item(record, CsvField::Odometer), "odometer");
         cost.description = description(record);
         cost.mechanic = item(record, CsvField::Mechanic);
         cost.notes = item(record, CsvField::Notes);
@@ -106,7 +106,7 @@ private:
         alert.category = m_category;
         alert.date =
             m_fields.optionalDate(item(record, dueColumns ? CsvField::DueDate : CsvField::Date), "due date");
-        alert.reading = m_fields.optionalNumber(
+        alert.reading = m_fields.reading(
             item(record, dueColumns ? CsvField::DueOdometer : CsvField::Odometer), "due odometer");
         alert.description = description(record);
         if (!m_fields.failed() && !alert.date.isValid() && !alert.reading)

@@ -25,8 +25,8 @@ struct SourceUnits {
 struct FillupRecord {
     int line = 0;
     QDate date;
-    double odometer = 0;
-    std::optional<double> start; // only when the file gives the start readings
+    std::optional<double> odometer; // none when the file gives no reading
+    std::optional<double> start;    // only when the file gives the start readings
     std::optional<double> quantity;
     std::optional<double> cost;
     std::optional<double> price; // per unit of quantity

@@ -14,6 +14,7 @@ using test::cutAfter;
 using test::FuelioBackup;
 
 Q_DECLARE_METATYPE(odova::exchange::SourceFormat)
+Q_DECLARE_METATYPE(odova::exchange::CsvLayout)
 
 namespace {
 
@@ -177,6 +178,61 @@ private slots:
         const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
         QCOMPARE(rowsOf(converted, 1), rows);
         QCOMPARE(refusedOf(converted.refused), refused);
+    }
+
+    // A fill-up without a reading (LubeLogger writes 0 for one nobody
+    // typed): its fuel and cost go into the next fill-up that has one, as a
+    // partial fill-up's would, and the preview says so; none after it, the
+    // line is refused. LubeLogger's export in its US and German forms.
+    void missingReadings_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<CsvLayout>("layout");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("warnings");
+        const QString carried =
+            "no odometer reading: its fuel and cost go into the next fill-up that has one";
+        const Rows carriedRows{{"3/1/2024", "45210", "45210", "35", "3.5", ""},
+                               {"3/15/2024", "45210", "45530", "59.5", "3.5", "no odometer; tank full"}};
+        QTest::newRow("US form")
+            << QByteArray(
+                   "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\r\n"
+                   "3/1/2024,45210,10,35,0,True,False,,\r\n"
+                   "3/8/2024,0,7,24.5,0,True,False,no odometer,\r\n"
+                   "3/15/2024,45530,10,35,32,True,False,tank full,\r\n")
+            << CsvLayout{u',', DateOrder::MonthDayYear, u'.'} << carriedRows << QStringList()
+            << QStringList{"3: " + carried};
+        QTest::newRow("German form")
+            << QByteArray(
+                   "Date;Odometer;FuelConsumed;Cost;FuelEconomy;IsFillToFull;MissedFuelUp;Notes;Tags\r\n"
+                   "01.03.2024;45210;10;35,00;0;True;False;;\r\n"
+                   "08.03.2024;0;7;24,50;0;True;False;no odometer;\r\n"
+                   "15.03.2024;45530;10;35,00;32;True;False;tank full;\r\n")
+            << CsvLayout{u';', DateOrder::DayMonthYear, u','} << carriedRows << QStringList()
+            << QStringList{"3: " + carried};
+        QTest::newRow("none after it")
+            << QByteArray(
+                   "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\r\n"
+                   "3/1/2024,45210,10,35,0,True,False,,\r\n"
+                   "3/8/2024,,7,24.5,0,True,False,,\r\n")
+            << CsvLayout{u',', DateOrder::MonthDayYear, u'.'} << Rows{carriedRows[0]}
+            << QStringList{"3: no odometer reading, and no fill-up with one after it"}
+            << QStringList{"3: " + carried};
+    }
+    void missingReadings()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(CsvLayout, layout);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, warnings);
+        ImportSource source = csvSource(csv, 1);
+        source.layout = layout;
+        const ConvertedImport converted = convertSources({source}, vehicle("Mile", false));
+        QCOMPARE(rowsOf(converted, 1), rows);
+        QCOMPARE(refusedOf(converted.refused), refused);
+        QCOMPARE(refusedOf(converted.warnings), warnings);
     }
 
     // Where each new row's distance starts: after the table's last row, or

@@ -383,7 +383,7 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
         QTest::newRow("bad date") << 1 << QByteArray("31/31/2024,100,") << "no valid date \"31/31/2024\"";
-        QTest::newRow("no odometer") << 1 << QByteArray("5/3/2024,,") << "no odometer";
+        QTest::newRow("bad odometer") << 1 << QByteArray("5/3/2024,12x,") << "no valid odometer \"12x\"";
         QTest::newRow("bad cost") << 8 << QByteArray("5/3/2024,,12x") << "no valid cost \"12x\"";
         QTest::newRow("no date") << 2 << QByteArray(",100,") << "no date";
         QTest::newRow("alert due at nothing") << 9 << QByteArray(",,Tyres") << "no due date or due odometer";
