@@ -2,6 +2,7 @@
 
 #include "core/Categories.h"
 #include "core/FillupTotals.h"
+#include "core/Numbers.h"
 #include "exchange/ImportCells.h"
 #include "exchange/ImportFields.h"
 #include "exchange/UnitConversion.h"
@@ -18,7 +19,8 @@ const QString kCarriedOn =
     QStringLiteral("no odometer reading: its fuel and cost go into the next fill-up that has one");
 
 // A fill-up's money and fuel in the vehicle's units: each of cost, price
-// and quantity that the file leaves out follows from the other two.
+// and quantity that the file leaves out follows from the other two. A cost
+// of 0 is one nobody typed.
 struct FillupAmounts {
     std::optional<double> cost;
     std::optional<double> price;
@@ -27,7 +29,7 @@ struct FillupAmounts {
 
 FillupAmounts amountsOf(const FillupRecord& fillup, double volumeFactor)
 {
-    std::optional<double> cost = fillup.cost;
+    std::optional<double> cost = fillup.cost && *fillup.cost != 0 ? fillup.cost : std::nullopt;
     std::optional<double> quantity = fillup.quantity;
     const std::optional<double> price = fillup.price;
     if (!cost && quantity && price)
@@ -77,6 +79,14 @@ public:
     {
         const FillupAmounts amounts = amountsOf(fillup, m_units.volumeFactor());
         broken = broken || fillup.missedBefore;
+        // The Fuel table keeps a fill-up's cost and price, its fuel their ratio.
+        if (fillup.quantity && *fillup.quantity != 0 && !amounts.cost)
+            m_converted.warnings.push_back(
+                {m_records.file, fillup.line,
+                 QStringLiteral(
+                     "a quantity (%1) without a cost: the Fuel table keeps no quantity without one")
+                     .arg(plainNumber(*fillup.quantity)),
+                 category::Fuel});
         // No distance ends at a missing reading: the fuel goes on to the
         // next fill-up that has one, as a partial fill-up's does.
         if (!fillup.odometer)

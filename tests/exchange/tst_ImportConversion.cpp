@@ -132,52 +132,63 @@ private slots:
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("warnings");
         const QByteArray header = "Date,Odometer,Liters,Cost,Price,Partial,Missed,Notes\n";
         QTest::newRow("in date order, start the previous end")
             << header + "2024-03-20,10800,,60,1.5,,,\n2024-03-01,10000,,68.25,1.5,,,first\n"
             << Rows{{"3/1/2024", "10000", "10000", "68.25", "1.5", "first"},
                     {"3/20/2024", "10000", "10800", "60", "1.5", ""}}
-            << QStringList();
+            << QStringList() << QStringList();
         QTest::newRow("partial fill-ups into the next full one")
             << header + "2024-03-01,10000,40,60,,,,\n2024-03-10,10500,20,32,,yes,,half\n2024-03-15,10700,,10,"
                         "2,1,,\n"
                         "2024-03-20,10800,40,60,,,,full\n"
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10000", "10800", "102", plainNumber(102.0 / 65), "half; full"}}
-            << QStringList();
+            << QStringList() << QStringList();
         QTest::newRow("a partial fill-up without its fuel: no price")
             << header + "2024-03-10,10500,,32,,yes,,\n2024-03-20,10800,40,60,,,,\n"
-            << Rows{{"3/20/2024", "10800", "10800", "92", "", ""}} << QStringList();
+            << Rows{{"3/20/2024", "10800", "10800", "92", "", ""}} << QStringList() << QStringList();
         QTest::newRow("missed fill-up: no distance")
             << header +
                    "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,,1,\n2024-03-30,11300,40,60,,,,\n"
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10800", "10800", "60", "1.5", ""},
                     {"3/30/2024", "10800", "11300", "60", "1.5", ""}}
-            << QStringList();
+            << QStringList() << QStringList();
         QTest::newRow("cost from quantity and price, price from cost and quantity")
             << header + "2024-03-01,10000,40,,1.5,,,\n2024-03-20,10800,40,62,,,,\n"
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10000", "10800", "62", "1.55", ""}}
-            << QStringList();
+            << QStringList() << QStringList();
         QTest::newRow("a partial fill-up left at the end")
             << header + "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,1,,\n"
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}
-            << QStringList{"3: a partial fill-up with no full one after it"};
+            << QStringList{"3: a partial fill-up with no full one after it"} << QStringList();
         QTest::newRow("starts given by the file")
             << QByteArray(
                    "Date,Odometer,Start Odometer,Cost\n2024-03-01,10000,9700,60\n2024-03-20,10800,,61\n")
             << Rows{{"3/1/2024", "9700", "10000", "60", "", ""}, {"3/20/2024", "", "10800", "61", "", ""}}
-            << QStringList();
+            << QStringList() << QStringList();
+        const QString noCost = "a quantity (40) without a cost: the Fuel table keeps no quantity without one";
+        QTest::newRow("a quantity without a cost: warned")
+            << header + "2024-03-01,10000,40,,,,,\n2024-03-20,10800,40,0,,,,\n"
+            << Rows{{"3/1/2024", "10000", "10000", "", "", ""}, {"3/20/2024", "10000", "10800", "", "", ""}}
+            << QStringList() << QStringList{"2: " + noCost, "3: " + noCost};
+        QTest::newRow("a cost of 0 with quantity and price: their product")
+            << header + "2024-03-01,10000,40,0,1.5,,,\n"
+            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}} << QStringList() << QStringList();
     }
     void fillups()
     {
         QFETCH(QByteArray, csv);
         QFETCH(Rows, rows);
         QFETCH(QStringList, refused);
+        QFETCH(QStringList, warnings);
         const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
         QCOMPARE(rowsOf(converted, 1), rows);
         QCOMPARE(refusedOf(converted.refused), refused);
+        QCOMPARE(refusedOf(converted.warnings), warnings);
     }
 
     // A fill-up without a reading (LubeLogger writes 0 for one nobody
