@@ -12,19 +12,6 @@ namespace odova::exchange {
 
 namespace {
 
-// Places of the items.
-constexpr int kOdometer = 0;
-constexpr int kDate = 1;
-constexpr int kPrice = 3;
-constexpr int kFuelCost = 4;
-constexpr int kVolume = 5;
-constexpr int kTankFilled = 6;
-constexpr int kFuelNotes = 27;
-constexpr int kCost = 2;
-constexpr int kType = 3;
-constexpr int kPlace = 4;
-constexpr int kCostNotes = 7;
-
 enum class Kind { Refuelling, Service, Expense, Other };
 
 Kind kindOf(const CsvSection& section)
@@ -39,9 +26,9 @@ Kind kindOf(const CsvSection& section)
     return Kind::Other;
 }
 
-QString itemAt(const CsvRecord& record, int place)
+CsvHeader headerOf(const CsvSection& section)
 {
-    return place < record.fields.size() ? record.fields[place] : QString();
+    return CsvHeader(section.header ? section.header->fields : QStringList());
 }
 
 class DrivvoReader {
@@ -54,27 +41,31 @@ public:
     void read(const CsvSection& section)
     {
         const Kind kind = kindOf(section);
-        for (const CsvRecord* row : section.rows) {
-            if (m_file.seemsCut(*row, *section.header))
-                refuseCut(*row, kind);
-        }
-        if (kind == Kind::Other)
-            return;
-        takeUnits(section, kind);
+        const CsvHeader header = headerOf(section);
+        takeUnits(header);
         for (const CsvRecord* row : section.rows) {
             m_fields.startLine();
             if (m_file.seemsCut(*row, *section.header))
-                continue;
-            if (kind == Kind::Refuelling)
-                readFillup(*row);
-            else
-                readCost(*row, kind == Kind::Service);
+                refuseCut(header, *row, kind);
+            else if (kind == Kind::Refuelling)
+                readFillup(header, *row);
+            else if (kind != Kind::Other)
+                readCost(header, *row, kind == Kind::Service);
         }
     }
 
 private:
+    void takeUnits(const CsvHeader& header)
+    {
+        SourceUnits& units = m_records.units;
+        if (units.distance == DistanceUnit::Native)
+            units.distance = header.units().distance;
+        if (units.volume == VolumeUnit::Native)
+            units.volume = header.units().volume;
+    }
+
     // A cut row of a section that gives no rows is only told of.
-    void refuseCut(const CsvRecord& row, Kind kind)
+    void refuseCut(const CsvHeader& header, const CsvRecord& row, Kind kind)
     {
         switch (kind) {
         case Kind::Refuelling:
@@ -84,54 +75,45 @@ private:
             m_records.refuse(category::Maintenance, row.line, kSeemsCut);
             break;
         case Kind::Expense:
-            m_records.refuse(costCategory(itemAt(row, kType)), row.line, kSeemsCut);
+            m_records.refuse(costCategory(header.item(row.fields, CsvField::Kind)), row.line, kSeemsCut);
             break;
         case Kind::Other:
             m_records.warn(0, row.line, kSeemsCut);
         }
     }
 
-    void takeUnits(const CsvSection& section, Kind kind)
+    void readFillup(const CsvHeader& header, const CsvRecord& row)
     {
-        if (!section.header)
-            return;
-        SourceUnits& units = m_records.units;
-        if (units.distance == DistanceUnit::Native)
-            units.distance = distanceUnitIn(itemAt(*section.header, kOdometer));
-        if (kind == Kind::Refuelling && units.volume == VolumeUnit::Native)
-            units.volume = volumeUnitIn(itemAt(*section.header, kPrice));
-    }
-
-    void readFillup(const CsvRecord& row)
-    {
+        const auto item = [&](CsvField field) { return header.item(row.fields, field); };
         FillupRecord fillup;
         fillup.line = row.line;
-        fillup.odometer = m_fields.reading(itemAt(row, kOdometer), "odometer");
-        fillup.date = m_fields.date(itemAt(row, kDate), "date");
-        fillup.price = m_fields.optionalNumber(itemAt(row, kPrice), "price");
-        fillup.cost = m_fields.optionalNumber(itemAt(row, kFuelCost), "cost");
-        fillup.quantity = m_fields.optionalNumber(itemAt(row, kVolume), "volume");
-        const QString filled = itemAt(row, kTankFilled);
+        fillup.odometer = m_fields.reading(item(CsvField::Odometer), "odometer");
+        fillup.date = m_fields.date(item(CsvField::Date), "date");
+        fillup.price = m_fields.optionalNumber(item(CsvField::Price), "price");
+        fillup.cost = m_fields.optionalNumber(item(CsvField::Cost), "cost");
+        fillup.quantity = m_fields.optionalNumber(item(CsvField::Quantity), "volume");
+        const QString filled = item(CsvField::FillToFull);
         fillup.partial = !filled.trimmed().isEmpty() && !isYesWord(filled);
-        fillup.notes = itemAt(row, kFuelNotes);
+        fillup.notes = item(CsvField::Notes);
         if (m_fields.failed())
             m_records.refuse(category::Fuel, row.line, m_fields.reason());
         else
             m_records.fillups.push_back(fillup);
     }
 
-    void readCost(const CsvRecord& row, bool service)
+    void readCost(const CsvHeader& header, const CsvRecord& row, bool service)
     {
+        const auto item = [&](CsvField field) { return header.item(row.fields, field); };
         CostRecord cost;
         cost.line = row.line;
-        cost.description = itemAt(row, kType);
+        cost.description = item(CsvField::Kind);
         cost.category = service ? category::Maintenance : costCategory(cost.description);
-        cost.reading = m_fields.reading(itemAt(row, kOdometer), "odometer");
-        cost.date = m_fields.date(itemAt(row, kDate), "date");
-        cost.cost = m_fields.optionalNumber(itemAt(row, kCost), "cost");
+        cost.reading = m_fields.reading(item(CsvField::Odometer), "odometer");
+        cost.date = m_fields.date(item(CsvField::Date), "date");
+        cost.cost = m_fields.optionalNumber(item(CsvField::Cost), "cost");
         if (service)
-            cost.mechanic = itemAt(row, kPlace);
-        cost.notes = itemAt(row, kCostNotes);
+            cost.mechanic = item(CsvField::Mechanic);
+        cost.notes = item(CsvField::Notes);
         if (m_fields.failed())
             m_records.refuse(cost.category, row.line, m_fields.reason());
         else
@@ -149,8 +131,9 @@ QStringList datesOf(const std::vector<CsvSection>& sections)
     for (const CsvSection& section : sections) {
         if (kindOf(section) == Kind::Other)
             continue;
+        const CsvHeader header = headerOf(section);
         for (const CsvRecord* row : section.rows)
-            dates << itemAt(*row, kDate);
+            dates << header.item(row->fields, CsvField::Date);
     }
     return dates;
 }

@@ -13,6 +13,29 @@ QByteArray sectionLine(const char* name)
     return quotedLine({QString::fromLatin1(name)});
 }
 
+// Each item in the column the header names; the first of equal names.
+QByteArray placedLine(const QStringList& header, const DrivvoRow& row)
+{
+    QStringList items(header.size());
+    for (auto item = row.begin(); item != row.end(); ++item) {
+        const qsizetype at = header.indexOf(item.key());
+        if (at < 0)
+            qFatal("no column %s", qPrintable(item.key()));
+        items[at] = item.value();
+    }
+    return quotedLine(items);
+}
+
+QByteArray drivvoSection(const char* line, const QStringList& header, const QList<DrivvoRow>& rows)
+{
+    if (rows.isEmpty())
+        return QByteArray();
+    QByteArray bytes = QByteArray(line) + "\r\n" + quotedLine(header);
+    for (const DrivvoRow& row : rows)
+        bytes += placedLine(header, row);
+    return bytes;
+}
+
 } // namespace
 
 QByteArray quotedLine(const QStringList& items, QChar separator)
@@ -87,6 +110,114 @@ QByteArray FuelioBackup::bytes() const
         bytes += quotedLine({c.title, c.date, c.odo, c.typeId, c.notes, c.cost, "0", "0", "0", c.remindOdo,
                              c.remindDate, c.isTemplate, "0", "0", c.isIncome, QString::number(++id)});
     return bytes;
+}
+
+DrivvoExport& DrivvoExport::refuelling(const DrivvoRow& row)
+{
+    m_refuellings << row;
+    return *this;
+}
+
+DrivvoExport& DrivvoExport::service(const DrivvoRow& row)
+{
+    m_services << row;
+    return *this;
+}
+
+DrivvoExport& DrivvoExport::expense(const DrivvoRow& row)
+{
+    m_expenses << row;
+    return *this;
+}
+
+QStringList DrivvoExport::refuellingHeader() const
+{
+    if (m_language == DrivvoLanguage::Russian)
+        return {"Одометр (км)",
+                "Дата",
+                "Топливо",
+                "Цена / л",
+                "Общая стоимость",
+                "Объем",
+                "Полный бак?",
+                "Второе топливо",
+                "Цена / л",
+                "Общая стоимость",
+                "Объем",
+                "Полный бак?",
+                "Третье топливо",
+                "Цена / л",
+                "Общая стоимость",
+                "Объем",
+                "Полный бак?",
+                "Средний расход",
+                "Расстояние",
+                "Цена за км",
+                "Тип зарядки",
+                "Время зарядки",
+                "Уровень",
+                "Азс",
+                "Водитель",
+                "Причина",
+                "Способ оплаты",
+                "Примечание",
+                "Пропущенная заправка",
+                "Автомобиль"};
+    return {"Odometer (km)",
+            "Date",
+            "Fuel",
+            "Price / L",
+            "Total cost",
+            "Volume",
+            "Tank filled up?",
+            "Second fuel",
+            "Price / L",
+            "Total cost",
+            "Volume",
+            "Tank filled up?",
+            "Third fuel",
+            "Price / L",
+            "Total cost",
+            "Volume",
+            "Tank filled up?",
+            "Average",
+            "Distance",
+            "Cost per km",
+            "Charging type",
+            "Charging time",
+            "Level",
+            "Gas station",
+            "Driver",
+            "Reason",
+            "Payment method",
+            "Notes",
+            "Missed refuelling",
+            "Vehicle"};
+}
+
+QStringList DrivvoExport::serviceHeader() const
+{
+    if (m_language == DrivvoLanguage::Russian)
+        return {"Одометр (км)", "Дата",     "Общая стоимость", "Тип услуги",
+                "Место",        "Водитель", "Способ оплаты",   "Примечание"};
+    return {"Odometer (km)", "Date",   "Total cost",     "Type of service",
+            "Place",         "Driver", "Payment method", "Notes"};
+}
+
+QStringList DrivvoExport::expenseHeader() const
+{
+    if (m_language == DrivvoLanguage::Russian)
+        return {"Одометр (км)", "Дата",    "Общая стоимость", "Тип расхода", "Место",
+                "Водитель",     "Причина", "Способ оплаты",   "Примечание"};
+    return {"Odometer (km)", "Date",           "Total cost", "Type of expense", "Place", "Driver",
+            "Reason",        "Payment method", "Notes"};
+}
+
+QByteArray DrivvoExport::bytes() const
+{
+    return drivvoSection("##Refuelling", refuellingHeader(), m_refuellings) +
+           drivvoSection("##Service", serviceHeader(), m_services) +
+           drivvoSection("##Expense", expenseHeader(), m_expenses);
 }
 
 } // namespace odova::test

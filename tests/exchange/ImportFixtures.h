@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -59,6 +60,33 @@ private:
     QList<FuelioFillup> m_fillups;
     QList<std::pair<QString, QString>> m_categories;
     QList<FuelioCost> m_costs;
+};
+
+// A Drivvo export: "##Refuelling", "##Service" and "##Expense", each with
+// its header row in the language of the app (English or Russian here) and
+// rows given by the names of that header's columns; Drivvo quotes every
+// item. The sections' columns differ: the expense section has a reason and
+// its payment method where the service section has its notes.
+enum class DrivvoLanguage { English, Russian };
+using DrivvoRow = QMap<QString, QString>; // column name to item
+class DrivvoExport {
+public:
+    explicit DrivvoExport(DrivvoLanguage language) : m_language(language) {}
+    DrivvoExport& refuelling(const DrivvoRow& row);
+    DrivvoExport& service(const DrivvoRow& row);
+    DrivvoExport& expense(const DrivvoRow& row);
+    QByteArray bytes() const;
+
+    // The header rows of the three sections.
+    QStringList refuellingHeader() const;
+    QStringList serviceHeader() const;
+    QStringList expenseHeader() const;
+
+private:
+    DrivvoLanguage m_language;
+    QList<DrivvoRow> m_refuellings;
+    QList<DrivvoRow> m_services;
+    QList<DrivvoRow> m_expenses;
 };
 
 } // namespace odova::test

@@ -11,10 +11,13 @@
 using namespace odova;
 using namespace odova::exchange;
 using test::cutAfter;
+using test::DrivvoExport;
+using test::DrivvoLanguage;
 using test::FuelioBackup;
 
 Q_DECLARE_METATYPE(odova::exchange::SourceFormat)
 Q_DECLARE_METATYPE(odova::exchange::CsvLayout)
+Q_DECLARE_METATYPE(odova::test::DrivvoLanguage)
 
 namespace {
 
@@ -478,6 +481,82 @@ private slots:
         QCOMPARE(rowsOf(converted, 4), (Rows{{"1/15/2024", "Policy; year 2", "400", "", "", ""}}));
         QCOMPARE(converted.rows[3].front().line, 7);
         QCOMPARE(converted.rows[3].front().file, QStringLiteral("backup.csv"));
+    }
+
+    // A Drivvo export read by each section's own header: the notes of every
+    // section are kept, never its payment method; the jobs of one visit
+    // are rows of their own.
+    void drivvoSections_data()
+    {
+        QTest::addColumn<DrivvoLanguage>("language");
+        QTest::addColumn<QStringList>("words"); // odometer, date, cost, notes, type, place, payment
+        QTest::addColumn<QStringList>("fuel");  // price, volume, full
+        QTest::addColumn<QStringList>("jobs");
+        QTest::addColumn<QString>("expenseType");
+        QTest::newRow("English") << DrivvoLanguage::English
+                                 << QStringList{"Odometer (km)",   "Date",  "Total cost",    "Notes",
+                                                "Type of service", "Place", "Payment method"}
+                                 << QStringList{"Price / L", "Volume", "Tank filled up?"}
+                                 << QStringList{"Oil change", "Oil filter", "Air filter"} << "Parking";
+        QTest::newRow("Russian") << DrivvoLanguage::Russian
+                                 << QStringList{"Одометр (км)", "Дата",  "Общая стоимость", "Примечание",
+                                                "Тип услуги",   "Место", "Способ оплаты"}
+                                 << QStringList{"Цена / л", "Объем", "Полный бак?"}
+                                 << QStringList{"Замена масла", "Масляный фильтр", "Воздушный фильтр"}
+                                 << "Парковка";
+    }
+    void drivvoSections()
+    {
+        QFETCH(DrivvoLanguage, language);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, fuel);
+        QFETCH(QStringList, jobs);
+        QFETCH(QString, expenseType);
+        const QString &odometer = words[0], &date = words[1], &cost = words[2], &notes = words[3],
+                      &serviceType = words[4], &place = words[5], &payment = words[6];
+        DrivvoExport drivvo(language);
+        drivvo.refuelling({{odometer, "10000"},
+                           {date, "2024-03-01 08:00:00"},
+                           {fuel[0], "1.5"},
+                           {cost, "60"},
+                           {fuel[1], "40"},
+                           {fuel[2], "Yes"},
+                           {payment, "Card"},
+                           {notes, "first"}});
+        drivvo.refuelling({{odometer, "10800"},
+                           {date, "2024-03-20 08:00:00"},
+                           {fuel[0], "1.5"},
+                           {cost, "60"},
+                           {fuel[1], "40"},
+                           {fuel[2], "Yes"},
+                           {payment, "Card"}});
+        for (int job = 0; job < jobs.size(); ++job)
+            drivvo.service({{odometer, "10500"},
+                            {date, "2024-03-10 09:00:00"},
+                            {cost, QString::number(10 + job)},
+                            {serviceType, jobs[job]},
+                            {place, "Garage"},
+                            {payment, "Cash"},
+                            {notes, job == 0 ? "5W-30" : ""}});
+        const QString expenseTypeColumn = drivvo.expenseHeader()[3];
+        drivvo.expense({{odometer, "10600"},
+                        {date, "2024-03-12 10:00:00"},
+                        {cost, "5"},
+                        {expenseTypeColumn, expenseType},
+                        {payment, "Card"},
+                        {notes, "two hours"}});
+        ImportSource source;
+        source.fileName = "drivvo.csv";
+        source.format = SourceFormat::Drivvo;
+        source.bytes = drivvo.bytes();
+        const ConvertedImport converted = convertSources({source}, vehicle("Mile", true));
+        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/1/2024", "10000", "10000", "60", "1.5", "first"},
+                                             {"3/20/2024", "10000", "10800", "60", "1.5", ""}}));
+        QCOMPARE(rowsOf(converted, 2), (Rows{{"3/10/2024", "10500", jobs[0], "Garage", "10", "5W-30"},
+                                             {"3/10/2024", "10500", jobs[1], "Garage", "11", ""},
+                                             {"3/10/2024", "10500", jobs[2], "Garage", "12", ""}}));
+        QCOMPARE(rowsOf(converted, 8), (Rows{{"3/12/2024", expenseType + "; two hours", "5", "", "", ""}}));
+        QVERIFY(converted.refused.empty());
     }
 
     // A Drivvo export of Portuguese headers into a miles vehicle.
