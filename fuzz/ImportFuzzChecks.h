@@ -89,7 +89,11 @@ inline void checkPlan(const ConvertedImport& converted)
                 "a table over 1998 rows is marked");
         refused += table.refused.size();
     }
-    require(refused == converted.refused.size(), "every refused line belongs to a table");
+    const std::size_t unplaced =
+        converted.leftPartials.size() - std::size_t(plan.partialsAdded + plan.partialsSkipped);
+    require(plan.partialsAdded <= PfcSheet::CompleteRow - 1, "partial fill-ups go to rows 1 to 7 only");
+    require(refused == converted.refused.size() + unplaced,
+            "every refused line belongs to a table, and so does every partial fill-up without room");
 
     const ImportPlan again = planImport(
         converted, [&](int category) { return plan.tables[std::size_t(category)].rowsToAdd; }, kImportToday);

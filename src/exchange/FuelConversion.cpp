@@ -53,7 +53,7 @@ struct PendingPartials {
     bool complete = true; // every one has both cost and fuel
     bool brokenBefore = false;
     QStringList notes;
-    std::vector<const FillupRecord*> fillups;
+    std::vector<std::pair<const FillupRecord*, FillupAmounts>> fillups;
 
     void add(const FillupRecord& fillup, const FillupAmounts& amounts, bool broken)
     {
@@ -62,7 +62,7 @@ struct PendingPartials {
         complete = complete && amounts.cost && amounts.fuel;
         brokenBefore = brokenBefore || broken;
         notes << fillup.notes;
-        fillups.push_back(&fillup);
+        fillups.emplace_back(&fillup, amounts);
     }
 };
 
@@ -117,15 +117,21 @@ public:
         m_pending = PendingPartials();
     }
 
-    // Partial fill-ups left at the end have no row to go into.
+    // Partial fill-ups left at the end have no row to go into: they wait in
+    // the partial fill-ups calculator for the full one, when they cost.
     void finish()
     {
-        for (const FillupRecord* fillup : m_pending.fillups)
-            m_converted.refused.push_back(
-                {m_records.file, fillup->line,
-                 fillup->odometer ? QStringLiteral("a partial fill-up with no full one after it")
-                                  : QStringLiteral("no odometer reading, and no fill-up with one after it"),
-                 category::Fuel});
+        for (const auto& [fillup, amounts] : m_pending.fillups) {
+            if (amounts.cost)
+                m_converted.leftPartials.push_back(
+                    {m_records.file, fillup->line, fillup->date, *amounts.cost, amounts.price});
+            else
+                m_converted.refused.push_back(
+                    {m_records.file, fillup->line,
+                     QStringLiteral("no full fill-up after it to go into, and no cost for the partial "
+                                    "fill-ups calculator"),
+                     category::Fuel});
+        }
     }
 
 private:

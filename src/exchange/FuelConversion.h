@@ -17,8 +17,10 @@ class UnitConversion;
 //   fuel that was not counted;
 // - partial fill-ups are combined into the next full one (costs summed,
 //   the price the total cost over the total fuel); a cost missing is
-//   quantity x price, a price missing cost / quantity. A partial fill-up
-//   with no full one after it is refused.
+//   quantity x price, a price missing cost / quantity; a fill-up without
+//   a reading is carried on as a partial one is. Those with no full one
+//   after them are left for the partial fill-ups calculator
+//   (ConvertedImport::leftPartials), or refused when they have no cost.
 void convertFillups(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
                     ConvertedImport& converted);
 

@@ -304,6 +304,7 @@ void ImportOtherProgramsWindow::readExistingRows()
         m_existing = [](int) { return std::vector<StoredRow>(); };
         ReportError(QStringLiteral("Error reading the vehicle's tables"), OdovaError::current(), 1);
     }
+    m_partials = existingPartials(m_state.settings, QDate::currentDate());
 }
 
 void ImportOtherProgramsWindow::recomputePreview()
@@ -311,7 +312,7 @@ void ImportOtherProgramsWindow::recomputePreview()
     try {
         Hourglass hourglass;
         m_converted = convertSources(m_sources, m_state.settings);
-        m_plan = planImport(m_converted, m_existing, QDate::currentDate());
+        m_plan = planImport(m_converted, m_existing, QDate::currentDate(), m_partials);
     } catch (...) {
         m_converted = ConvertedImport();
         m_plan = ImportPlan();
@@ -341,9 +342,15 @@ void ImportOtherProgramsWindow::importPressed()
     m_imported = true;
     if (m_link.updateAlertsButton)
         m_link.updateAlertsButton();
-    tellUser(QStringLiteral("Imported ") +
-             counted(result.rows, QStringLiteral("row"), QStringLiteral("rows")) + QStringLiteral(" into ") +
-             counted(result.tables, QStringLiteral("table"), QStringLiteral("tables")));
+    QString text =
+        QStringLiteral("Imported ") + counted(result.rows, QStringLiteral("row"), QStringLiteral("rows")) +
+        QStringLiteral(" into ") + counted(result.tables, QStringLiteral("table"), QStringLiteral("tables"));
+    if (result.partials > 0)
+        text +=
+            QStringLiteral(" and ") +
+            counted(result.partials, QStringLiteral("partial fill-up"), QStringLiteral("partial fill-ups")) +
+            QStringLiteral(" into the partial fill-ups calculator");
+    tellUser(text);
     // The rows just written are now duplicates: the preview shows nothing left to add.
     readExistingRows();
     recomputePreview();
@@ -378,7 +385,8 @@ QString ImportOtherProgramsWindow::previewCell(int row, int column) const
         return QString::number(table.rowsToAdd.size()) +
                (table.overLimit ? QStringLiteral(" (too many)") : QString());
     case Duplicates:
-        return QString::number(table.duplicatesSkipped);
+        return QString::number(table.duplicatesSkipped +
+                               (row == category::Fuel ? m_plan.partialsSkipped : 0));
     case Refused:
         return QString::number(table.refused.size());
     }
@@ -394,9 +402,11 @@ QString ImportOtherProgramsWindow::refusedLinesText() const
         bool warning;
     };
     std::vector<Shown> lines;
-    for (const LineNote& note : m_converted.refused)
-        lines.push_back({&note, false});
-    for (const LineNote& note : m_converted.warnings)
+    for (const TablePlan& table : m_plan.tables) {
+        for (const LineNote& note : table.refused)
+            lines.push_back({&note, false});
+    }
+    for (const LineNote& note : m_plan.warnings)
         lines.push_back({&note, true});
     std::stable_sort(lines.begin(), lines.end(), [](const Shown& a, const Shown& b) {
         return a.note->file != b.note->file ? a.note->file < b.note->file : a.note->line < b.note->line;

@@ -63,6 +63,7 @@ private:
     std::vector<ImportSource> m_sources;
     QStringList m_paths; // the files added, in full, so none is added twice
     ExistingRows m_existing;
+    PfcSheet m_partials; // the vehicle's partial fill-ups sheet
     ConvertedImport m_converted;
     ImportPlan m_plan;
     bool m_imported = false;

@@ -2,12 +2,14 @@
 
 #include "core/Categories.h"
 #include "core/CategoryTable.h"
+#include "tools/PfcRules.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace odova::exchange {
@@ -38,9 +40,21 @@ struct CandidateRow {
     bool startDerived = false;
 };
 
+// A partial fill-up with no full one after it in its file, for the
+// vehicle's partial fill-ups sheet: its cost and price per unit in the
+// vehicle's units.
+struct LeftPartial {
+    QString file;
+    int line = 0;
+    QDate date;
+    double cost = 0;
+    std::optional<double> price;
+};
+
 // Every row a set of files gives, per category 1 to 9 (index 0 unused).
 struct ConvertedImport {
     std::array<std::vector<CandidateRow>, category::Count + 1> rows;
+    std::vector<LeftPartial> leftPartials;
     std::vector<LineNote> refused;
     std::vector<LineNote> warnings;
 };
@@ -58,7 +72,14 @@ struct TablePlan {
 
 struct ImportPlan {
     std::array<TablePlan, category::Count + 1> tables; // index 1 to 9
-    bool empty() const;                                // no table gains a row
+    // The partial fill-ups sheet with the partial fill-ups left over put in
+    // its empty rows; unchanged when none was.
+    PfcSheet partials;
+    int partialsAdded = 0;
+    int partialsSkipped = 0;        // the sheet holds them already
+    std::vector<LineNote> warnings; // of the files and of the plan
+
+    bool empty() const; // no table gains a row, nor the sheet
     bool anyOverLimit() const;
 };
 

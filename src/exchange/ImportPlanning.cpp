@@ -2,6 +2,7 @@
 
 #include "core/Categories.h"
 #include "core/ColumnConfig.h"
+#include "core/FormatPattern.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
 #include "exchange/StoredColumns.h"
@@ -170,9 +171,55 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     return table;
 }
 
+bool isEmptyRow(const PfcSheet& sheet, int row)
+{
+    for (int column = 1; column <= PfcSheet::Columns; ++column) {
+        if (!sheet.cell(row, column).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A partial fill-up in a row of the sheet as the sheet shows a loaded one.
+void placePartial(const LeftPartial& partial, ImportPlan& plan)
+{
+    const QString date = shownDateText(partial.date);
+    const QString cost = formatPattern(partial.cost, QStringLiteral("#######.00"));
+    const QString price =
+        partial.price ? formatPattern(*partial.price, QStringLiteral("#######0.000")) : QString();
+    PfcSheet& sheet = plan.partials;
+    int free = 0;
+    for (int row = 1; row < PfcSheet::CompleteRow; ++row) {
+        if (sheet.cell(row, 1) == date && sheet.cell(row, 2) == cost && sheet.cell(row, 3) == price) {
+            ++plan.partialsSkipped;
+            return;
+        }
+        if (free == 0 && isEmptyRow(sheet, row))
+            free = row;
+    }
+    if (free == 0) {
+        plan.tables[category::Fuel].refused.push_back(
+            {partial.file, partial.line,
+             QStringLiteral("a partial fill-up with no full one after it, and no room left "
+                            "in the partial fill-ups calculator"),
+             category::Fuel});
+        return;
+    }
+    sheet.cell(free, 1) = date;
+    sheet.cell(free, 2) = cost;
+    sheet.cell(free, 3) = price;
+    ++plan.partialsAdded;
+    plan.warnings.push_back(
+        {partial.file, partial.line,
+         QStringLiteral("a partial fill-up with no full one after it: it goes to the partial "
+                        "fill-ups calculator"),
+         category::Fuel});
+}
+
 } // namespace
 
-ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today)
+ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today,
+                      const PfcSheet& partials)
 {
     ImportPlan plan;
     for (int category = 1; category <= category::Count; ++category) {
@@ -184,6 +231,10 @@ ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& exis
         if (line.category >= 1 && line.category <= category::Count)
             plan.tables[std::size_t(line.category)].refused.push_back(line);
     }
+    plan.partials = partials;
+    plan.warnings = converted.warnings;
+    for (const LeftPartial& partial : converted.leftPartials)
+        placePartial(partial, plan);
     return plan;
 }
 

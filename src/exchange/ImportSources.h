@@ -49,7 +49,10 @@ ConvertedImport convertSources(const std::vector<ImportSource>& sources, const S
 
 // Which converted rows each table gains: duplicates of a row already there
 // (or of an earlier new row) are skipped, a table that would pass 1998 rows
-// is marked over the limit.
-ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today);
+// is marked over the limit. Partial fill-ups left over go to the empty rows
+// of the vehicle's partial fill-ups sheet (rows 1 to 7), those it already
+// holds skipped; with no room left they are refused.
+ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today,
+                      const PfcSheet& partials = PfcSheet());
 
 } // namespace odova::exchange

@@ -11,6 +11,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
+#include "tools/PfcRules.h"
 
 #include <QDir>
 #include <QMap>
@@ -52,7 +53,8 @@ QMap<QString, QByteArray> directoryContents(const test::TempDataDir& dir)
     return contents;
 }
 
-// Four tables of CAR with a row each, and a plan adding one row to each.
+// Four tables of CAR with a row each, and a plan adding one row to each
+// and a partial fill-up to the partial fill-ups sheet.
 struct FourTables {
     FourTables()
     {
@@ -66,6 +68,10 @@ struct FourTables {
         plan.tables[9].rowsToAdd = {{"1/1/2030", "13000", "Belt", "", "", ""}};
         for (const int category : {1, 2, 3, 9})
             plan.tables[std::size_t(category)].existingRows = 1;
+        plan.partials.cell(1, 1) = "2/20/2024";
+        plan.partials.cell(1, 2) = "15.00";
+        plan.partials.cell(1, 3) = "1.500";
+        plan.partialsAdded = 1;
     }
     test::TempDataDir dir;
     ImportPlan plan;
@@ -151,6 +157,8 @@ private slots:
 
         QCOMPARE(result.rows, 6);
         QCOMPARE(result.tables, 5);
+        QCOMPARE(result.partials, 1);
+        QCOMPARE(LoadPfcData("CAR.PFC", kToday).sheet, tables.plan.partials);
         const QByteArray header = "\"12650\",\"13000\",\"1/1/2030\"\r\n";
         QCOMPARE(tables.dir.read("CAR.V-1"),
                  header + "\"1/5/2024\",12000,12100,30.5,\"3.05\",\"first\"\r\n"
@@ -201,6 +209,7 @@ private slots:
         QTest::newRow("first table") << 1 << "CAR.V-1";
         QTest::newRow("third table") << 3 << "CAR.V-3";
         QTest::newRow("last table") << 4 << "CAR.V-9";
+        QTest::newRow("partial fill-ups sheet") << 5 << "CAR.PFC";
     }
     void failedWriteLeavesEveryFile()
     {

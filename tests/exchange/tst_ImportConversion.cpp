@@ -164,10 +164,6 @@ private slots:
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
                     {"3/20/2024", "10000", "10800", "62", "1.55", ""}}
             << QStringList() << QStringList();
-        QTest::newRow("a partial fill-up left at the end")
-            << header + "2024-03-01,10000,40,60,,,,\n2024-03-20,10800,40,60,,1,,\n"
-            << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}
-            << QStringList{"3: a partial fill-up with no full one after it"} << QStringList();
         QTest::newRow("starts given by the file")
             << QByteArray(
                    "Date,Odometer,Start Odometer,Cost\n2024-03-01,10000,9700,60\n2024-03-20,10800,,61\n")
@@ -225,14 +221,16 @@ private slots:
                    "15.03.2024;45530;10;35,00;32;True;False;tank full;\r\n")
             << CsvLayout{u';', DateOrder::DayMonthYear, u','} << carriedRows << QStringList()
             << QStringList{"3: " + carried};
-        QTest::newRow("none after it")
+        QTest::newRow("none after it, nor a cost")
             << QByteArray(
                    "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\r\n"
                    "3/1/2024,45210,10,35,0,True,False,,\r\n"
-                   "3/8/2024,,7,24.5,0,True,False,,\r\n")
+                   "3/8/2024,,7,0,0,True,False,,\r\n")
             << CsvLayout{u',', DateOrder::MonthDayYear, u'.'} << Rows{carriedRows[0]}
-            << QStringList{"3: no odometer reading, and no fill-up with one after it"}
-            << QStringList{"3: " + carried};
+            << QStringList{"3: no full fill-up after it to go into, and no cost for the partial fill-ups "
+                           "calculator"}
+            << QStringList{"3: a quantity (7) without a cost: the Fuel table keeps no quantity without one",
+                           "3: " + carried};
     }
     void missingReadings()
     {
@@ -378,6 +376,55 @@ private slots:
         QCOMPARE(rowsOf(converted, 1), rows);
         QCOMPARE(refusedOf(converted.refused), refused);
         QCOMPARE(refusedOf(converted.warnings), warnings);
+    }
+
+    // Partial fill-ups with no full one after them go to the empty rows 1
+    // to 7 of the partial fill-ups calculator; one it holds already is not
+    // added again, one beyond its room is refused.
+    void trailingPartials_data()
+    {
+        QTest::addColumn<int>("filledRows"); // of the sheet before the import
+        QTest::addColumn<QByteArray>("partials");
+        QTest::addColumn<QStringList>("sheetRows");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<int>("skipped");
+        const QByteArray one = "2024-03-20,10800,10,15,,1\n";
+        const QByteArray two = one + "2024-03-25,10900,5,8,,1\n";
+        const QString placed = "3/20/2024 15.00 1.500";
+        QTest::newRow("an empty sheet") << 0 << one << QStringList{placed} << QStringList() << 0;
+        QTest::newRow("room for one of two")
+            << 6 << two << QStringList{placed}
+            << QStringList{"4: a partial fill-up with no full one after it, and no room left in the partial "
+                           "fill-ups calculator"}
+            << 0;
+        QTest::newRow("already in the sheet") << 0 << one + one << QStringList{placed} << QStringList() << 1;
+    }
+    void trailingPartials()
+    {
+        QFETCH(int, filledRows);
+        QFETCH(QByteArray, partials);
+        QFETCH(QStringList, sheetRows);
+        QFETCH(QStringList, refused);
+        QFETCH(int, skipped);
+        PfcSheet sheet;
+        for (int row = 1; row <= filledRows; ++row)
+            sheet.cell(row, 2) = QString::number(row) + ".00";
+        const QByteArray csv =
+            "Date,Odometer,Liters,Cost,Price,Partial\n2024-03-01,10000,40,60,,\n" + partials;
+        const ImportPlan plan =
+            planImport(convertCsv(csv, 1, vehicle("Mile", true)), ExistingRows(), kToday, sheet);
+        QStringList added;
+        for (int row = filledRows + 1; row < PfcSheet::CompleteRow; ++row) {
+            if (plan.partials.cell(row, 2).isEmpty())
+                continue;
+            added << plan.partials.cell(row, 1) + ' ' + plan.partials.cell(row, 2) + ' ' +
+                         plan.partials.cell(row, 3);
+        }
+        QCOMPARE(added, sheetRows);
+        QCOMPARE(plan.partialsAdded, int(sheetRows.size()));
+        QCOMPARE(refusedOf(plan.tables[1].refused), refused);
+        QCOMPARE(plan.partialsSkipped, skipped);
+        QCOMPARE(rowsOf(plan.tables[1].rowsToAdd), (Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}));
     }
 
     // Readings and fuel in the file's declared units, into the vehicle's.

@@ -7,6 +7,7 @@
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
+#include "tools/PfcRules.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -213,6 +214,30 @@ private slots:
         QCOMPARE(fixture.dir.read("CAR.V-1"),
                  QByteArray("\"12800\",\"\",\"\"\r\n"
                             "\"3/20/2024\",\"12800\",\"12800\",\"40\",\"4\",\"\"\r\n"));
+    }
+
+    // A partial fill-up left at the end of a file goes to the partial
+    // fill-ups calculator, where its window finds it; once there, it is not
+    // offered again.
+    void trailingPartialToTheCalculator()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.dir.write("fuel.csv", "Date,Odometer,Gallons,Cost,Partial\r\n"
+                                      "2024-02-01,12400,12,42.00,\r\n2024-02-10,12500,5,17.50,yes\r\n");
+        ChosenFiles chosen({fixture.dir.filePath("fuel.csv")});
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.addFilesPressed();
+        QVERIFY(child<QPlainTextEdit>(&window, "RefusedLinesBox")
+                    ->toPlainText()
+                    .startsWith("fuel.csv, line 3 (warning): a partial fill-up with no full one after it"));
+        window.importPressed();
+        QCOMPARE(fixture.responder.texts(),
+                 QStringList{"Imported 1 row into 1 table and 1 partial fill-up into the partial fill-ups "
+                             "calculator"});
+        const PfcSheet sheet = LoadPfcData("CAR.PFC", QDate(2024, 6, 1)).sheet;
+        QCOMPARE((QStringList{sheet.cell(1, 1), sheet.cell(1, 2), sheet.cell(1, 3)}),
+                 (QStringList{"2/10/2024", "17.50", "3.500"}));
+        QVERIFY(!button(&window, "ImportButton")->isEnabled());
     }
 
     void overLimitRefused()
