@@ -3,6 +3,7 @@
 #include "core/Categories.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvSections.h"
+#include "exchange/ImportCells.h"
 #include "exchange/ImportConversion.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportGuess.h"
@@ -202,14 +203,37 @@ private:
             m_records.refuse(cost.category, row.line, notACost);
             return;
         }
-        cost.date = m_fields.date(columns.item(row, "date"), "date");
         cost.reading = m_fields.reading(columns.item(row, "odo"), "odometer");
         cost.notes = columns.item(row, "notes");
         cost.cost = m_fields.optionalNumber(columns.item(row, "cost"), "cost");
-        if (m_fields.failed())
-            m_records.refuse(cost.category, row.line, m_fields.reason());
-        else
+        // A reminder is due at its own date or reading; with nothing paid it
+        // is no cost, and its own date may lie years ahead.
+        const CostRecord alert = reminderOf(columns, row, cost);
+        const bool reminds = alert.date.isValid() || alert.reading;
+        const bool paid = cost.cost && *cost.cost != 0;
+        if (paid || !reminds)
+            cost.date = m_fields.date(columns.item(row, "date"), "date");
+        if (m_fields.failed()) {
+            m_records.refuse(reminds ? category::Alerts : cost.category, row.line, m_fields.reason());
+            return;
+        }
+        if (paid || !reminds)
             m_records.costs.push_back(cost);
+        if (reminds)
+            m_records.costs.push_back(alert);
+    }
+
+    // The alert a cost's reminder sets (RemindDate, RemindOdo, 0 none); no
+    // due date nor reading when it sets none.
+    CostRecord reminderOf(const NamedColumns& columns, const CsvRecord& row, const CostRecord& cost)
+    {
+        CostRecord alert;
+        alert.line = row.line;
+        alert.category = category::Alerts;
+        alert.date = m_fields.optionalDate(columns.item(row, "reminddate"), "reminder date");
+        alert.reading = m_fields.reading(columns.item(row, "remindodo"), "reminder odometer");
+        alert.description = joinedTexts({cost.description, cost.notes});
+        return alert;
     }
 
     const CsvFile& m_file;

@@ -530,6 +530,37 @@ private slots:
         QCOMPARE(converted.rows[3].front().file, QStringLiteral("backup.csv"));
     }
 
+    // A Fuelio reminder is an alert due at its date and reading; it is a
+    // cost only when something was paid, and its own date (often years
+    // ahead) is no cost's date.
+    void fuelioReminders()
+    {
+        const QByteArray backup =
+            FuelioBackup()
+                .cost({.title = "MOT", .date = "2027-02-08 14:57", .cost = "0.0", .remindDate = "2024-07-19"})
+                .cost({.title = "Oil change",
+                       .date = "2024-03-01 10:00",
+                       .odo = "10000",
+                       .notes = "5W-30",
+                       .cost = "50",
+                       .remindOdo = "20000"})
+                .cost({.title = "Timing belt",
+                       .date = "2030-01-01 10:00",
+                       .cost = "0",
+                       .remindOdo = "90000",
+                       .remindDate = "2026-01-01"})
+                .cost({.title = "Parking", .date = "2024-03-02 10:00", .typeId = "5", .cost = "3"})
+                .bytes();
+        const ConvertedImport converted =
+            convertSources({sourceOf(SourceFormat::Fuelio, backup)}, vehicle("Mile", true));
+        QCOMPARE(rowsOf(converted, 9), (Rows{{"7/19/2024", "", "MOT", "", "", ""},
+                                             {"", "20000", "Oil change; 5W-30", "", "", ""},
+                                             {"1/1/2026", "90000", "Timing belt", "", "", ""}}));
+        QCOMPARE(rowsOf(converted, 2), (Rows{{"3/1/2024", "10000", "Oil change", "", "50", "5W-30"}}));
+        QCOMPARE(rowsOf(converted, 8), (Rows{{"3/2/2024", "Parking", "3", "", "", ""}}));
+        QVERIFY(converted.refused.empty());
+    }
+
     // A Drivvo export read by each section's own header: the notes of every
     // section are kept, never its payment method; the jobs of one visit
     // are rows of their own.
