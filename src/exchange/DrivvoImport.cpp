@@ -1,10 +1,10 @@
 #include "exchange/DrivvoImport.h"
 
 #include "core/Categories.h"
+#include "exchange/CostTypes.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
 #include "exchange/CsvSections.h"
-#include "exchange/ImportConversion.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportGuess.h"
 
@@ -24,6 +24,13 @@ Kind kindOf(const CsvSection& section)
     if (name == QLatin1String("expense"))
         return Kind::Expense;
     return Kind::Other;
+}
+
+// A service is maintenance unless its type names a repair.
+int serviceOrExpenseTable(const QString& type, bool service)
+{
+    const int byName = costCategory(type);
+    return service && byName != category::Repairs ? category::Maintenance : byName;
 }
 
 CsvHeader headerOf(const CsvSection& section)
@@ -72,10 +79,10 @@ private:
             m_records.refuse(category::Fuel, row.line, kSeemsCut);
             break;
         case Kind::Service:
-            m_records.refuse(category::Maintenance, row.line, kSeemsCut);
-            break;
         case Kind::Expense:
-            m_records.refuse(costCategory(header.item(row.fields, CsvField::Kind)), row.line, kSeemsCut);
+            m_records.refuse(
+                serviceOrExpenseTable(header.item(row.fields, CsvField::Kind), kind == Kind::Service),
+                row.line, kSeemsCut);
             break;
         case Kind::Other:
             m_records.warn(0, row.line, kSeemsCut);
@@ -107,7 +114,8 @@ private:
         CostRecord cost;
         cost.line = row.line;
         cost.description = item(CsvField::Kind);
-        cost.category = service ? category::Maintenance : costCategory(cost.description);
+        cost.kind = cost.description;
+        cost.category = serviceOrExpenseTable(cost.kind, service);
         cost.reading = m_fields.reading(item(CsvField::Odometer), "odometer");
         cost.date = m_fields.date(item(CsvField::Date), "date");
         cost.cost = m_fields.optionalNumber(item(CsvField::Cost), "cost");

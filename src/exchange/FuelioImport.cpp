@@ -1,10 +1,10 @@
 #include "exchange/FuelioImport.h"
 
 #include "core/Categories.h"
+#include "exchange/CostTypes.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvSections.h"
 #include "exchange/ImportCells.h"
-#include "exchange/ImportConversion.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportGuess.h"
 
@@ -185,10 +185,18 @@ private:
             m_records.fillups.push_back(fillup);
     }
 
+    // The type a cost is of: its category's name, else its own title.
+    QString costKind(const NamedColumns& columns, const CsvRecord& row) const
+    {
+        const QString name = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
+        return name.trimmed().isEmpty() ? columns.item(row, "costtitle") : name;
+    }
+
+    // Fuelio's own types by their numbers, the user's by their names.
     int costTable(const NamedColumns& columns, const CsvRecord& row) const
     {
-        const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
-        return costCategory(kind.isEmpty() ? columns.item(row, "costtitle") : kind);
+        const int builtIn = fuelioCostCategory(columns.item(row, "costtypeid").trimmed().toInt());
+        return builtIn != 0 ? builtIn : costCategory(costKind(columns, row));
     }
 
     void readCost(const NamedColumns& columns, const CsvRecord& row)
@@ -197,6 +205,7 @@ private:
         CostRecord cost;
         cost.line = row.line;
         cost.description = columns.item(row, "costtitle");
+        cost.kind = costKind(columns, row);
         cost.category = costTable(columns, row);
         const QString notACost = whyNotACost(columns, row);
         if (!notACost.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "exchange/ImportConversion.h"
 
 #include "core/Categories.h"
+#include "exchange/CsvFields.h"
 #include "exchange/FuelConversion.h"
 #include "exchange/ImportCells.h"
 #include "exchange/ImportFields.h"
@@ -17,17 +18,12 @@ namespace odova::exchange {
 
 namespace {
 
-constexpr int kInsurance = 4;
-constexpr int kLicense = 5;
-constexpr int kPurchase = 6;
-constexpr int kCleaning = 7;
-
-StoredRow costCells(const CostRecord& cost, const UnitConversion& units, DateCells& dates)
+StoredRow costCells(const CostRecord& cost, int table, const UnitConversion& units, DateCells& dates)
 {
     const QString date = dates.text(cost.date);
     const QString reading = numberCell(units.reading(cost.reading));
     const QString description = importedText(cost.description);
-    switch (cost.category) {
+    switch (table) {
     case category::Maintenance:
     case category::Repairs:
         return {date,
@@ -49,62 +45,65 @@ StoredRow costCells(const CostRecord& cost, const UnitConversion& units, DateCel
     }
 }
 
-void convertCosts(const SourceRecords& records, const UnitConversion& units, DateCells& dates,
-                  ConvertedImport& converted)
+// The table a cost goes to: the one the user chose for its type, else the
+// file's own; each type is listed once with its rows.
+int chosenTable(const CostRecord& cost, const CostTypeTables& chosen, ConvertedImport& converted)
 {
-    std::vector<const CostRecord*> ordered;
-    for (const CostRecord& cost : records.costs)
-        ordered.push_back(&cost);
-    // Alerts keep the file's order: not every one has a due date.
-    std::stable_sort(ordered.begin(), ordered.end(), [](const CostRecord* a, const CostRecord* b) {
-        const bool alertA = a->category == category::Alerts;
-        const bool alertB = b->category == category::Alerts;
-        return alertA || alertB ? alertA < alertB : a->date < b->date;
-    });
-    std::array<std::size_t, category::Count + 1> counts{};
-    for (const CostRecord* cost : ordered)
-        ++counts[std::size_t(cost->category)];
-    for (std::size_t table = 0; table < counts.size(); ++table)
-        converted.rows[table].reserve(converted.rows[table].size() + counts[table]);
-    for (const CostRecord* cost : ordered)
-        converted.rows[std::size_t(cost->category)].push_back(
-            {costCells(*cost, units, dates), records.file, cost->line});
+    if (cost.kind.trimmed().isEmpty())
+        return cost.category;
+    const QString key = costTypeKey(cost.kind);
+    const int table = chosen.value(key, cost.category);
+    const auto known = std::find_if(converted.costTypes.begin(), converted.costTypes.end(),
+                                    [&](const CostType& type) { return type.key == key; });
+    if (known != converted.costTypes.end())
+        ++known->rows;
+    else
+        converted.costTypes.push_back({key, cost.kind.trimmed(), cost.category, table, 1});
+    return table;
 }
 
-bool containsAny(const QString& name, std::initializer_list<const char*> words)
+struct TabledCost {
+    const CostRecord* cost;
+    int table;
+};
+
+void convertCosts(const SourceRecords& records, const UnitConversion& units, const CostTypeTables& chosen,
+                  DateCells& dates, ConvertedImport& converted)
 {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char* word) { return name.contains(QLatin1String(word)); });
+    std::vector<TabledCost> ordered;
+    for (const CostRecord& cost : records.costs)
+        ordered.push_back({&cost, chosenTable(cost, chosen, converted)});
+    // Alerts keep the file's order: not every one has a due date.
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TabledCost& a, const TabledCost& b) {
+        const bool alertA = a.table == category::Alerts;
+        const bool alertB = b.table == category::Alerts;
+        return alertA || alertB ? alertA < alertB : a.cost->date < b.cost->date;
+    });
+    std::array<std::size_t, category::Count + 1> counts{};
+    for (const TabledCost& cost : ordered)
+        ++counts[std::size_t(cost.table)];
+    for (std::size_t table = 0; table < counts.size(); ++table)
+        converted.rows[table].reserve(converted.rows[table].size() + counts[table]);
+    for (const TabledCost& cost : ordered)
+        converted.rows[std::size_t(cost.table)].push_back(
+            {costCells(*cost.cost, cost.table, units, dates), records.file, cost.cost->line});
 }
 
 } // namespace
 
-int costCategory(QStringView name)
+QString costTypeKey(QStringView kind)
 {
-    const QString folded = name.toString().toCaseFolded();
-    if (containsAny(folded, {"service", "maintenance"}))
-        return category::Maintenance;
-    if (containsAny(folded, {"repair"}))
-        return category::Repairs;
-    if (containsAny(folded, {"insurance"}))
-        return kInsurance;
-    if (containsAny(folded, {"registration", "tax", "licence", "license"}))
-        return kLicense;
-    if (containsAny(folded, {"wash", "clean"}))
-        return kCleaning;
-    if (containsAny(folded, {"purchase"}))
-        return kPurchase;
-    return category::LastExpense;
+    return foldedName(kind);
 }
 
-void convertRecords(const SourceRecords& records, const Settings& settings, DateCells& dates,
-                    ConvertedImport& converted)
+void convertRecords(const SourceRecords& records, const Settings& settings, const CostTypeTables& chosen,
+                    DateCells& dates, ConvertedImport& converted)
 {
     const UnitConversion units(records.units, settings);
     converted.refused.insert(converted.refused.end(), records.refused.begin(), records.refused.end());
     converted.warnings.insert(converted.warnings.end(), records.warnings.begin(), records.warnings.end());
     convertFillups(records, units, dates, converted);
-    convertCosts(records, units, dates, converted);
+    convertCosts(records, units, chosen, dates, converted);
 }
 
 } // namespace odova::exchange

@@ -15,11 +15,8 @@ namespace odova::exchange {
 
 class DateCells;
 
-// The table a cost of another program's category goes to, by the words of
-// the category's name, without case: service or maintenance Maint., repair
-// Repairs, insurance Insurance, registration, tax or licence License, wash
-// or clean Cleaning, purchase Purchase, anything else Misc.
-int costCategory(QStringView name);
+// The key a type of cost is chosen by (CostTypeTables): its name folded.
+QString costTypeKey(QStringView kind);
 
 // Turns a file's records into rows of the vehicle's tables, appended to
 // `converted`, and passes on the lines it refused and its warnings.
@@ -27,9 +24,11 @@ int costCategory(QStringView name);
 // - Readings and fuel are converted to the vehicle's units (entries 20 and
 //   81) when the file declares others; an hours vehicle's readings are
 //   taken as they are.
-// - The other rows go to their record's table in the order of their dates
-//   (alerts in the file's order); an expense's notes follow its description.
-void convertRecords(const SourceRecords& records, const Settings& settings, DateCells& dates,
-                    ConvertedImport& converted);
+// - The other rows go to the table chosen for their type of cost, else to
+//   their record's, in the order of their dates (alerts in the file's
+//   order); an expense's notes follow its description. Each type of cost
+//   is listed in `converted` with its tables and rows.
+void convertRecords(const SourceRecords& records, const Settings& settings, const CostTypeTables& chosen,
+                    DateCells& dates, ConvertedImport& converted);
 
 } // namespace odova::exchange

@@ -7,7 +7,9 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
+#include "exchange/CostTypesPanel.h"
 #include "exchange/ImportApply.h"
+#include "exchange/ImportWidgets.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -88,13 +90,6 @@ QPushButton* addButton(QDialogButtonBox* box, const QString& caption, const QStr
     return button;
 }
 
-QLabel* buddyLabel(const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 void ImportOtherProgramsWindow::setFileChooser(FileChooser chooser)
@@ -123,10 +118,9 @@ void ImportOtherProgramsWindow::buildWidgets()
     files.cellText = [this](int row, int column) { return fileCell(row, column); };
     files.editable = [](int, int) { return false; };
     m_fileModel = new UnboundGridModel(std::move(files), this);
-    m_fileGrid = addGrid(m_fileModel, QStringLiteral("FileGrid"),
-                         {QStringLiteral("File"), QStringLiteral("Format"), QStringLiteral("Date Order"),
-                          QStringLiteral("Decimal Mark"), QStringLiteral("Table")});
-    m_fileGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_fileGrid = importGrid(m_fileModel, QStringLiteral("FileGrid"),
+                            {QStringLiteral("File"), QStringLiteral("Format"), QStringLiteral("Date Order"),
+                             QStringLiteral("Decimal Mark"), QStringLiteral("Table")});
     connect(m_fileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportOtherProgramsWindow::showSelectedLayout);
 
@@ -134,10 +128,13 @@ void ImportOtherProgramsWindow::buildWidgets()
     preview.cellText = [this](int row, int column) { return previewCell(row, column); };
     preview.editable = [](int, int) { return false; };
     m_previewModel = new UnboundGridModel(std::move(preview), this);
-    QTableView* previewGrid = addGrid(m_previewModel, QStringLiteral("PreviewGrid"),
-                                      {QStringLiteral("Table"), QStringLiteral("Rows to Add"),
-                                       QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
+    QTableView* previewGrid =
+        importGrid(m_previewModel, QStringLiteral("PreviewGrid"),
+                   {QStringLiteral("Table"), QStringLiteral("Rows to Add"),
+                    QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
     m_previewModel->setShape(category::Count, Refused);
+    m_costTypes = new CostTypesPanel(m_state.settings);
+    connect(m_costTypes, &CostTypesPanel::changed, this, &ImportOtherProgramsWindow::recomputePreview);
 
     m_refusedBox = new QPlainTextEdit;
     m_refusedBox->setObjectName(QStringLiteral("RefusedLinesBox"));
@@ -161,8 +158,13 @@ void ImportOtherProgramsWindow::buildWidgets()
     layout->addWidget(buddyLabel(QStringLiteral("&Files:"), m_fileGrid));
     layout->addWidget(m_fileGrid, 2);
     layout->addWidget(buildLayoutBoxes());
-    layout->addWidget(buddyLabel(QStringLiteral("Pre&view:"), previewGrid));
-    layout->addWidget(previewGrid, 3);
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(buddyLabel(QStringLiteral("Pre&view:"), previewGrid));
+    previewColumn->addWidget(previewGrid, 1);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addLayout(previewColumn, 3);
+    previewRow->addWidget(m_costTypes, 2);
+    layout->addLayout(previewRow, 3);
     layout->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
     layout->addWidget(m_refusedBox, 2);
     layout->addWidget(buttons);
@@ -195,21 +197,6 @@ QWidget* ImportOtherProgramsWindow::buildLayoutBoxes()
     row->addWidget(m_tableBox);
     row->addStretch();
     return boxes;
-}
-
-QTableView* ImportOtherProgramsWindow::addGrid(UnboundGridModel* model, const QString& name,
-                                               const QStringList& headers)
-{
-    model->setShape(0, int(headers.size()));
-    model->setHeaders(headers);
-    auto* grid = new QTableView;
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
 }
 
 void ImportOtherProgramsWindow::addFilesPressed()
@@ -311,7 +298,7 @@ void ImportOtherProgramsWindow::recomputePreview()
 {
     try {
         Hourglass hourglass;
-        m_converted = convertSources(m_sources, m_state.settings);
+        m_converted = convertSources(m_sources, m_state.settings, m_costTypes->chosen());
         m_plan = planImport(m_converted, m_existing, QDate::currentDate(), m_partials);
     } catch (...) {
         m_converted = ConvertedImport();
@@ -319,6 +306,7 @@ void ImportOtherProgramsWindow::recomputePreview()
         ReportError(QStringLiteral("Error previewing the import"), OdovaError::current(), 1);
     }
     m_previewModel->refresh();
+    m_costTypes->showTypes(m_converted.costTypes);
     m_refusedBox->setPlainText(refusedLinesText());
     m_importButton->setEnabled(!m_plan.empty());
 }

@@ -21,6 +21,8 @@ class UnboundGridModel;
 
 namespace odova::exchange {
 
+class CostTypesPanel;
+
 // "Import from Other Programs": the files to import with their detected
 // format (and, for a CSV, the date order, decimal mark and table, as guessed
 // and confirmed), a preview per table of what an import would do, and the
@@ -47,7 +49,6 @@ public slots:
 private:
     void buildWidgets();
     QWidget* buildLayoutBoxes();
-    QTableView* addGrid(UnboundGridModel* model, const QString& name, const QStringList& headers);
     void addFile(const QString& path);
     int selectedFile() const;
     void showSelectedLayout();
@@ -74,6 +75,7 @@ private:
     QComboBox* m_dateOrderBox = nullptr;
     QComboBox* m_decimalMarkBox = nullptr;
     QComboBox* m_tableBox = nullptr;
+    CostTypesPanel* m_costTypes = nullptr;
     QPlainTextEdit* m_refusedBox = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_importButton = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -51,10 +52,23 @@ struct LeftPartial {
     std::optional<double> price;
 };
 
+// A type of cost the files name ("Insurance", "Техосмотр"), and the table
+// its rows go to.
+struct CostType {
+    QString key;       // costTypeKey of the name
+    QString name;      // as the first file names it
+    int fileTable = 0; // the one the import would choose
+    int table = 0;     // the one its rows go to
+    int rows = 0;
+};
+// The tables the user chose, by costTypeKey.
+using CostTypeTables = QHash<QString, int>;
+
 // Every row a set of files gives, per category 1 to 9 (index 0 unused).
 struct ConvertedImport {
     std::array<std::vector<CandidateRow>, category::Count + 1> rows;
     std::vector<LeftPartial> leftPartials;
+    std::vector<CostType> costTypes; // in the order the files name them
     std::vector<LineNote> refused;
     std::vector<LineNote> warnings;
 };

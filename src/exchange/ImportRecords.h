@@ -40,8 +40,9 @@ struct FillupRecord {
 // notes), an alert (due date, due reading, description).
 struct CostRecord {
     int line = 0;
-    int category = 0;
-    QDate date; // invalid: an alert without a due date
+    int category = 0; // the table the file's type of cost goes to unless the user chooses another
+    QString kind;     // that type as the file names it; empty when the file names none
+    QDate date;       // invalid: an alert without a due date
     std::optional<double> reading;
     QString description;
     QString mechanic;

@@ -45,12 +45,13 @@ SourceFormat detectSourceFormat(const QByteArray& bytes)
     return SourceFormat::Csv;
 }
 
-ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings)
+ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings,
+                               const CostTypeTables& chosen)
 {
     ConvertedImport converted;
     DateCells dates;
     for (const ImportSource& source : sources)
-        convertRecords(recordsOf(source), settings, dates, converted);
+        convertRecords(recordsOf(source), settings, chosen, dates, converted);
     return converted;
 }
 

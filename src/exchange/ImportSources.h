@@ -45,7 +45,10 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
 // Reads every source and turns its records into rows of the vehicle's
 // tables, in the program's units (entries 20 and 81 of the settings), dates
 // in the data files' form.
-ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings);
+// A type of cost goes to the table `chosen` names for it, else to the one
+// its file's words or numbers tell.
+ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings,
+                               const CostTypeTables& chosen = CostTypeTables());
 
 // Which converted rows each table gains: duplicates of a row already there
 // (or of an earlier new row) are skipped, a table that would pass 1998 rows

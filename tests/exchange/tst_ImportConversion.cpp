@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 #include "core/Regional.h"
 #include "core/Settings.h"
+#include "exchange/CostTypes.h"
 #include "exchange/ImportConversion.h"
 #include "exchange/ImportSources.h"
 #include "testsupport/TestRegistry.h"
@@ -98,29 +99,73 @@ class TestImportConversion : public QObject {
     Q_OBJECT
 private slots:
 
+    // The types of cost of Drivvo's and Fuelio's languages, to their tables.
     void costCategories_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("category");
         const QList<std::pair<const char*, int>> names{{"Service", 2},
-                                                       {"Maintenance", 2},
                                                        {"Annual SERVICE", 2},
+                                                       {"Oil change", 2},
+                                                       {"Tyres", 2},
                                                        {"Repair", 3},
                                                        {"Brake repairs", 3},
                                                        {"Insurance", 4},
                                                        {"Registration", 5},
                                                        {"Road tax", 5},
+                                                       {"MOT", 5},
                                                        {"Licence", 5},
-                                                       {"License", 5},
                                                        {"Purchase", 6},
                                                        {"Car wash", 7},
                                                        {"Cleaning", 7},
                                                        {"Parking", 8},
-                                                       {"Tolls", 8},
-                                                       {"Oil change", 8},
-                                                       {"", 8}};
+                                                       {"Motorway toll", 8},
+                                                       {"Tuning", 8},
+                                                       {"", 8},
+                                                       {"Versicherung", 4},
+                                                       {"Kfz-Steuer", 5},
+                                                       {"TÜV", 5},
+                                                       {"Autowäsche", 7},
+                                                       {"Inspektion", 2},
+                                                       {"Ölwechsel", 2},
+                                                       {"Reparatur", 3},
+                                                       {"Assurance", 4},
+                                                       {"Contrôle technique", 5},
+                                                       {"Lavage", 7},
+                                                       {"Vidange", 2},
+                                                       {"Réparation", 3},
+                                                       {"Péage", 8},
+                                                       {"Seguro", 4},
+                                                       {"ITV", 5},
+                                                       {"Lavado", 7},
+                                                       {"Cambio de aceite", 2},
+                                                       {"Reparación", 3},
+                                                       {"Assicurazione", 4},
+                                                       {"Bollo auto", 5},
+                                                       {"Revisione", 5},
+                                                       {"Lavaggio", 7},
+                                                       {"Tagliando", 2},
+                                                       {"Riparazione", 3},
+                                                       {"Seguro obrigatório", 4},
+                                                       {"IPVA", 5},
+                                                       {"Licenciamento", 5},
+                                                       {"Lavagem", 7},
+                                                       {"Troca de óleo", 2},
+                                                       {"Revisão", 2},
+                                                       {"Conserto", 3},
+                                                       {"Financiamento", 6},
+                                                       {"Страховка", 4},
+                                                       {"ОСАГО", 4},
+                                                       {"Техосмотр", 5},
+                                                       {"Транспортный налог", 5},
+                                                       {"Мойка", 7},
+                                                       {"Замена масла", 2},
+                                                       {"Техобслуживание", 2},
+                                                       {"Ремонт подвески", 3},
+                                                       {"Парковка", 8},
+                                                       {"Штраф", 8}};
         for (const auto& [name, category] : names)
-            QTest::newRow(*name ? name : "nothing") << QString::fromLatin1(name) << category;
+            QTest::newRow(*name ? name : "nothing") << QString::fromUtf8(name) << category;
     }
     void costCategories()
     {
@@ -519,15 +564,50 @@ private slots:
         fuelio.fileName = QStringLiteral("backup.csv");
         fuelio.format = SourceFormat::Fuelio;
         fuelio.bytes =
-            "\"## CostCategories\"\n\"CostTypeID\",\"Name\"\n\"1\",\"Repairs\"\n\"2\",\"Insurance\"\n"
+            "\"## CostCategories\"\n\"CostTypeID\",\"Name\"\n\"40\",\"Repairs\"\n\"41\",\"Insurance\"\n"
             "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Notes\",\"Cost\"\n"
-            "\"Clutch\",\"2024-02-08\",\"9800\",\"1\",\"new\",\"500\"\n"
-            "\"Policy\",\"2024-01-15\",\"9000\",\"2\",\"year 2\",\"400\"\n";
+            "\"Clutch\",\"2024-02-08\",\"9800\",\"40\",\"new\",\"500\"\n"
+            "\"Policy\",\"2024-01-15\",\"9000\",\"41\",\"year 2\",\"400\"\n";
         const ConvertedImport converted = convertSources({fuelio}, vehicle("Mile", false));
         QCOMPARE(rowsOf(converted, 3), (Rows{{"2/8/2024", "9800", "Clutch", "", "500", "new"}}));
         QCOMPARE(rowsOf(converted, 4), (Rows{{"1/15/2024", "Policy; year 2", "400", "", "", ""}}));
         QCOMPARE(converted.rows[3].front().line, 7);
         QCOMPARE(converted.rows[3].front().file, QStringLiteral("backup.csv"));
+    }
+
+    // Fuelio's own cost types go to their tables by their numbers, whatever
+    // the language names them in; the user's by their names. A type the
+    // user gives another table takes its rows there, and each type is
+    // listed once with its tables and rows.
+    void costTypesOfAFile()
+    {
+        const QByteArray backup =
+            FuelioBackup()
+                .category("1", "Werkstatt Müller")
+                .category("4", "Behörde")
+                .category("31", "Страховка")
+                .category("33", "Sonstiges")
+                .cost({.title = "Öl", .date = "2024-03-01 10:00", .typeId = "1", .cost = "90"})
+                .cost({.title = "Plakette", .date = "2024-03-02 10:00", .typeId = "4", .cost = "20"})
+                .cost({.title = "Kasko", .date = "2024-03-03 10:00", .typeId = "31", .cost = "400"})
+                .cost({.title = "Maut", .date = "2024-03-04 10:00", .typeId = "33", .cost = "8"})
+                .cost({.title = "Vignette", .date = "2024-03-05 10:00", .typeId = "33", .cost = "40"})
+                .bytes();
+        const std::vector<ImportSource> sources{sourceOf(SourceFormat::Fuelio, backup)};
+        ConvertedImport converted = convertSources(sources, vehicle("Mile", true));
+        QCOMPARE(rowsOf(converted, 2), (Rows{{"3/1/2024", "", "Öl", "", "90", ""}}));
+        QCOMPARE(rowsOf(converted, 5), (Rows{{"3/2/2024", "Plakette", "20", "", "", ""}}));
+        QCOMPARE(rowsOf(converted, 4), (Rows{{"3/3/2024", "Kasko", "400", "", "", ""}}));
+        QCOMPARE(rowsOf(converted, 8).size(), 2);
+
+        converted = convertSources(sources, vehicle("Mile", true), {{costTypeKey(u"SONSTIGES"), 5}});
+        QCOMPARE(rowsOf(converted, 5).size(), 3);
+        QVERIFY(rowsOf(converted, 8).isEmpty());
+        QStringList types;
+        for (const CostType& type : converted.costTypes)
+            types << QString("%1 %2 %3 %4").arg(type.name).arg(type.fileTable).arg(type.table).arg(type.rows);
+        QCOMPARE(types, (QStringList{"Werkstatt Müller 2 2 1", "Behörde 5 5 1", "Страховка 4 4 1",
+                                     "Sonstiges 8 5 2"}));
     }
 
     // A Fuelio reminder is an alert due at its date and reading; it is a

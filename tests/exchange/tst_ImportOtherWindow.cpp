@@ -68,6 +68,19 @@ QStringList fileRow(QWidget* window, int row)
     return cells;
 }
 
+QList<QStringList> gridRows(QWidget* window, const QString& grid, int columns)
+{
+    QList<QStringList> rows;
+    const QAbstractItemModel* model = child<QTableView>(window, grid)->model();
+    for (int row = 1; row <= model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= columns; ++column)
+            cells << cell(window, grid, row, column);
+        rows << cells;
+    }
+    return rows;
+}
+
 QStringList previewRow(QWidget* window, int category)
 {
     QStringList cells;
@@ -238,6 +251,40 @@ private slots:
         QCOMPARE((QStringList{sheet.cell(1, 1), sheet.cell(1, 2), sheet.cell(1, 3)}),
                  (QStringList{"2/10/2024", "17.50", "3.500"}));
         QVERIFY(!button(&window, "ImportButton")->isEnabled());
+    }
+
+    // Each type of cost the file names is listed with the table it goes to;
+    // the user sends one elsewhere and the preview and the import follow.
+    void costTypesListedAndChangeable()
+    {
+        test::MainWindowFixture fixture(1);
+        test::DrivvoExport drivvo(test::DrivvoLanguage::Russian);
+        const QStringList header = drivvo.expenseHeader();
+        const QStringList types{"Страховка", "Техосмотр", "Мойка", "Мойка"};
+        for (int row = 0; row < types.size(); ++row)
+            drivvo.expense({{header[0], "12500"},
+                            {header[1], "2024-03-12 10:00:00"},
+                            {header[2], QString::number(10 + row)},
+                            {header[3], types[row]}});
+        fixture.dir.write("drivvo.csv", drivvo.bytes());
+        ChosenFiles chosen({fixture.dir.filePath("drivvo.csv")});
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.addFilesPressed();
+        QCOMPARE(gridRows(&window, "CostTypeGrid", 3), (QList<QStringList>{{"Страховка", "1", "Insurance"},
+                                                                           {"Техосмотр", "1", "License"},
+                                                                           {"Мойка", "2", "Cleaning"}}));
+        QCOMPARE(cell(&window, "PreviewGrid", 7, 2), QString("2"));
+
+        child<QTableView>(&window, "CostTypeGrid")->selectRow(2);
+        auto* table = child<QComboBox>(&window, "CostTypeTableBox");
+        QCOMPARE(table->currentText(), QString("Cleaning"));
+        QTest::keyClick(table, Qt::Key_Down); // Misc.
+        QCOMPARE(cell(&window, "CostTypeGrid", 3, 3), QString("Misc."));
+        QCOMPARE(cell(&window, "PreviewGrid", 7, 2), QString("0"));
+        QCOMPARE(cell(&window, "PreviewGrid", 8, 2), QString("2"));
+        window.importPressed();
+        QVERIFY(fixture.dir.read("CAR.V-8").contains("\"Мойка\""));
+        QVERIFY(!fixture.dir.exists("CAR.V-7"));
     }
 
     void overLimitRefused()

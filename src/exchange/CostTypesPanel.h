@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exchange/ImportPlan.h"
+
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QTableView;
+
+namespace odova {
+class Settings;
+class UnboundGridModel;
+} // namespace odova
+
+namespace odova::exchange {
+
+// The types of cost the files name, each with the table its rows go to,
+// which the user may change before importing (CostTypeGrid,
+// CostTypeTableBox): any table of the costs, Maint. to Misc.
+class CostTypesPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CostTypesPanel(const Settings& settings, QWidget* parent = nullptr);
+
+    // The tables the user chose, by type.
+    const CostTypeTables& chosen() const { return m_chosen; }
+    void showTypes(const std::vector<CostType>& types);
+
+signals:
+    void changed();
+
+private:
+    int selectedType() const;
+    void showSelected();
+    void tableChosen();
+    QString cell(int row, int column) const;
+
+    const Settings& m_settings;
+    std::vector<CostType> m_types;
+    CostTypeTables m_chosen;
+    UnboundGridModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QComboBox* m_tableBox = nullptr;
+};
+
+} // namespace odova::exchange

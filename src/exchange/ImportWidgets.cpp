@@ -1,0 +1,33 @@
+#include "exchange/ImportWidgets.h"
+
+#include "core/ui/UnboundGridModel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace odova::exchange {
+
+QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStringList& headers)
+{
+    model->setShape(0, int(headers.size()));
+    model->setHeaders(headers);
+    auto* grid = new QTableView;
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+QLabel* buddyLabel(const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace odova::exchange

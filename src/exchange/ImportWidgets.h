@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QTableView;
+class QWidget;
+
+namespace odova {
+class UnboundGridModel;
+}
+
+namespace odova::exchange {
+
+// The pieces the import window's parts are built of.
+
+// A grid over the model, one row selected at a time, with the headers.
+QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStringList& headers);
+// A label whose access key goes to `buddy`.
+QLabel* buddyLabel(const QString& caption, QWidget* buddy);
+
+} // namespace odova::exchange
