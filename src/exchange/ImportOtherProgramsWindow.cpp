@@ -7,7 +7,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
-#include "exchange/CostTypesPanel.h"
+#include "exchange/CostTypeChoices.h"
 #include "exchange/ImportApply.h"
 #include "exchange/ImportWidgets.h"
 
@@ -133,8 +133,8 @@ void ImportOtherProgramsWindow::buildWidgets()
                    {QStringLiteral("Table"), QStringLiteral("Rows to Add"),
                     QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
     m_previewModel->setShape(category::Count, Refused);
-    m_costTypes = new CostTypesPanel(m_state.settings);
-    connect(m_costTypes, &CostTypesPanel::changed, this, &ImportOtherProgramsWindow::recomputePreview);
+    m_costTypes = new CostTypeChoices(m_state.settings, this);
+    connect(m_costTypes, &CostTypeChoices::changed, this, &ImportOtherProgramsWindow::recomputePreview);
 
     m_refusedBox = new QPlainTextEdit;
     m_refusedBox->setObjectName(QStringLiteral("RefusedLinesBox"));
@@ -163,7 +163,7 @@ void ImportOtherProgramsWindow::buildWidgets()
     previewColumn->addWidget(previewGrid, 1);
     auto* previewRow = new QHBoxLayout;
     previewRow->addLayout(previewColumn, 3);
-    previewRow->addWidget(m_costTypes, 2);
+    previewRow->addWidget(m_costTypes->widget(), 2);
     layout->addLayout(previewRow, 3);
     layout->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
     layout->addWidget(m_refusedBox, 2);

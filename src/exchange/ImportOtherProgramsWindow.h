@@ -21,7 +21,7 @@ class UnboundGridModel;
 
 namespace odova::exchange {
 
-class CostTypesPanel;
+class CostTypeChoices;
 
 // "Import from Other Programs": the files to import with their detected
 // format (and, for a CSV, the date order, decimal mark and table, as guessed
@@ -75,7 +75,7 @@ private:
     QComboBox* m_dateOrderBox = nullptr;
     QComboBox* m_decimalMarkBox = nullptr;
     QComboBox* m_tableBox = nullptr;
-    CostTypesPanel* m_costTypes = nullptr;
+    CostTypeChoices* m_costTypes = nullptr;
     QPlainTextEdit* m_refusedBox = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_importButton = nullptr;

@@ -1,4 +1,4 @@
-#include "exchange/CostTypesPanel.h"
+#include "exchange/CostTypeChoices.h"
 
 #include "core/Categories.h"
 #include "core/ui/UnboundGridModel.h"
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace odova::exchange {
 
@@ -23,8 +24,8 @@ constexpr int kLastTable = category::LastExpense;
 
 } // namespace
 
-CostTypesPanel::CostTypesPanel(const Settings& settings, QWidget* parent)
-    : QWidget(parent), m_settings(settings)
+CostTypeChoices::CostTypeChoices(const Settings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_widget(new QWidget)
 {
     UnboundGridModel::Source source;
     source.cellText = [this](int row, int column) { return cell(row, column); };
@@ -33,19 +34,19 @@ CostTypesPanel::CostTypesPanel(const Settings& settings, QWidget* parent)
     m_grid = importGrid(m_model, QStringLiteral("CostTypeGrid"),
                         {QStringLiteral("Type of Cost"), QStringLiteral("Rows"), QStringLiteral("Table")});
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CostTypesPanel::showSelected);
+            &CostTypeChoices::showSelected);
 
     m_tableBox = new QComboBox;
     m_tableBox->setObjectName(QStringLiteral("CostTypeTableBox"));
     for (int category = kFirstTable; category <= kLastTable; ++category)
         m_tableBox->addItem(categoryTitle(settings, category));
-    connect(m_tableBox, &QComboBox::activated, this, &CostTypesPanel::tableChosen);
+    connect(m_tableBox, &QComboBox::activated, this, &CostTypeChoices::tableChosen);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(buddyLabel(QStringLiteral("Goes to ta&ble:"), m_tableBox));
     choice->addWidget(m_tableBox);
     choice->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(m_widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buddyLabel(QStringLiteral("T&ypes of cost:"), m_grid));
     layout->addWidget(m_grid, 1);
@@ -53,7 +54,7 @@ CostTypesPanel::CostTypesPanel(const Settings& settings, QWidget* parent)
     showSelected();
 }
 
-void CostTypesPanel::showTypes(const std::vector<CostType>& types)
+void CostTypeChoices::showTypes(const std::vector<CostType>& types)
 {
     const int selected = selectedType();
     m_types = types;
@@ -64,13 +65,13 @@ void CostTypesPanel::showTypes(const std::vector<CostType>& types)
     showSelected();
 }
 
-int CostTypesPanel::selectedType() const
+int CostTypeChoices::selectedType() const
 {
     const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void CostTypesPanel::showSelected()
+void CostTypeChoices::showSelected()
 {
     const int selected = selectedType();
     const bool shown = selected >= 0 && selected < int(m_types.size());
@@ -79,7 +80,7 @@ void CostTypesPanel::showSelected()
         m_tableBox->setCurrentIndex(m_types[std::size_t(selected)].table - kFirstTable);
 }
 
-void CostTypesPanel::tableChosen()
+void CostTypeChoices::tableChosen()
 {
     const int selected = selectedType();
     if (selected < 0 || selected >= int(m_types.size()))
@@ -88,7 +89,7 @@ void CostTypesPanel::tableChosen()
     emit changed();
 }
 
-QString CostTypesPanel::cell(int row, int column) const
+QString CostTypeChoices::cell(int row, int column) const
 {
     const CostType& type = m_types[std::size_t(row - 1)];
     switch (column) {

@@ -2,11 +2,12 @@
 
 #include "exchange/ImportPlan.h"
 
-#include <QWidget>
+#include <QObject>
 #include <vector>
 
 class QComboBox;
 class QTableView;
+class QWidget;
 
 namespace odova {
 class Settings;
@@ -17,11 +18,14 @@ namespace odova::exchange {
 
 // The types of cost the files name, each with the table its rows go to,
 // which the user may change before importing (CostTypeGrid,
-// CostTypeTableBox): any table of the costs, Maint. to Misc.
-class CostTypesPanel : public QWidget {
+// CostTypeTableBox): any table of the costs, Maint. to Misc. Its widgets
+// go into the window that holds it.
+class CostTypeChoices : public QObject {
     Q_OBJECT
 public:
-    explicit CostTypesPanel(const Settings& settings, QWidget* parent = nullptr);
+    CostTypeChoices(const Settings& settings, QObject* parent);
+
+    QWidget* widget() const { return m_widget; }
 
     // The tables the user chose, by type.
     const CostTypeTables& chosen() const { return m_chosen; }
@@ -37,6 +41,7 @@ private:
     QString cell(int row, int column) const;
 
     const Settings& m_settings;
+    QWidget* m_widget = nullptr;
     std::vector<CostType> m_types;
     CostTypeTables m_chosen;
     UnboundGridModel* m_model = nullptr;
