@@ -27,8 +27,9 @@ struct FillupAmounts {
     std::optional<double> fuel;
 };
 
-FillupAmounts amountsOf(const FillupRecord& fillup, double volumeFactor)
+FillupAmounts amountsOf(const FillupRecord& fillup, const UnitConversion& units)
 {
+    const double volumeFactor = units.volumeFactor();
     std::optional<double> cost = fillup.cost && *fillup.cost != 0 ? fillup.cost : std::nullopt;
     std::optional<double> quantity = fillup.quantity;
     const std::optional<double> price = fillup.price;
@@ -40,7 +41,7 @@ FillupAmounts amountsOf(const FillupRecord& fillup, double volumeFactor)
     if (quantity)
         amounts.fuel = *quantity * volumeFactor;
     if (price)
-        amounts.price = *price / volumeFactor;
+        amounts.price = units.pricePerUnit(*price);
     else if (cost && amounts.fuel && *amounts.fuel != 0)
         amounts.price = *cost / *amounts.fuel;
     return amounts;
@@ -77,7 +78,7 @@ public:
     // `broken`: a fill-up before this one is not counted.
     void add(const FillupRecord& fillup, bool broken)
     {
-        const FillupAmounts amounts = amountsOf(fillup, m_units.volumeFactor());
+        const FillupAmounts amounts = amountsOf(fillup, m_units);
         broken = broken || fillup.missedBefore;
         // The Fuel table keeps a fill-up's cost and price, its fuel their ratio.
         if (fillup.quantity && *fillup.quantity != 0 && !amounts.cost)

@@ -31,12 +31,17 @@ namespace odova::exchange {
 namespace {
 
 // Grid columns, numbered from 1 as the grids number them.
-enum FileColumn { FileName = 1, Format, DateOrderColumn, DecimalMark, Table };
+enum FileColumn { FileName = 1, Format, DateOrderColumn, DecimalMark, Table, Distance, Volume };
 enum PreviewColumn { TableTitle = 1, RowsToAdd, Duplicates, Refused };
 
 // In the order of DateOrder.
 const QStringList kDateOrderNames{QStringLiteral("Y-M-D"), QStringLiteral("D-M-Y"), QStringLiteral("M-D-Y")};
 const QStringList kDecimalMarkNames{QStringLiteral("Point (.)"), QStringLiteral("Comma (,)")};
+// In the order of DistanceUnit and VolumeUnit.
+const QStringList kDistanceNames{QStringLiteral("The vehicle's"), QStringLiteral("Kilometres"),
+                                 QStringLiteral("Miles")};
+const QStringList kVolumeNames{QStringLiteral("The vehicle's"), QStringLiteral("Litres"),
+                               QStringLiteral("US gallons"), QStringLiteral("Imperial gallons")};
 
 ImportOtherProgramsWindow::FileChooser& installedChooser()
 {
@@ -120,7 +125,8 @@ void ImportOtherProgramsWindow::buildWidgets()
     m_fileModel = new UnboundGridModel(std::move(files), this);
     m_fileGrid = importGrid(m_fileModel, QStringLiteral("FileGrid"),
                             {QStringLiteral("File"), QStringLiteral("Format"), QStringLiteral("Date Order"),
-                             QStringLiteral("Decimal Mark"), QStringLiteral("Table")});
+                             QStringLiteral("Decimal Mark"), QStringLiteral("Table"),
+                             QStringLiteral("Distance"), QStringLiteral("Fuel")});
     connect(m_fileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportOtherProgramsWindow::showSelectedLayout);
 
@@ -185,6 +191,14 @@ QWidget* ImportOtherProgramsWindow::buildLayoutBoxes()
         m_tableBox->addItem(categoryTitle(m_state.settings, category));
     for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
         connect(box, &QComboBox::activated, this, &ImportOtherProgramsWindow::layoutChanged);
+    m_distanceBox = new QComboBox;
+    m_distanceBox->setObjectName(QStringLiteral("DistanceUnitBox"));
+    m_distanceBox->addItems(kDistanceNames);
+    m_volumeBox = new QComboBox;
+    m_volumeBox->setObjectName(QStringLiteral("VolumeUnitBox"));
+    m_volumeBox->addItems(kVolumeNames);
+    for (QComboBox* box : {m_distanceBox, m_volumeBox})
+        connect(box, &QComboBox::activated, this, &ImportOtherProgramsWindow::unitsChanged);
 
     auto* boxes = new QWidget;
     auto* row = new QHBoxLayout(boxes);
@@ -195,6 +209,10 @@ QWidget* ImportOtherProgramsWindow::buildLayoutBoxes()
     row->addWidget(m_decimalMarkBox);
     row->addWidget(buddyLabel(QStringLiteral("&Table:"), m_tableBox));
     row->addWidget(m_tableBox);
+    row->addWidget(buddyLabel(QStringLiteral("Di&stance in:"), m_distanceBox));
+    row->addWidget(m_distanceBox);
+    row->addWidget(buddyLabel(QStringLiteral("F&uel in:"), m_volumeBox));
+    row->addWidget(m_volumeBox);
     row->addStretch();
     return boxes;
 }
@@ -211,7 +229,7 @@ void ImportOtherProgramsWindow::addFilesPressed()
     } catch (...) {
         ReportError(QStringLiteral("Error adding files"), OdovaError::current(), 1);
     }
-    m_fileModel->setShape(int(m_sources.size()), Table);
+    m_fileModel->setShape(int(m_sources.size()), Volume);
     m_fileGrid->selectRow(int(m_sources.size()) - 1);
     recomputePreview();
     showSelectedLayout();
@@ -231,6 +249,7 @@ void ImportOtherProgramsWindow::addFile(const QString& path)
         source.layout = guessCsvLayout(source.bytes);
         source.category = guessCsvCategory(source.bytes, source.fileName, m_state.settings);
     }
+    source.units = guessSourceUnits(source);
     m_sources.push_back(std::move(source));
     m_paths << fullPath;
 }
@@ -242,7 +261,7 @@ void ImportOtherProgramsWindow::removeFilePressed()
         return;
     m_sources.erase(m_sources.begin() + selected);
     m_paths.removeAt(selected);
-    m_fileModel->setShape(int(m_sources.size()), Table);
+    m_fileModel->setShape(int(m_sources.size()), Volume);
     m_fileGrid->selectRow(std::min(selected, int(m_sources.size()) - 1));
     recomputePreview();
     showSelectedLayout();
@@ -254,17 +273,24 @@ int ImportOtherProgramsWindow::selectedFile() const
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-// The boxes show the selected file's layout; only a CSV has one.
+// The boxes show the selected file's units and layout; only a CSV has a
+// layout.
 void ImportOtherProgramsWindow::showSelectedLayout()
 {
     const int selected = selectedFile();
     m_removeButton->setEnabled(selected >= 0);
+    m_distanceBox->setEnabled(selected >= 0);
+    m_volumeBox->setEnabled(selected >= 0);
     const bool csv = selected >= 0 && m_sources[std::size_t(selected)].format == SourceFormat::Csv;
     for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
         box->setEnabled(csv);
-    if (!csv)
+    if (selected < 0)
         return;
     const ImportSource& source = m_sources[std::size_t(selected)];
+    m_distanceBox->setCurrentIndex(int(source.units.value_or(SourceUnits()).distance));
+    m_volumeBox->setCurrentIndex(int(source.units.value_or(SourceUnits()).volume));
+    if (!csv)
+        return;
     m_dateOrderBox->setCurrentIndex(int(source.layout.dateOrder));
     m_decimalMarkBox->setCurrentIndex(source.layout.decimalMark == u',' ? 1 : 0);
     m_tableBox->setCurrentIndex(source.category - 1);
@@ -279,6 +305,17 @@ void ImportOtherProgramsWindow::layoutChanged()
     source.layout.dateOrder = DateOrder(m_dateOrderBox->currentIndex());
     source.layout.decimalMark = m_decimalMarkBox->currentIndex() == 1 ? u',' : u'.';
     source.category = m_tableBox->currentIndex() + 1;
+    m_fileModel->refreshRow(selected + 1);
+    recomputePreview();
+}
+
+void ImportOtherProgramsWindow::unitsChanged()
+{
+    const int selected = selectedFile();
+    if (selected < 0)
+        return;
+    m_sources[std::size_t(selected)].units =
+        SourceUnits{DistanceUnit(m_distanceBox->currentIndex()), VolumeUnit(m_volumeBox->currentIndex())};
     m_fileModel->refreshRow(selected + 1);
     recomputePreview();
 }
@@ -359,6 +396,10 @@ QString ImportOtherProgramsWindow::fileCell(int row, int column) const
         return csv ? kDecimalMarkNames[source.layout.decimalMark == u',' ? 1 : 0] : QString();
     case Table:
         return csv ? categoryTitle(m_state.settings, source.category) : QString();
+    case Distance:
+        return kDistanceNames[int(source.units.value_or(SourceUnits()).distance)];
+    case Volume:
+        return kVolumeNames[int(source.units.value_or(SourceUnits()).volume)];
     }
     return QString();
 }

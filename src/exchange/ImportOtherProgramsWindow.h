@@ -53,6 +53,7 @@ private:
     int selectedFile() const;
     void showSelectedLayout();
     void layoutChanged();
+    void unitsChanged();
     void readExistingRows();
     void recomputePreview();
     QString fileCell(int row, int column) const;
@@ -75,6 +76,8 @@ private:
     QComboBox* m_dateOrderBox = nullptr;
     QComboBox* m_decimalMarkBox = nullptr;
     QComboBox* m_tableBox = nullptr;
+    QComboBox* m_distanceBox = nullptr;
+    QComboBox* m_volumeBox = nullptr;
     CostTypeChoices* m_costTypes = nullptr;
     QPlainTextEdit* m_refusedBox = nullptr;
     QPushButton* m_removeButton = nullptr;

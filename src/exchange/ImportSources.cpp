@@ -45,13 +45,22 @@ SourceFormat detectSourceFormat(const QByteArray& bytes)
     return SourceFormat::Csv;
 }
 
+SourceUnits guessSourceUnits(const ImportSource& source)
+{
+    return recordsOf(source).units;
+}
+
 ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings,
                                const CostTypeTables& chosen)
 {
     ConvertedImport converted;
     DateCells dates;
-    for (const ImportSource& source : sources)
-        convertRecords(recordsOf(source), settings, chosen, dates, converted);
+    for (const ImportSource& source : sources) {
+        SourceRecords records = recordsOf(source);
+        if (source.units)
+            records.units = *source.units;
+        convertRecords(records, settings, chosen, dates, converted);
+    }
     return converted;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "exchange/ImportPlan.h"
+#include "exchange/ImportRecords.h"
 
 #include <QByteArray>
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace odova {
@@ -34,6 +36,8 @@ struct ImportSource {
     SourceFormat format = SourceFormat::Csv;
     CsvLayout layout; // CSV only
     int category = 0; // CSV only: the table its rows go to, 1 to 9
+    // The units its readings and fuel count in; none: those the file names.
+    std::optional<SourceUnits> units;
 };
 
 SourceFormat detectSourceFormat(const QByteArray& bytes);
@@ -41,6 +45,10 @@ CsvLayout guessCsvLayout(const QByteArray& bytes);
 // The table a CSV's rows fit: by the file name ending in a category's title
 // (as the export names its files), else by its header; Misc. when nothing fits.
 int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings);
+
+// The units a file names in its headers (or, in a Fuelio backup, its
+// vehicle's units), read in the source's layout; Native where it names none.
+SourceUnits guessSourceUnits(const ImportSource& source);
 
 // Reads every source and turns its records into rows of the vehicle's
 // tables, in the program's units (entries 20 and 81 of the settings), dates

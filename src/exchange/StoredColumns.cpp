@@ -3,6 +3,7 @@
 #include "core/ColumnConfig.h"
 #include "core/ColumnTitles.h"
 #include "core/FormatPattern.h"
+#include "core/Numbers.h"
 #include "core/Settings.h"
 
 namespace odova::exchange {
@@ -41,6 +42,11 @@ QString shownColumnNumber(double value, int category, int column)
 {
     const int slot = fixedLayout().value(category, column, ColumnConfig::FormatSlot);
     return formatPattern(value, slot > 0 ? fixedFormats().slot(slot) : QString());
+}
+
+double roundedAsShown(double value, int category, int column)
+{
+    return leadingNumber(shownColumnNumber(value, category, column));
 }
 
 } // namespace odova::exchange

@@ -12,5 +12,7 @@ int storedColumnKind(int category, int column);
 // A number as a column of the table shows it: rounded to the decimals of
 // the column's display format ("######0.0" one), "." as decimal point.
 QString shownColumnNumber(double value, int category, int column);
+// The value that text reads as.
+double roundedAsShown(double value, int category, int column);
 
 } // namespace odova::exchange

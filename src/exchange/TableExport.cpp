@@ -27,6 +27,16 @@ struct ExportColumn {
     int column;
 };
 
+// A reading's name with the unit it counts in, so that an import into a
+// vehicle of other units converts it: "Odometer (km)", "Odometer (h)".
+QString withUnit(const char* name, const Settings& settings)
+{
+    const QString unit = settings.entry(entry::VehicleType) == QLatin1String("Hour") ? QStringLiteral("h")
+                         : settings.isOn(entry::UnitSystem)                          ? QStringLiteral("km")
+                                                                                     : QStringLiteral("mi");
+    return QLatin1String(name) + QStringLiteral(" (") + unit + u')';
+}
+
 std::vector<ExportColumn> fuelColumns(const Settings& settings)
 {
     ColumnTitles titles;
@@ -34,10 +44,14 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
     const QString quantity =
         settings.isOn(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
     constexpr int efficiencyTitleSlot = 11;
-    return {{QStringLiteral("Date"), 1},           {QStringLiteral("Odometer"), 3},
-            {QStringLiteral("Start Odometer"), 2}, {quantity, 8},
-            {QStringLiteral("Price"), 5},          {QStringLiteral("Cost"), 4},
-            {QStringLiteral("Distance"), 7},       {titles.slot(efficiencyTitleSlot), 9},
+    return {{QStringLiteral("Date"), 1},
+            {withUnit("Odometer", settings), 3},
+            {withUnit("Start Odometer", settings), 2},
+            {quantity, 8},
+            {QStringLiteral("Price"), 5},
+            {QStringLiteral("Cost"), 4},
+            {withUnit("Distance", settings), 7},
+            {titles.slot(efficiencyTitleSlot), 9},
             {QStringLiteral("Notes"), 6}};
 }
 
@@ -49,12 +63,12 @@ std::vector<ExportColumn> exportColumns(const Settings& settings, int category)
         return fuelColumns(settings);
     case category::Maintenance:
     case category::Repairs:
-        return {{QStringLiteral("Date"), 1},        {QStringLiteral("Odometer"), 2},
+        return {{QStringLiteral("Date"), 1},        {withUnit("Odometer", settings), 2},
                 {QStringLiteral("Description"), 3}, {QStringLiteral("Mechanic"), 4},
                 {QStringLiteral("Cost"), 5},        {QStringLiteral("Notes"), 6}};
     case category::Alerts:
         return {{QStringLiteral("Due Date"), 1},
-                {QStringLiteral("Due Odometer"), 2},
+                {withUnit("Due Odometer", settings), 2},
                 {QStringLiteral("Description"), 3}};
     default:
         if (category < category::FirstExpense || category > category::LastExpense)

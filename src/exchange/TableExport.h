@@ -28,7 +28,8 @@ CsvForm localSpreadsheetForm();
 // The column names of a table's export, in order. Fuel: "Date", "Odometer"
 // (end reading), "Start Odometer", "Gallons" or "Liters", "Price", "Cost",
 // "Distance", the efficiency in the vehicle's unit ("MPG", "L/100Km",
-// "Km/L", "GPH" or "L/Hr"), "Notes".
+// "Km/L", "GPH" or "L/Hr"), "Notes". Every reading's name ends with its
+// unit: "(mi)", "(km)" or "(h)".
 QStringList exportHeader(const Settings& settings, int category);
 
 // One table as CSV: the header line, then one line for each row the writer

@@ -1,12 +1,17 @@
 #include "exchange/UnitConversion.h"
 
+#include "core/Categories.h"
 #include "core/Settings.h"
+#include "exchange/StoredColumns.h"
 
 namespace odova::exchange {
 
 namespace {
 
 constexpr double kKilometresPerMile = 1.609344;
+// Every table shows its readings as the Fuel table its end readings.
+constexpr int kEndReadingColumn = 3;
+constexpr int kPriceColumn = 5;
 
 double litresPer(VolumeUnit unit)
 {
@@ -35,12 +40,20 @@ double UnitConversion::reading(double value) const
     if (m_from.distance == DistanceUnit::Native || m_distance == DistanceUnit::Native ||
         m_from.distance == m_distance)
         return value;
-    return m_distance == DistanceUnit::Kilometre ? value * kKilometresPerMile : value / kKilometresPerMile;
+    const double converted =
+        m_distance == DistanceUnit::Kilometre ? value * kKilometresPerMile : value / kKilometresPerMile;
+    return roundedAsShown(converted, category::Fuel, kEndReadingColumn);
 }
 
 double UnitConversion::volumeFactor() const
 {
     return m_from.volume == VolumeUnit::Native ? 1 : litresPer(m_from.volume) / litresPer(m_volume);
+}
+
+double UnitConversion::pricePerUnit(double price) const
+{
+    const double factor = volumeFactor();
+    return factor == 1 ? price : roundedAsShown(price / factor, category::Fuel, kPriceColumn);
 }
 
 } // namespace odova::exchange

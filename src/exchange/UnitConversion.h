@@ -11,7 +11,9 @@ class Settings;
 namespace odova::exchange {
 
 // From the units a file counts in to the vehicle's (entries 20 and 81): an
-// hours vehicle's readings, and a file's that names no unit, stay as they are.
+// hours vehicle's readings, and a file's that names no unit, stay as they
+// are. A converted reading or price is rounded to the decimals its column
+// shows (a reading to tenths, a price to thousandths).
 class UnitConversion {
 public:
     UnitConversion(const SourceUnits& from, const Settings& settings);
@@ -23,6 +25,8 @@ public:
     }
     // How many of the vehicle's fuel units one of the file's is.
     double volumeFactor() const;
+    // A price per one of the file's fuel units, per one of the vehicle's.
+    double pricePerUnit(double price) const;
 
 private:
     SourceUnits m_from;

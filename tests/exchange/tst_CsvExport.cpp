@@ -164,30 +164,32 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("row");
-        const QString milesHeader = "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes";
+        const QString milesHeader =
+            "Date,Odometer (mi),Start Odometer (mi),Gallons,Price,Cost,Distance (mi),MPG,Notes";
         QTest::newRow("fuel in miles") << vehicle() << 1 << kFillUp << milesHeader
                                        << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,"
                                           "20.0913513513514,full tank";
         QTest::newRow("fuel in L/100Km")
             << vehicle("Mile", "1", "1") << 1 << kFillUp
-            << "Date,Odometer,Start Odometer,Liters,Price,Cost,Distance,L/100Km,Notes"
+            << "Date,Odometer (km),Start Odometer (km),Liters,Price,Cost,Distance (km),L/100Km,Notes"
             << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,4.97726600123758,full tank";
-        QTest::newRow("fuel in hours") << vehicle("Hour") << 1 << kFillUp
-                                       << "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,GPH,Notes"
-                                       << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,"
-                                          "0.0497726600123758,full tank";
+        QTest::newRow("fuel in hours")
+            << vehicle("Hour") << 1 << kFillUp
+            << "Date,Odometer (h),Start Odometer (h),Gallons,Price,Cost,Distance (h),GPH,Notes"
+            << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,"
+               "0.0497726600123758,full tank";
         QTest::newRow("fuel without results")
             << vehicle() << 1 << QStringList{"3/5/2024", "12000", "12000", "18.50", "", ""} << milesHeader
             << "2024-03-05,12000,12000,,,18.50,,,";
         QTest::newRow("maintenance") << vehicle() << 2 << QStringList{"3/5/2024", "45000", "Oil change",
                                                                       "Joe's",    "49.95", "synthetic"}
-                                     << "Date,Odometer,Description,Mechanic,Cost,Notes"
+                                     << "Date,Odometer (mi),Description,Mechanic,Cost,Notes"
                                      << "2024-03-05,45000,Oil change,Joe's,49.95,synthetic";
         QTest::newRow("insurance") << vehicle() << 4 << QStringList{"1/15/2024", "Half year", "312.40"}
                                    << "Date,Description,Cost"
                                    << "2024-01-15,Half year,312.40";
         QTest::newRow("alerts") << vehicle() << 9 << QStringList{"12/1/2026", "60000", "Timing belt"}
-                                << "Due Date,Due Odometer,Description"
+                                << "Due Date,Due Odometer (mi),Description"
                                 << "2026-12-01,60000,Timing belt";
         // A rebate is a number, not a formula; what is no date or number
         // goes out as its text.
@@ -364,7 +366,7 @@ private slots:
         QCOMPARE(
             contentsOf(out.filePath("CAR Fuel.csv")),
             QByteArray(
-                "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes\r\n"
+                "Date,Odometer (mi),Start Odometer (mi),Gallons,Price,Cost,Distance (mi),MPG,Notes\r\n"
                 "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,20.0913513513514,full tank\r\n"));
         QCOMPARE(contentsOf(out.filePath("CAR Insurance.csv")), QByteArray("Date,Description,Cost\r\n"));
         QCOMPARE(fixture.responder.texts(),

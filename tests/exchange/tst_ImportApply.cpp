@@ -311,6 +311,41 @@ private slots:
         for (int category = 1; category <= 9; ++category)
             QCOMPARE(imported(category), storedForm(kEveryTable[std::size_t(category)]));
     }
+
+    // A metric vehicle's export imported into a miles vehicle: every table's
+    // readings are converted alike, to tenths, as their columns show them.
+    void intoOtherUnits()
+    {
+        test::TempDataDir dir;
+        writeTable("CAR.V-1", {{"1/5/2024", "16093.4", "17702.8", "60", "1.5", ""}});
+        writeTable("CAR.V-2", {{"1/10/2024", "8046.7", "Oil", "", "45", ""}});
+        writeTable("CAR.V-3", {{"1/12/2024", "12070", "Brakes", "", "200", ""}});
+        writeTable("CAR.V-9", {{"6/1/2024", "24140.2", "Tyres", "", "", ""}});
+        Settings car = carSettings();
+        car.setEntry(entry::UnitSystem, "1");
+        QVERIFY(QDir(dir.path()).mkdir("out"));
+        QString failed;
+        exportTables(car, dir.filePath("out"), CsvForm(), kToday, failed);
+
+        Settings van = carSettings();
+        van.setEntry(entry::BaseName, "VAN");
+        std::vector<ImportSource> sources;
+        for (const int category : {1, 2, 3, 9}) {
+            ImportSource source;
+            source.fileName = exportFileName(car, category);
+            source.bytes = dir.read("out/" + source.fileName);
+            source.layout = guessCsvLayout(source.bytes);
+            source.category = category;
+            sources.push_back(std::move(source));
+        }
+        const ImportPlan plan = planImport(convertSources(sources, van), existingRowsOf(van), kToday);
+        const StoredRow& fuel = plan.tables[1].rowsToAdd.front();
+        QCOMPARE(QStringList(fuel.begin(), fuel.end()),
+                 (QStringList{"1/5/2024", "10000", "11000", "60", "5.678", ""}));
+        QCOMPARE(plan.tables[2].rowsToAdd.front()[1], QString("5000"));
+        QCOMPARE(plan.tables[3].rowsToAdd.front()[1], QString("7500"));
+        QCOMPARE(plan.tables[9].rowsToAdd.front()[1], QString("15000"));
+    }
 };
 ODOVA_TEST(TestImportRoundTrip)
 #include "tst_ImportApply.moc"

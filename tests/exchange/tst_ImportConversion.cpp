@@ -472,7 +472,8 @@ private slots:
         QCOMPARE(rowsOf(plan.tables[1].rowsToAdd), (Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""}}));
     }
 
-    // Readings and fuel in the file's declared units, into the vehicle's.
+    // Readings and fuel in the file's declared units, into the vehicle's,
+    // rounded as their columns show them.
     void units_data()
     {
         QTest::addColumn<QString>("type");
@@ -488,7 +489,7 @@ private slots:
             << "Mile" << true
             << QByteArray(
                    "Date,Odo (mi),Start Odometer (mi),Gallons,Price,Cost\n2024-03-05,10000,5000,10,6,60\n")
-            << QStringList{"3/5/2024", "8046.72", "16093.44", "60", plainNumber(6 / 3.785411784), ""};
+            << QStringList{"3/5/2024", "8046.7", "16093.4", "60", "1.585", ""};
         QTest::newRow("imperial gallons into litres")
             << "Mile" << true
             << QByteArray("Date,Odometer,Quantity (impgal),Cost\n2024-03-05,100,10,45.4609\n")
@@ -497,7 +498,7 @@ private slots:
             << "Mile" << true
             << QByteArray("Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes\n"
                           "2024-03-05,10000,5000,,2,20,5000,500,\n")
-            << QStringList{"3/5/2024", "8046.72", "16093.44", "20", plainNumber(2 / 3.785411784), ""};
+            << QStringList{"3/5/2024", "8046.7", "16093.4", "20", "0.528", ""};
         QTest::newRow("hours: readings as they are")
             << "Hour" << true
             << QByteArray("Date,Odometer (mi),Gallons,Cost\n2024-03-05,1250.5,10,37.85411784\n")
@@ -728,7 +729,7 @@ private slots:
             "\"Volume\",\"Completou o tanque\"\n"
             "\"16093,44\",\"2024-03-20 08:00\",\"\",\"1,50\",\"56,78\",\"37,85411784\",\"Sim\"\n";
         const ConvertedImport converted = convertSources({drivvo}, vehicle("Mile", false));
-        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "10000", "10000", "56.78", "5.678117676", ""}}));
+        QCOMPARE(rowsOf(converted, 1), (Rows{{"3/20/2024", "10000", "10000", "56.78", "5.678", ""}}));
     }
 
     // Rows already in a table, and earlier new rows, are not added again; a

@@ -170,6 +170,24 @@ private slots:
         QVERIFY(!button(&window, "ImportButton")->isEnabled());
     }
 
+    // The units a file names are shown and used until the user sets others.
+    void unitsShownAndChangeable()
+    {
+        test::MainWindowFixture fixture(1);
+        fixture.dir.write("km.csv", "Date,Odometer (km),Liters,Cost\r\n2024-02-01,16093.4,37.85,42.00\r\n");
+        ChosenFiles chosen({fixture.dir.filePath("km.csv")});
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.addFilesPressed();
+        QCOMPARE(cell(&window, "FileGrid", 1, 6), QString("Kilometres"));
+        QCOMPARE(cell(&window, "FileGrid", 1, 7), QString("Litres"));
+        QCOMPARE(window.plan().tables[1].rowsToAdd.front()[2], QString("10000"));
+
+        auto* distance = child<QComboBox>(&window, "DistanceUnitBox");
+        QTest::keyClick(distance, Qt::Key_Down);
+        QCOMPARE(cell(&window, "FileGrid", 1, 6), QString("Miles"));
+        QCOMPARE(window.plan().tables[1].rowsToAdd.front()[2], QString("16093.4"));
+    }
+
     // Rows to add, duplicates of the table's rows skipped, refused lines
     // listed with their file and line; Import writes them and says so.
     void previewThenImport()

@@ -1,5 +1,6 @@
 #include "core/Regional.h"
 #include "core/Settings.h"
+#include "exchange/CsvFields.h"
 #include "exchange/CsvRecords.h"
 #include "exchange/DrivvoImport.h"
 #include "exchange/FuelioImport.h"
@@ -209,6 +210,33 @@ private slots:
         QFETCH(QChar, mark);
         QFETCH(double, value);
         QCOMPARE(readNumber(text, mark).value_or(-1), value);
+    }
+
+    // The units a header names, in the languages of the programs.
+    void headerUnits_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("volume");
+        const int km = int(DistanceUnit::Kilometre), mi = int(DistanceUnit::Mile), none = 0;
+        const int litre = int(VolumeUnit::Litre), gallon = int(VolumeUnit::UsGallon);
+        QTest::newRow("km") << "Odometer (km)" << km << none;
+        QTest::newRow("км") << "Одометр (км)" << km << none;
+        QTest::newRow("mi") << "Odo (mi)" << mi << none;
+        QTest::newRow("miles") << "Distance (miles)" << mi << none;
+        QTest::newRow("L") << "Price / L" << none << litre;
+        QTest::newRow("л") << "Цена / л" << none << litre;
+        QTest::newRow("gal") << "Quantity (gal)" << none << gallon;
+        QTest::newRow("litres") << "Fuel (litres)" << none << litre;
+        QTest::newRow("none") << "Odometer" << none << none;
+    }
+    void headerUnits()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, distance);
+        QFETCH(int, volume);
+        QCOMPARE(int(distanceUnitIn(header)), distance);
+        QCOMPARE(int(volumeUnitIn(header)), volume);
     }
 
     void yesWords_data()
