@@ -4,6 +4,7 @@
 #include "core/Regional.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
+#include "exchange/TableExport.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -161,11 +162,14 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
     int byName = 0;
     qsizetype longest = 0;
     for (int category = 1; category <= category::Count; ++category) {
-        const QString title = categoryTitle(settings, category);
-        const QString ending = QLatin1Char(' ') + title + QLatin1String(".csv");
-        if (title.size() > longest && fileName.endsWith(ending, Qt::CaseInsensitive)) {
-            byName = category;
-            longest = title.size();
+        // As the export names its files, and as it did before it left out
+        // a title's points at its end ("CAR Maint..csv").
+        for (const QString& title : {exportTitle(settings, category), categoryTitle(settings, category)}) {
+            const QString ending = QLatin1Char(' ') + title + QLatin1String(".csv");
+            if (title.size() > longest && fileName.endsWith(ending, Qt::CaseInsensitive)) {
+                byName = category;
+                longest = title.size();
+            }
         }
     }
     if (byName != 0)

@@ -8,6 +8,7 @@
 #include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
 #include "exchange/CostTypeChoices.h"
+#include "exchange/ExchangeMemory.h"
 #include "exchange/ImportApply.h"
 #include "exchange/ImportWidgets.h"
 
@@ -49,12 +50,20 @@ ImportOtherProgramsWindow::FileChooser& installedChooser()
     return chooser;
 }
 
+// The dialog starts in the folder files were last added from, which the
+// exchange memory keeps.
 QStringList chooseFiles(QWidget* parent)
 {
-    if (installedChooser())
-        return installedChooser()(parent);
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Add Files to Import"), QDir::homePath(),
-                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    ExchangeMemory memory = ExchangeMemory::load();
+    const QString start = rememberedFolder(memory, kImportDialog);
+    const QStringList paths =
+        installedChooser()
+            ? installedChooser()(parent, start)
+            : QFileDialog::getOpenFileNames(parent, QStringLiteral("Add Files to Import"), start,
+                                            QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (!paths.isEmpty())
+        rememberFolder(memory, kImportDialog, QFileInfo(paths.front()).absolutePath());
+    return paths;
 }
 
 QString formatName(SourceFormat format)
@@ -114,7 +123,7 @@ ImportOtherProgramsWindow::ImportOtherProgramsWindow(AppState& state, const Main
     recomputePreview();
     showSelectedLayout();
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 100, metrics.height() * 34);
+    resize(metrics.averageCharWidth() * 110, std::max(sizeHint().height(), metrics.height() * 40));
 }
 
 void ImportOtherProgramsWindow::buildWidgets()
@@ -129,6 +138,11 @@ void ImportOtherProgramsWindow::buildWidgets()
                              QStringLiteral("Distance"), QStringLiteral("Fuel")});
     connect(m_fileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportOtherProgramsWindow::showSelectedLayout);
+    // Eight files show without scrolling.
+    constexpr int kShownFiles = 8;
+    m_fileGrid->setMinimumHeight(m_fileGrid->horizontalHeader()->sizeHint().height() +
+                                 kShownFiles * m_fileGrid->verticalHeader()->defaultSectionSize() +
+                                 2 * m_fileGrid->frameWidth());
 
     UnboundGridModel::Source preview;
     preview.cellText = [this](int row, int column) { return previewCell(row, column); };

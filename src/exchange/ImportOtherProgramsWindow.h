@@ -30,8 +30,9 @@ class CostTypeChoices;
 class ImportOtherProgramsWindow : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the files to add; tests put their own in place of the dialog.
-    using FileChooser = std::function<QStringList(QWidget* parent)>;
+    // Asks for the files to add, starting in a folder; tests put their own
+    // in place of the dialog.
+    using FileChooser = std::function<QStringList(QWidget* parent, const QString& start)>;
     // An empty chooser restores the file dialog.
     static void setFileChooser(FileChooser chooser);
 

@@ -43,7 +43,8 @@ struct ImportSource {
 SourceFormat detectSourceFormat(const QByteArray& bytes);
 CsvLayout guessCsvLayout(const QByteArray& bytes);
 // The table a CSV's rows fit: by the file name ending in a category's title
-// (as the export names its files), else by its header; Misc. when nothing fits.
+// (as the export names its files, exportFileName), else by its header;
+// Misc. when nothing fits.
 int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings);
 
 // The units a file names in its headers (or, in a Fuelio backup, its

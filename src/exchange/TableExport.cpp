@@ -134,31 +134,37 @@ QString storedItem(const CellValue& cell, int kind, const CsvForm& form, QDate t
     return guarded(cell.toText());
 }
 
-QString derivedItem(const DerivedValue& derived, const CsvForm& form)
+// Rounded to the decimals the grid shows the column with.
+QString derivedItem(const DerivedValue& derived, int column, const CsvForm& form)
 {
-    return derived.state == DerivedValue::Value ? numberText(derived.value, form.decimalMark) : QString();
+    if (derived.state != DerivedValue::Value)
+        return QString();
+    return numberText(roundedAsShown(derived.value, category::Fuel, column), form.decimalMark);
 }
 
 QString derivedItem(const FuelDerivation& derived, int column, const CsvForm& form)
 {
     switch (column) {
     case 7:
-        return derivedItem(derived.distance, form);
+        return derivedItem(derived.distance, column, form);
     case 8:
-        return derivedItem(derived.quantity, form);
+        return derivedItem(derived.quantity, column, form);
     default:
-        return derivedItem(derived.efficiency, form);
+        return derivedItem(derived.efficiency, column, form);
     }
 }
 
 // Characters that no file name may hold on this or on the common removable
-// disks' file systems.
+// disks' file systems; a title's points at its end are left out ("Maint."
+// gives "CAR Maint.csv").
 QString fileNamePart(QString text)
 {
     for (QChar& c : text) {
         if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
             c = u'_';
     }
+    while (text.endsWith(u'.'))
+        text.chop(1);
     return text;
 }
 
@@ -166,7 +172,7 @@ QString fileNamePart(QString text)
 
 CsvForm localSpreadsheetForm()
 {
-    return {u';', u','};
+    return {u';', u',', true};
 }
 
 QStringList exportHeader(const Settings& settings, int category)
@@ -203,17 +209,23 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
 QByteArray exportTableBytes(const Settings& settings, int category, const CategoryTable& table,
                             const CsvForm& form, QDate today)
 {
-    return exportTableText(settings, category, table, form, today).toUtf8();
+    const QByteArray text = exportTableText(settings, category, table, form, today).toUtf8();
+    return form.byteOrderMark ? QByteArray("\xEF\xBB\xBF") + text : text;
+}
+
+QString exportTitle(const Settings& settings, int category)
+{
+    return fileNamePart(categoryTitle(settings, category));
 }
 
 QString exportFileName(const Settings& settings, int category)
 {
-    const QString title = fileNamePart(categoryTitle(settings, category));
+    const QString title = exportTitle(settings, category);
     // Two tables with one title would share a file (the disks such files go
     // to often ignore case): the later one is told apart by its number.
     bool taken = false;
     for (int earlier = 1; earlier < category && !taken; ++earlier)
-        taken = fileNamePart(categoryTitle(settings, earlier)).compare(title, Qt::CaseInsensitive) == 0;
+        taken = exportTitle(settings, earlier).compare(title, Qt::CaseInsensitive) == 0;
     const QString number = taken ? QStringLiteral(" (%1)").arg(category) : QString();
     return vehicleFileName(settings.entry(entry::BaseName),
                            QLatin1Char(' ') + title + number + QStringLiteral(".csv"));

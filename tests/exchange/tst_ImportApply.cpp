@@ -276,7 +276,7 @@ private slots:
     {
         QTest::addColumn<CsvForm>("form");
         QTest::newRow("common form") << CsvForm();
-        QTest::newRow("local-spreadsheet form") << CsvForm{u';', u','};
+        QTest::newRow("local-spreadsheet form") << localSpreadsheetForm();
     }
     void sameRowsBack()
     {

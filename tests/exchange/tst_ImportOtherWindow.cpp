@@ -26,7 +26,7 @@ namespace {
 struct ChosenFiles {
     explicit ChosenFiles(const QStringList& paths)
     {
-        ImportOtherProgramsWindow::setFileChooser([paths](QWidget*) { return paths; });
+        ImportOtherProgramsWindow::setFileChooser([paths](QWidget*, const QString&) { return paths; });
     }
     ~ChosenFiles() { ImportOtherProgramsWindow::setFileChooser({}); }
 };
@@ -143,6 +143,34 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(!window.imported());
         QVERIFY(!fixture.dir.exists("CAR.V-1"));
+    }
+
+    // The file dialog starts in the folder files were last added from, and
+    // eight files show without scrolling.
+    void folderUsedLastAndEightFiles()
+    {
+        test::MainWindowFixture fixture(1);
+        QVERIFY(QDir(fixture.dir.path()).mkdir("logs"));
+        QStringList paths;
+        for (int file = 1; file <= 8; ++file) {
+            const QString name = QString("logs/fuel%1.csv").arg(file);
+            fixture.dir.write(name, kFuelCsv);
+            paths << fixture.dir.filePath(name);
+        }
+        QStringList starts;
+        ImportOtherProgramsWindow::setFileChooser([&](QWidget*, const QString& start) {
+            starts << start;
+            return paths;
+        });
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.show();
+        window.addFilesPressed();
+        window.addFilesPressed();
+        ImportOtherProgramsWindow::setFileChooser({});
+        QCOMPARE(starts, (QStringList{QDir::homePath(), fixture.dir.filePath("logs")}));
+        auto* files = child<QTableView>(&window, "FileGrid");
+        QCOMPARE(files->model()->rowCount(), 8);
+        QVERIFY(files->rowViewportPosition(7) + files->rowHeight(7) <= files->viewport()->height());
     }
 
     // The layout a CSV is read with is the guessed one until the user

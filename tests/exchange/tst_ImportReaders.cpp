@@ -318,6 +318,8 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::newRow("export of Fuel") << "CAR Fuel.csv" << QByteArray("Date,Description") << 1;
         QTest::newRow("export of Alerts, any case") << "CAR alerts.CSV" << QByteArray("x") << 9;
+        QTest::newRow("a title's point left out") << "CAR Wash.csv" << QByteArray("x") << 7;
+        QTest::newRow("as earlier exports named it") << "CAR Wash..csv" << QByteArray("x") << 7;
         QTest::newRow("a title of the user's") << "CAR Tyres & Oil.csv" << QByteArray("x") << 2;
         QTest::newRow("price") << "log.csv" << QByteArray("Date,Odo,Price") << 1;
         QTest::newRow("quantity") << "log.csv" << QByteArray("fuelup_date;qty") << 1;
@@ -333,6 +335,7 @@ private slots:
         QFETCH(int, category);
         Settings settings;
         settings.setEntry(entry::FirstCategoryTitle + 1, QStringLiteral("Tyres & Oil"));
+        settings.setEntry(entry::FirstCategoryTitle + 6, QStringLiteral("Wash."));
         QCOMPARE(guessCsvCategory(header + "\r\n", fileName, settings), category);
     }
 
