@@ -28,6 +28,10 @@ enum class CsvField {
     Count
 };
 
+// What a column of a file is read as, by the user's choice; nothing: it is
+// left out.
+using ColumnChoice = std::optional<CsvField>;
+
 // A column's name as it is matched: letters and digits only, without case
 // and accents ("Odômetro" and "odometro" are one).
 QString foldedName(QStringView text);

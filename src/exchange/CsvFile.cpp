@@ -3,6 +3,7 @@
 #include "core/TextCodec.h"
 
 #include <QStringDecoder>
+#include <optional>
 
 namespace odova::exchange {
 
@@ -50,10 +51,23 @@ qsizetype namedColumns(const CsvRecord& header)
     return count;
 }
 
+// A file that starts with a UTF-16 byte order mark, as some spreadsheets
+// save "Unicode text"; nothing for any other.
+std::optional<QString> decodeUtf16(const QByteArray& bytes)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return std::nullopt;
+    QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    return QString(utf16.decode(QByteArrayView(bytes).sliced(2)));
+}
+
 } // namespace
 
 ImportText decodeImportText(const QByteArray& bytes)
 {
+    if (std::optional<QString> text = decodeUtf16(bytes))
+        return {*text, bytes.size() % 2 != 0};
     if (const qsizetype cut = cutCharacterBytes(bytes); cut > 0) {
         const QByteArray whole = bytes.first(bytes.size() - cut);
         if (isUtf8(whole))

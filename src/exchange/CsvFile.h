@@ -9,9 +9,10 @@
 
 namespace odova::exchange {
 
-// A file's text as the import reads it: in the data files' encoding
-// (UTF-8, else Windows-1252), the bytes of a UTF-8 character cut off at the
-// very end left out rather than the whole file read as Windows-1252.
+// A file's text as the import reads it: UTF-16 after its byte order mark,
+// else in the data files' encoding (UTF-8, else Windows-1252), the bytes
+// of a character cut off at the very end left out rather than the whole
+// file read as Windows-1252.
 struct ImportText {
     QString text;
     bool endsInsideCharacter = false;

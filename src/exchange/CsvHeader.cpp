@@ -46,6 +46,16 @@ CsvHeader::CsvHeader(const QStringList& names)
         m_units.distance = byEfficiency;
 }
 
+CsvHeader::CsvHeader(const QStringList& names, const std::vector<ColumnChoice>& choices)
+{
+    m_columns.fill(-1);
+    for (std::size_t column = 0; column < choices.size(); ++column) {
+        if (choices[column])
+            take(*choices[column], column < std::size_t(names.size()) ? names[qsizetype(column)] : QString(),
+                 int(column));
+    }
+}
+
 QString CsvHeader::item(const QStringList& record, CsvField field) const
 {
     const int at = column(field);

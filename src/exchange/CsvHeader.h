@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace odova::exchange {
 
@@ -16,6 +17,13 @@ namespace odova::exchange {
 class CsvHeader {
 public:
     explicit CsvHeader(const QStringList& names);
+    // The columns as the user chose them, one choice a column; the units
+    // still as the names tell them.
+    CsvHeader(const QStringList& names, const std::vector<ColumnChoice>& choices);
+
+    // Whether the names tell a date column (or a due date's): else the
+    // file's columns are the user's to choose.
+    bool knowsDates() const { return has(CsvField::Date) || has(CsvField::DueDate); }
 
     bool has(CsvField field) const { return column(field) >= 0; }
     // The item of a record in that column; empty when there is none.

@@ -101,20 +101,37 @@ void ExchangeMemory::setColumns(const QString& headerKey, const std::vector<Colu
     m_columns.insert(headerKey, columns);
 }
 
-QString rememberedFolder(const ExchangeMemory& memory, const QString& dialog)
+QString rememberedFolder(const QString& dialog)
 {
-    const QString folder = memory.folder(dialog);
+    const QString folder = ExchangeMemory::load().folder(dialog);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
-void rememberFolder(ExchangeMemory& memory, const QString& dialog, const QString& folder)
+namespace {
+
+template <typename Change> void remember(const QString& what, Change change)
 {
-    memory.setFolder(dialog, folder);
+    ExchangeMemory memory = ExchangeMemory::load();
+    change(memory);
     try {
         memory.save();
     } catch (...) {
-        ReportError(QStringLiteral("Error saving the folder used last"), OdovaError::current(), 1);
+        ReportError(QStringLiteral("Error saving ") + what, OdovaError::current(), 1);
     }
+}
+
+} // namespace
+
+void rememberFolder(const QString& dialog, const QString& folder)
+{
+    remember(QStringLiteral("the folder used last"),
+             [&](ExchangeMemory& memory) { memory.setFolder(dialog, folder); });
+}
+
+void rememberColumns(const QString& headerKey, const std::vector<ColumnChoice>& columns)
+{
+    remember(QStringLiteral("the columns chosen"),
+             [&](ExchangeMemory& memory) { memory.setColumns(headerKey, columns); });
 }
 
 QString csvHeaderKey(const QStringList& names)

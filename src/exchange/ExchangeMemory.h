@@ -13,9 +13,6 @@ namespace odova::exchange {
 // remember between runs.
 inline const QString kExchangeMemoryFile = QStringLiteral("ODOVA-EX.DAT");
 
-// The column a file's column is read as; nothing: it is left out.
-using ColumnChoice = std::optional<CsvField>;
-
 // What the export and the import remember between runs, in a file of their
 // own in the data folder (kExchangeMemoryFile, the program's record form
 // and staged save): the folder each of their file dialogs used last, and
@@ -46,10 +43,11 @@ inline const QString kExportDialog = QStringLiteral("export");
 inline const QString kImportDialog = QStringLiteral("import");
 
 // The folder a dialog used last while it still exists, else the home folder.
-QString rememberedFolder(const ExchangeMemory& memory, const QString& dialog);
-// Keeps the folder a dialog used in the memory and saves it; a failure is
-// reported and changes nothing else.
-void rememberFolder(ExchangeMemory& memory, const QString& dialog, const QString& folder);
+QString rememberedFolder(const QString& dialog);
+// Keep in the memory's file the folder a dialog used, or the columns chosen
+// for a header; a failure to save is reported and changes nothing else.
+void rememberFolder(const QString& dialog, const QString& folder);
+void rememberColumns(const QString& headerKey, const std::vector<ColumnChoice>& columns);
 
 // A header as the memory knows it: its names, folded, between separators.
 QString csvHeaderKey(const QStringList& names);

@@ -71,8 +71,7 @@ void ExportTablesWindow::buildWidgets()
     setObjectName(QStringLiteral("ExportTablesWindow"));
     setWindowTitle(QStringLiteral("Export Tables"));
 
-    m_folder =
-        new QLineEdit(QDir::toNativeSeparators(rememberedFolder(ExchangeMemory::load(), kExportDialog)));
+    m_folder = new QLineEdit(QDir::toNativeSeparators(rememberedFolder(kExportDialog)));
     m_folder->setObjectName(QStringLiteral("FolderBox"));
     m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 50);
     auto* folderLabel = new QLabel(QStringLiteral("&Folder:"));
@@ -159,8 +158,7 @@ void ExportTablesWindow::exportInto(const QString& folder)
         ReportError(QStringLiteral("Error exporting ") + what, OdovaError::current(), 1);
         return;
     }
-    ExchangeMemory memory = ExchangeMemory::load();
-    rememberFolder(memory, kExportDialog, QDir(folder).absolutePath());
+    rememberFolder(kExportDialog, QDir(folder).absolutePath());
     tellUser(QStringLiteral("Exported %1 tables to %2").arg(count).arg(shownFolder(folder)));
     accept();
 }

@@ -139,7 +139,8 @@ SourceRecords readGenericCsv(const ImportSource& source)
     if (file.records.empty())
         return records;
     const CsvRecord& names = file.records.front();
-    const CsvHeader header(names.fields);
+    const CsvHeader header =
+        source.columns.empty() ? CsvHeader(names.fields) : CsvHeader(names.fields, source.columns);
     records.units = header.units();
     records.startsGiven = header.has(CsvField::StartOdometer);
     GenericCsvReader reader(header, source, records);

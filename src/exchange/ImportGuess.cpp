@@ -157,7 +157,8 @@ CsvLayout guessCsvLayout(const QByteArray& bytes)
     return layout;
 }
 
-int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings)
+int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings,
+                     const std::vector<ColumnChoice>& columns)
 {
     int byName = 0;
     qsizetype longest = 0;
@@ -176,7 +177,8 @@ int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Set
         return byName;
     const QString text = decodeImportText(bytes).text;
     const std::vector<CsvRecord> records = readCsvRecords(text, guessSeparator(text), 1);
-    const CsvHeader header(records.empty() ? QStringList() : records.front().fields);
+    const QStringList names = records.empty() ? QStringList() : records.front().fields;
+    const CsvHeader header = columns.empty() ? CsvHeader(names) : CsvHeader(names, columns);
     if (header.has(CsvField::Price) || header.has(CsvField::Quantity))
         return category::Fuel;
     if (header.has(CsvField::DueDate))

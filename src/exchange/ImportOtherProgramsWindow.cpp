@@ -7,7 +7,9 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/UnboundGridModel.h"
+#include "exchange/ColumnMapChoices.h"
 #include "exchange/CostTypeChoices.h"
+#include "exchange/CsvHeader.h"
 #include "exchange/ExchangeMemory.h"
 #include "exchange/ImportApply.h"
 #include "exchange/ImportWidgets.h"
@@ -54,15 +56,14 @@ ImportOtherProgramsWindow::FileChooser& installedChooser()
 // exchange memory keeps.
 QStringList chooseFiles(QWidget* parent)
 {
-    ExchangeMemory memory = ExchangeMemory::load();
-    const QString start = rememberedFolder(memory, kImportDialog);
+    const QString start = rememberedFolder(kImportDialog);
     const QStringList paths =
         installedChooser()
             ? installedChooser()(parent, start)
             : QFileDialog::getOpenFileNames(parent, QStringLiteral("Add Files to Import"), start,
                                             QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
     if (!paths.isEmpty())
-        rememberFolder(memory, kImportDialog, QFileInfo(paths.front()).absolutePath());
+        rememberFolder(kImportDialog, QFileInfo(paths.front()).absolutePath());
     return paths;
 }
 
@@ -154,6 +155,8 @@ void ImportOtherProgramsWindow::buildWidgets()
                     QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
     m_previewModel->setShape(category::Count, Refused);
     m_costTypes = new CostTypeChoices(m_state.settings, this);
+    m_columnMap = new ColumnMapChoices(this);
+    connect(m_columnMap, &ColumnMapChoices::changed, this, &ImportOtherProgramsWindow::columnsChosen);
     connect(m_costTypes, &CostTypeChoices::changed, this, &ImportOtherProgramsWindow::recomputePreview);
 
     m_refusedBox = new QPlainTextEdit;
@@ -185,8 +188,13 @@ void ImportOtherProgramsWindow::buildWidgets()
     previewRow->addLayout(previewColumn, 3);
     previewRow->addWidget(m_costTypes->widget(), 2);
     layout->addLayout(previewRow, 3);
-    layout->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
-    layout->addWidget(m_refusedBox, 2);
+    auto* refusedColumn = new QVBoxLayout;
+    refusedColumn->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
+    refusedColumn->addWidget(m_refusedBox, 1);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addLayout(refusedColumn, 3);
+    bottomRow->addWidget(m_columnMap->widget(), 2);
+    layout->addLayout(bottomRow, 2);
     layout->addWidget(buttons);
 }
 
@@ -263,9 +271,38 @@ void ImportOtherProgramsWindow::addFile(const QString& path)
         source.layout = guessCsvLayout(source.bytes);
         source.category = guessCsvCategory(source.bytes, source.fileName, m_state.settings);
     }
+    source.columns = chosenColumns(source);
+    if (!source.columns.empty())
+        source.category = guessCsvCategory(source.bytes, source.fileName, m_state.settings, source.columns);
     source.units = guessSourceUnits(source);
     m_sources.push_back(std::move(source));
     m_paths << fullPath;
+}
+
+// A CSV whose header tells no date has its columns chosen by the user: as
+// for the same header before, else none read yet.
+std::vector<ColumnChoice> ImportOtherProgramsWindow::chosenColumns(const ImportSource& source) const
+{
+    if (source.format != SourceFormat::Csv)
+        return {};
+    const QStringList names = firstCsvRecords(source.bytes, source.layout, 1).value(0);
+    if (names.isEmpty() || CsvHeader(names).knowsDates())
+        return {};
+    const auto remembered = ExchangeMemory::load().columns(csvHeaderKey(names));
+    if (remembered && remembered->size() == std::size_t(names.size()))
+        return *remembered;
+    return std::vector<ColumnChoice>(std::size_t(names.size()));
+}
+
+void ImportOtherProgramsWindow::columnsChosen()
+{
+    const int selected = selectedFile();
+    if (selected < 0)
+        return;
+    ImportSource& source = m_sources[std::size_t(selected)];
+    source.columns = m_columnMap->choices();
+    rememberColumns(csvHeaderKey(firstCsvRecords(source.bytes, source.layout, 1).value(0)), source.columns);
+    recomputePreview();
 }
 
 void ImportOtherProgramsWindow::removeFilePressed()
@@ -298,9 +335,17 @@ void ImportOtherProgramsWindow::showSelectedLayout()
     const bool csv = selected >= 0 && m_sources[std::size_t(selected)].format == SourceFormat::Csv;
     for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
         box->setEnabled(csv);
-    if (selected < 0)
+    if (selected < 0) {
+        m_columnMap->showColumns({}, {}, {});
         return;
+    }
     const ImportSource& source = m_sources[std::size_t(selected)];
+    if (source.columns.empty()) {
+        m_columnMap->showColumns({}, {}, {});
+    } else {
+        const QList<QStringList> first = firstCsvRecords(source.bytes, source.layout, 2);
+        m_columnMap->showColumns(first.value(0), first.value(1), source.columns);
+    }
     m_distanceBox->setCurrentIndex(int(source.units.value_or(SourceUnits()).distance));
     m_volumeBox->setCurrentIndex(int(source.units.value_or(SourceUnits()).volume));
     if (!csv)

@@ -21,6 +21,7 @@ class UnboundGridModel;
 
 namespace odova::exchange {
 
+class ColumnMapChoices;
 class CostTypeChoices;
 
 // "Import from Other Programs": the files to import with their detected
@@ -55,6 +56,8 @@ private:
     void showSelectedLayout();
     void layoutChanged();
     void unitsChanged();
+    std::vector<ColumnChoice> chosenColumns(const ImportSource& source) const;
+    void columnsChosen();
     void readExistingRows();
     void recomputePreview();
     QString fileCell(int row, int column) const;
@@ -80,6 +83,7 @@ private:
     QComboBox* m_distanceBox = nullptr;
     QComboBox* m_volumeBox = nullptr;
     CostTypeChoices* m_costTypes = nullptr;
+    ColumnMapChoices* m_columnMap = nullptr;
     QPlainTextEdit* m_refusedBox = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_importButton = nullptr;

@@ -50,6 +50,15 @@ SourceUnits guessSourceUnits(const ImportSource& source)
     return recordsOf(source).units;
 }
 
+QList<QStringList> firstCsvRecords(const QByteArray& bytes, const CsvLayout& layout, int count)
+{
+    QList<QStringList> items;
+    for (const CsvRecord& record :
+         readCsvRecords(decodeImportText(bytes).text, layout.separator, std::size_t(count)))
+        items << record.fields;
+    return items;
+}
+
 ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings,
                                const CostTypeTables& chosen)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/CsvFields.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportRecords.h"
 
@@ -38,14 +39,22 @@ struct ImportSource {
     int category = 0; // CSV only: the table its rows go to, 1 to 9
     // The units its readings and fuel count in; none: those the file names.
     std::optional<SourceUnits> units;
+    // CSV only: what each column is read as, when the user chose it for a
+    // header the import does not know; empty: by the header's names.
+    std::vector<ColumnChoice> columns;
 };
 
 SourceFormat detectSourceFormat(const QByteArray& bytes);
+// The items of a CSV's first records (its header and first rows) in the
+// layout.
+QList<QStringList> firstCsvRecords(const QByteArray& bytes, const CsvLayout& layout, int count);
 CsvLayout guessCsvLayout(const QByteArray& bytes);
 // The table a CSV's rows fit: by the file name ending in a category's title
 // (as the export names its files, exportFileName), else by its header;
 // Misc. when nothing fits.
-int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings);
+// A header the user chose the columns of is read as `columns` say.
+int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings,
+                     const std::vector<ColumnChoice>& columns = {});
 
 // The units a file names in its headers (or, in a Fuelio backup, its
 // vehicle's units), read in the source's layout; Native where it names none.

@@ -4,6 +4,7 @@
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 #include "core/Settings.h"
+#include "exchange/ExchangeMemory.h"
 #include "exchange/ExportFiles.h"
 #include "exchange/ImportApply.h"
 #include "exchange/ImportSources.h"
@@ -348,4 +349,36 @@ private slots:
     }
 };
 ODOVA_TEST(TestImportRoundTrip)
+// What the export and the import remember, in their file of the data
+// folder: read back as saved; a damaged file keeps what comes before the
+// damage, and no file remembers nothing.
+class TestExchangeMemory : public QObject {
+    Q_OBJECT
+private slots:
+    void savedAndReadBack()
+    {
+        test::TempDataDir dir;
+        QCOMPARE(ExchangeMemory::load().folder(kImportDialog), QString());
+        ExchangeMemory memory;
+        memory.setFolder(kImportDialog, "/media/stick, old");
+        const QString key = csvHeaderKey({"Dzień", "Kwota"});
+        memory.setColumns(key, {CsvField::Date, std::nullopt});
+        memory.save();
+        const ExchangeMemory read = ExchangeMemory::load();
+        QCOMPARE(read.folder(kImportDialog), QString("/media/stick, old"));
+        QCOMPARE(read.columns(key), std::optional(std::vector<ColumnChoice>{CsvField::Date, std::nullopt}));
+        QVERIFY(!read.columns(csvHeaderKey({"Dzień"})));
+    }
+
+    void damagedFileKeepsWhatComesBefore()
+    {
+        test::TempDataDir dir;
+        dir.write(kExchangeMemoryFile,
+                  "\"Folder\",\"export\",\"/home/a\"\r\n\"Columns\",\"x|y\",\"2\",\"date\"");
+        const ExchangeMemory read = ExchangeMemory::load();
+        QCOMPARE(read.folder(kExportDialog), QString("/home/a"));
+        QVERIFY(!read.columns("x|y"));
+    }
+};
+ODOVA_TEST(TestExchangeMemory)
 #include "tst_ImportApply.moc"

@@ -81,6 +81,13 @@ QList<QStringList> gridRows(QWidget* window, const QString& grid, int columns)
     return rows;
 }
 
+// Chooses an item of a box as the user would, by its index.
+void choose(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
 QStringList previewRow(QWidget* window, int category)
 {
     QStringList cells;
@@ -171,6 +178,46 @@ private slots:
         auto* files = child<QTableView>(&window, "FileGrid");
         QCOMPARE(files->model()->rowCount(), 8);
         QVERIFY(files->rowViewportPosition(7) + files->rowHeight(7) <= files->viewport()->height());
+    }
+
+    // A header the import does not know: the user says what each column
+    // is, and the same header is read so the next time.
+    void unknownHeaderMapped()
+    {
+        test::MainWindowFixture fixture(1);
+        const QByteArray polish = "Dzień;Licznik;Litry;Kwota;Uwagi\r\n2024-03-05;12400;10,5;42,00;pełny\r\n";
+        fixture.dir.write("tankowania.csv", polish);
+        fixture.dir.write("znowu.csv", polish);
+        {
+            ChosenFiles chosen({fixture.dir.filePath("tankowania.csv")});
+            ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+            window.addFilesPressed();
+            QCOMPARE(gridRows(&window, "ColumnMapGrid", 3),
+                     (QList<QStringList>{{"Dzień", "2024-03-05", "ignore"},
+                                         {"Licznik", "12400", "ignore"},
+                                         {"Litry", "10,5", "ignore"},
+                                         {"Kwota", "42,00", "ignore"},
+                                         {"Uwagi", "pełny", "ignore"}}));
+            choose(child<QComboBox>(&window, "TableBox"), 0); // Fuel
+            QCOMPARE(previewRow(&window, 1), (QStringList{"Fuel", "0", "0", "1"}));
+            auto* map = child<QTableView>(&window, "ColumnMapGrid");
+            auto* choice = child<QComboBox>(&window, "ColumnChoiceBox");
+            const QList<std::pair<int, QString>> columns{
+                {0, "date"}, {1, "reading"}, {2, "quantity"}, {3, "cost"}, {4, "notes"}};
+            for (const auto& [column, name] : columns) {
+                map->selectRow(column);
+                choose(choice, int(choice->findText(name)));
+            }
+            QCOMPARE(cell(&window, "ColumnMapGrid", 4, 3), QString("cost"));
+            QCOMPARE(window.plan().tables[1].rowsToAdd,
+                     std::vector<exchange::StoredRow>({{"3/5/2024", "12400", "12400", "42", "4", "pełny"}}));
+        }
+        ChosenFiles chosen({fixture.dir.filePath("znowu.csv")});
+        ImportOtherProgramsWindow window(fixture.state, fixture.window->link(), fixture.window.get());
+        window.addFilesPressed();
+        QCOMPARE(cell(&window, "ColumnMapGrid", 1, 3), QString("date"));
+        QCOMPARE(cell(&window, "FileGrid", 1, 5), QString("Fuel")); // by the quantity chosen
+        QCOMPARE(previewRow(&window, 1), (QStringList{"Fuel", "1", "0", "0"}));
     }
 
     // The layout a CSV is read with is the guessed one until the user

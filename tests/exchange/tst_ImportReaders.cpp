@@ -368,6 +368,17 @@ private slots:
             << "Łódź";
         QTest::newRow("Windows-1252")
             << QByteArray("Date,Odometer,Notes\r\n2024-03-05,100,Caf\xE9\r\n") << "Café";
+        const QString text = "Date,Odometer,Notes\r\n2024-03-05,100,Łódź\r\n";
+        QByteArray little("\xFF\xFE", 2);
+        QByteArray big("\xFE\xFF", 2);
+        for (const QChar c : text) {
+            little += char(c.unicode() & 0xFF);
+            little += char(c.unicode() >> 8);
+            big += char(c.unicode() >> 8);
+            big += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16, little end first") << little << "Łódź";
+        QTest::newRow("UTF-16, big end first") << big << "Łódź";
     }
     void csvEncodings()
     {
