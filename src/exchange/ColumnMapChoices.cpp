@@ -73,8 +73,7 @@ void ColumnMapChoices::showColumns(const QStringList& names, const QStringList& 
 
 int ColumnMapChoices::selectedColumn() const
 {
-    const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    return selectedRow(m_grid);
 }
 
 void ColumnMapChoices::showSelected()

@@ -67,8 +67,7 @@ void CostTypeChoices::showTypes(const std::vector<CostType>& types)
 
 int CostTypeChoices::selectedType() const
 {
-    const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    return selectedRow(m_grid);
 }
 
 void CostTypeChoices::showSelected()

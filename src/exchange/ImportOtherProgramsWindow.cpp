@@ -105,6 +105,18 @@ QPushButton* addButton(QDialogButtonBox* box, const QString& caption, const QStr
     return button;
 }
 
+// A widget under its label, and another part of the window beside them.
+QHBoxLayout* labelledBeside(const QString& caption, QWidget* widget, QWidget* beside)
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(buddyLabel(caption, widget));
+    column->addWidget(widget, 1);
+    auto* row = new QHBoxLayout;
+    row->addLayout(column, 3);
+    row->addWidget(beside, 2);
+    return row;
+}
+
 } // namespace
 
 void ImportOtherProgramsWindow::setFileChooser(FileChooser chooser)
@@ -181,20 +193,10 @@ void ImportOtherProgramsWindow::buildWidgets()
     layout->addWidget(buddyLabel(QStringLiteral("&Files:"), m_fileGrid));
     layout->addWidget(m_fileGrid, 2);
     layout->addWidget(buildLayoutBoxes());
-    auto* previewColumn = new QVBoxLayout;
-    previewColumn->addWidget(buddyLabel(QStringLiteral("Pre&view:"), previewGrid));
-    previewColumn->addWidget(previewGrid, 1);
-    auto* previewRow = new QHBoxLayout;
-    previewRow->addLayout(previewColumn, 3);
-    previewRow->addWidget(m_costTypes->widget(), 2);
-    layout->addLayout(previewRow, 3);
-    auto* refusedColumn = new QVBoxLayout;
-    refusedColumn->addWidget(buddyLabel(QStringLiteral("Refused &lines and warnings:"), m_refusedBox));
-    refusedColumn->addWidget(m_refusedBox, 1);
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addLayout(refusedColumn, 3);
-    bottomRow->addWidget(m_columnMap->widget(), 2);
-    layout->addLayout(bottomRow, 2);
+    layout->addLayout(labelledBeside(QStringLiteral("Pre&view:"), previewGrid, m_costTypes->widget()), 3);
+    layout->addLayout(
+        labelledBeside(QStringLiteral("Refused &lines and warnings:"), m_refusedBox, m_columnMap->widget()),
+        2);
     layout->addWidget(buttons);
 }
 
@@ -320,8 +322,7 @@ void ImportOtherProgramsWindow::removeFilePressed()
 
 int ImportOtherProgramsWindow::selectedFile() const
 {
-    const QModelIndexList rows = m_fileGrid->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    return selectedRow(m_fileGrid);
 }
 
 // The boxes show the selected file's units and layout; only a CSV has a

@@ -3,6 +3,7 @@
 #include "core/ui/UnboundGridModel.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
 
@@ -21,6 +22,12 @@ QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStri
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
+}
+
+int selectedRow(const QTableView* grid)
+{
+    const QModelIndexList rows = grid->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
 QLabel* buddyLabel(const QString& caption, QWidget* buddy)
