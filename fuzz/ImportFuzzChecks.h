@@ -104,7 +104,16 @@ inline void checkPlan(const ConvertedImport& converted)
 inline void checkImport(const ImportSource& source, const Settings& settings)
 {
     FuzzDataDir::instance();
-    const ConvertedImport converted = convertSources({source}, settings);
+    ConvertedImport converted = convertSources({source}, settings);
+    // Every type of cost sent to Purchase goes there, whatever the file's words.
+    CostTypeTables chosen;
+    for (const CostType& type : converted.costTypes)
+        chosen.insert(type.key, 6);
+    if (!chosen.isEmpty()) {
+        converted = convertSources({source}, settings, chosen);
+        for (const CostType& type : converted.costTypes)
+            require(type.table == 6 && type.rows > 0, "a type of cost goes to the table chosen for it");
+    }
     // Lines end with CR LF, LF or CR, the same bytes in both encodings.
     const QByteArray& bytes = source.bytes;
     const int lines = int(bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n")) + 1;
