@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "exchange/ImportCells.h"
 #include "exchange/ImportFields.h"
+#include "exchange/StoredColumns.h"
 #include "exchange/UnitConversion.h"
 
 #include <QSet>
@@ -17,6 +18,14 @@ namespace {
 
 const QString kCarriedOn =
     QStringLiteral("no odometer reading: its fuel and cost go into the next fill-up that has one");
+
+// A price the import works out is kept to the thousandths the Fuel table
+// shows, as the partial fill-ups calculator enters its average.
+double shownPrice(double price)
+{
+    constexpr int kPriceColumn = 5;
+    return roundedAsShown(price, category::Fuel, kPriceColumn);
+}
 
 // A fill-up's money and fuel in the vehicle's units: each of cost, price
 // and quantity that the file leaves out follows from the other two. A cost
@@ -43,7 +52,7 @@ FillupAmounts amountsOf(const FillupRecord& fillup, const UnitConversion& units)
     if (price)
         amounts.price = units.pricePerUnit(*price);
     else if (cost && amounts.fuel && *amounts.fuel != 0)
-        amounts.price = *cost / *amounts.fuel;
+        amounts.price = shownPrice(*cost / *amounts.fuel);
     return amounts;
 }
 
@@ -142,7 +151,8 @@ private:
         PendingPartials all = m_pending;
         all.add(fillup, amounts, false);
         const std::optional<double> cost = all.anyCost ? std::optional(all.totals.cost) : std::nullopt;
-        return {cost, all.complete ? all.totals.pricePerUnit() : std::nullopt};
+        const std::optional<double> price = all.totals.pricePerUnit();
+        return {cost, all.complete && price ? std::optional(shownPrice(*price)) : std::nullopt};
     }
 
     const SourceRecords& m_records;

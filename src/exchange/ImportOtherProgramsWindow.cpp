@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -135,8 +136,11 @@ ImportOtherProgramsWindow::ImportOtherProgramsWindow(AppState& state, const Main
     readExistingRows();
     recomputePreview();
     showSelectedLayout();
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 110, std::max(sizeHint().height(), metrics.height() * 40));
+    // As tall as its parts ask, within the screen; the lists of refused lines
+    // and of a header's columns give way first.
+    const int screenHeight = screen() ? screen()->availableGeometry().height() * 9 / 10 : sizeHint().height();
+    resize(fontMetrics().averageCharWidth() * 110,
+           std::max(minimumSizeHint().height(), std::min(sizeHint().height(), screenHeight)));
 }
 
 void ImportOtherProgramsWindow::buildWidgets()
@@ -151,11 +155,9 @@ void ImportOtherProgramsWindow::buildWidgets()
                              QStringLiteral("Distance"), QStringLiteral("Fuel")});
     connect(m_fileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImportOtherProgramsWindow::showSelectedLayout);
-    // Eight files show without scrolling.
+    // Eight files show without scrolling, and every table's preview.
     constexpr int kShownFiles = 8;
-    m_fileGrid->setMinimumHeight(m_fileGrid->horizontalHeader()->sizeHint().height() +
-                                 kShownFiles * m_fileGrid->verticalHeader()->defaultSectionSize() +
-                                 2 * m_fileGrid->frameWidth());
+    showRowsWhole(m_fileGrid, kShownFiles);
 
     UnboundGridModel::Source preview;
     preview.cellText = [this](int row, int column) { return previewCell(row, column); };
@@ -166,6 +168,7 @@ void ImportOtherProgramsWindow::buildWidgets()
                    {QStringLiteral("Table"), QStringLiteral("Rows to Add"),
                     QStringLiteral("Duplicates Skipped"), QStringLiteral("Rows Refused")});
     m_previewModel->setShape(category::Count, Refused);
+    showRowsWhole(previewGrid, category::Count);
     m_costTypes = new CostTypeChoices(m_state.settings, this);
     m_columnMap = new ColumnMapChoices(this);
     connect(m_columnMap, &ColumnMapChoices::changed, this, &ImportOtherProgramsWindow::columnsChosen);

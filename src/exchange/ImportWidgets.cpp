@@ -24,6 +24,12 @@ QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStri
     return grid;
 }
 
+void showRowsWhole(QTableView* grid, int rows)
+{
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
+                           rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+}
+
 int selectedRow(const QTableView* grid)
 {
     const QModelIndexList rows = grid->selectionModel()->selectedRows();

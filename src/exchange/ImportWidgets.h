@@ -17,6 +17,8 @@ namespace odova::exchange {
 
 // A grid over the model, one row selected at a time, with the headers.
 QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStringList& headers);
+// Makes the grid tall enough to show that many rows without scrolling.
+void showRowsWhole(QTableView* grid, int rows);
 // The row selected in such a grid, from 0; -1 when none is.
 int selectedRow(const QTableView* grid);
 // A label whose access key goes to `buddy`.

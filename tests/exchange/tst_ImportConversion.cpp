@@ -192,7 +192,7 @@ private slots:
                         "2,1,,\n"
                         "2024-03-20,10800,40,60,,,,full\n"
             << Rows{{"3/1/2024", "10000", "10000", "60", "1.5", ""},
-                    {"3/20/2024", "10000", "10800", "102", plainNumber(102.0 / 65), "half; full"}}
+                    {"3/20/2024", "10000", "10800", "102", "1.569", "half; full"}}
             << QStringList() << QStringList();
         QTest::newRow("a partial fill-up without its fuel: no price")
             << header + "2024-03-10,10500,,32,,yes,,\n2024-03-20,10800,40,60,,,,\n"
