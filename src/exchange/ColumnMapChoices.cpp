@@ -38,10 +38,10 @@ ColumnMapChoices::ColumnMapChoices(QObject* parent) : QObject(parent), m_widget(
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ColumnMapChoices::showSelected);
 
-    m_choiceBox = new QComboBox;
-    m_choiceBox->setObjectName(QStringLiteral("ColumnChoiceBox"));
+    QStringList names;
     for (const ColumnChoice& choice : columnChoices())
-        m_choiceBox->addItem(columnChoiceName(choice));
+        names << columnChoiceName(choice);
+    m_choiceBox = choiceBox(QStringLiteral("ColumnChoiceBox"), names);
     connect(m_choiceBox, &QComboBox::activated, this, &ColumnMapChoices::choiceMade);
 
     auto* choice = new QHBoxLayout;

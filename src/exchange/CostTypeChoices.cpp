@@ -36,10 +36,10 @@ CostTypeChoices::CostTypeChoices(const Settings& settings, QObject* parent)
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CostTypeChoices::showSelected);
 
-    m_tableBox = new QComboBox;
-    m_tableBox->setObjectName(QStringLiteral("CostTypeTableBox"));
+    QStringList tables;
     for (int category = kFirstTable; category <= kLastTable; ++category)
-        m_tableBox->addItem(categoryTitle(settings, category));
+        tables << categoryTitle(settings, category);
+    m_tableBox = choiceBox(QStringLiteral("CostTypeTableBox"), tables);
     connect(m_tableBox, &QComboBox::activated, this, &CostTypeChoices::tableChosen);
 
     auto* choice = new QHBoxLayout;

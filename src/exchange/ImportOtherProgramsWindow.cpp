@@ -21,7 +21,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -203,27 +202,20 @@ void ImportOtherProgramsWindow::buildWidgets()
     layout->addWidget(buttons);
 }
 
-// The date order, decimal mark and table of the CSV selected in the list.
+// The date order, decimal mark and table of the CSV selected in the list,
+// and the units of the file selected.
 QWidget* ImportOtherProgramsWindow::buildLayoutBoxes()
 {
-    m_dateOrderBox = new QComboBox;
-    m_dateOrderBox->setObjectName(QStringLiteral("DateOrderBox"));
-    m_dateOrderBox->addItems(kDateOrderNames);
-    m_decimalMarkBox = new QComboBox;
-    m_decimalMarkBox->setObjectName(QStringLiteral("DecimalMarkBox"));
-    m_decimalMarkBox->addItems(kDecimalMarkNames);
-    m_tableBox = new QComboBox;
-    m_tableBox->setObjectName(QStringLiteral("TableBox"));
+    QStringList tables;
     for (int category = 1; category <= category::Count; ++category)
-        m_tableBox->addItem(categoryTitle(m_state.settings, category));
+        tables << categoryTitle(m_state.settings, category);
+    m_dateOrderBox = choiceBox(QStringLiteral("DateOrderBox"), kDateOrderNames);
+    m_decimalMarkBox = choiceBox(QStringLiteral("DecimalMarkBox"), kDecimalMarkNames);
+    m_tableBox = choiceBox(QStringLiteral("TableBox"), tables);
     for (QComboBox* box : {m_dateOrderBox, m_decimalMarkBox, m_tableBox})
         connect(box, &QComboBox::activated, this, &ImportOtherProgramsWindow::layoutChanged);
-    m_distanceBox = new QComboBox;
-    m_distanceBox->setObjectName(QStringLiteral("DistanceUnitBox"));
-    m_distanceBox->addItems(kDistanceNames);
-    m_volumeBox = new QComboBox;
-    m_volumeBox->setObjectName(QStringLiteral("VolumeUnitBox"));
-    m_volumeBox->addItems(kVolumeNames);
+    m_distanceBox = choiceBox(QStringLiteral("DistanceUnitBox"), kDistanceNames);
+    m_volumeBox = choiceBox(QStringLiteral("VolumeUnitBox"), kVolumeNames);
     for (QComboBox* box : {m_distanceBox, m_volumeBox})
         connect(box, &QComboBox::activated, this, &ImportOtherProgramsWindow::unitsChanged);
 

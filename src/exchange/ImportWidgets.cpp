@@ -2,6 +2,7 @@
 
 #include "core/ui/UnboundGridModel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -34,6 +35,14 @@ int selectedRow(const QTableView* grid)
 {
     const QModelIndexList rows = grid->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QComboBox* choiceBox(const QString& name, const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->addItems(items);
+    return box;
 }
 
 QLabel* buddyLabel(const QString& caption, QWidget* buddy)

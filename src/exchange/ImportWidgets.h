@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QLabel;
 class QTableView;
 class QWidget;
@@ -21,6 +22,8 @@ QTableView* importGrid(UnboundGridModel* model, const QString& name, const QStri
 void showRowsWhole(QTableView* grid, int rows);
 // The row selected in such a grid, from 0; -1 when none is.
 int selectedRow(const QTableView* grid);
+// A box of choices with the items.
+QComboBox* choiceBox(const QString& name, const QStringList& items);
 // A label whose access key goes to `buddy`.
 QLabel* buddyLabel(const QString& caption, QWidget* buddy);
 

@@ -91,6 +91,16 @@ QStringList refusedOf(const std::vector<LineNote>& lines)
     return refused;
 }
 
+// The Fuel rows an empty vehicle would gain, and the lines refused and
+// warned of, as expected.
+void compareFuel(const ConvertedImport& converted, const Rows& rows, const QStringList& refused,
+                 const QStringList& warnings)
+{
+    QCOMPARE(rowsOf(converted, 1), rows);
+    QCOMPARE(refusedOf(converted.refused), refused);
+    QCOMPARE(refusedOf(converted.warnings), warnings);
+}
+
 } // namespace
 
 // Records of other programs' files turned into rows of the vehicle's
@@ -230,9 +240,7 @@ private slots:
         QFETCH(QStringList, refused);
         QFETCH(QStringList, warnings);
         const ConvertedImport converted = convertCsv(csv, 1, vehicle("Mile", true));
-        QCOMPARE(rowsOf(converted, 1), rows);
-        QCOMPARE(refusedOf(converted.refused), refused);
-        QCOMPARE(refusedOf(converted.warnings), warnings);
+        compareFuel(converted, rows, refused, warnings);
     }
 
     // A fill-up without a reading (LubeLogger writes 0 for one nobody
@@ -287,9 +295,7 @@ private slots:
         ImportSource source = csvSource(csv, 1);
         source.layout = layout;
         const ConvertedImport converted = convertSources({source}, vehicle("Mile", false));
-        QCOMPARE(rowsOf(converted, 1), rows);
-        QCOMPARE(refusedOf(converted.refused), refused);
-        QCOMPARE(refusedOf(converted.warnings), warnings);
+        compareFuel(converted, rows, refused, warnings);
     }
 
     // Where each new row's distance starts: after the table's last row, or
@@ -418,9 +424,7 @@ private slots:
         QFETCH(QStringList, refused);
         QFETCH(QStringList, warnings);
         const ConvertedImport converted = convertSources({sourceOf(format, bytes)}, vehicle("Mile", true));
-        QCOMPARE(rowsOf(converted, 1), rows);
-        QCOMPARE(refusedOf(converted.refused), refused);
-        QCOMPARE(refusedOf(converted.warnings), warnings);
+        compareFuel(converted, rows, refused, warnings);
     }
 
     // Partial fill-ups with no full one after them go to the empty rows 1
