@@ -128,6 +128,35 @@ void ImportNineTables(benchmark::State& bench)
     }
 }
 
+// A log of 20 000 fill-ups read, converted and planned into an empty
+// vehicle: its Fuel table would pass the limit, which the plan marks.
+void PlanTwentyThousandFillups(benchmark::State& bench)
+{
+    QByteArray csv = "Date,Odometer,Gallons,Cost,Notes\r\n";
+    for (int row = 0; row < 20000; ++row)
+        csv += QString("%1-%2-%3,%4,12.5,41.25,Shell\r\n")
+                   .arg(1990 + row / 365)
+                   .arg(row % 12 + 1, 2, 10, QChar(u'0'))
+                   .arg(row % 28 + 1, 2, 10, QChar(u'0'))
+                   .arg(10000 + row * 300)
+                   .toUtf8();
+    NineTables tables;
+    exchange::ImportSource source;
+    source.fileName = "log.csv";
+    source.bytes = csv;
+    source.layout = exchange::guessCsvLayout(csv);
+    source.category = 1;
+    const exchange::ExistingRows emptyVehicle = [](int) { return std::vector<exchange::StoredRow>(); };
+    for (auto _ : bench) {
+        const exchange::ImportPlan plan = exchange::planImport(
+            exchange::convertSources({source}, tables.state.settings), emptyVehicle, QDate::currentDate());
+        if (!plan.anyOverLimit()) {
+            bench.SkipWithError("20 000 rows fit a table");
+            return;
+        }
+    }
+}
+
 void LoadSaveNineTables(benchmark::State& bench)
 {
     NineTables tables;
@@ -142,9 +171,12 @@ void LoadSaveNineTables(benchmark::State& bench)
 const bool registered = [] {
     benchmark::RegisterBenchmark("ExportNineTables", ExportNineTables)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ImportNineTables", ImportNineTables)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlanTwentyThousandFillups", PlanTwentyThousandFillups)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadSaveNineTables", LoadSaveNineTables)->Unit(benchmark::kMillisecond);
     addRatio("Export nine 2000-row tables", "ExportNineTables", "LoadSaveNineTables", 1.5);
     addRatio("Import nine 2000-row tables", "ImportNineTables", "LoadSaveNineTables", 1.5);
+    addRatio("Refuse 20 000 fill-ups over the limit", "PlanTwentyThousandFillups", "LoadSaveNineTables", 3);
     return true;
 }();
 

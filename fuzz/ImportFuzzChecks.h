@@ -92,7 +92,11 @@ inline void checkPlan(const ConvertedImport& converted)
                 "a table over 1998 rows is marked");
         refused += table.refused.size();
     }
-    require(refused == converted.refused.size(), "every refused line belongs to a table");
+    const std::size_t unplaced =
+        converted.leftPartials.size() - std::size_t(plan.partialsAdded + plan.partialsSkipped);
+    require(plan.partialsAdded <= PfcSheet::CompleteRow - 1, "partial fill-ups go to rows 1 to 7 only");
+    require(refused == converted.refused.size() + unplaced,
+            "every refused line belongs to a table, and so does every partial fill-up without room");
 
     const ImportPlan again = planImport(
         converted, [&](int category) { return plan.tables[std::size_t(category)].rowsToAdd; }, kImportToday);
@@ -103,7 +107,16 @@ inline void checkPlan(const ConvertedImport& converted)
 inline void checkImport(const ImportSource& source, const Settings& settings)
 {
     FuzzDataDir::instance();
-    const ConvertedImport converted = convertSources({source}, settings);
+    ConvertedImport converted = convertSources({source}, settings);
+    // Every type of cost sent to Purchase goes there, whatever the file's words.
+    CostTypeTables chosen;
+    for (const CostType& type : converted.costTypes)
+        chosen.insert(type.key, 6);
+    if (!chosen.isEmpty()) {
+        converted = convertSources({source}, settings, chosen);
+        for (const CostType& type : converted.costTypes)
+            require(type.table == 6 && type.rows > 0, "a type of cost goes to the table chosen for it");
+    }
     // Lines end with CR LF, LF or CR, the same bytes in both encodings.
     const QByteArray& bytes = source.bytes;
     const int lines = int(bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n")) + 1;
@@ -114,7 +127,7 @@ inline void checkImport(const ImportSource& source, const Settings& settings)
             checkRow(category, row.cells);
         }
     }
-    for (const RefusedLine& line : converted.refused)
+    for (const LineNote& line : converted.refused)
         require(line.file == source.fileName && line.line >= 1 && line.line <= lines &&
                     !line.reason.isEmpty(),
                 "a refused line names its line and why");

@@ -28,7 +28,7 @@ public:
         record.line = m_line;
         record.fields.reserve(m_fieldsBefore);
         for (;;) {
-            record.fields << field();
+            record.fields << field(record);
             if (!atEnd() && m_text[m_at] == m_separator) {
                 ++m_at;
                 continue;
@@ -41,11 +41,11 @@ public:
     }
 
 private:
-    QString field()
+    QString field(CsvRecord& record)
     {
         QString text;
         if (!atEnd() && m_text[m_at] == u'"')
-            text = quotedPart();
+            text = quotedPart(record);
         // Whatever follows up to the separator belongs to the item as well.
         const qsizetype start = m_at;
         while (!atEnd() && m_text[m_at] != m_separator && !isLineBreak(m_text[m_at]))
@@ -56,7 +56,7 @@ private:
 
     // A quoted item from its opening quote past its closing one; the text
     // between doubled quotes goes in a piece at a time.
-    QString quotedPart()
+    QString quotedPart(CsvRecord& record)
     {
         QString text;
         qsizetype start = ++m_at;
@@ -80,6 +80,7 @@ private:
             return text;
         }
         text += m_text.mid(start);
+        record.openQuote = true;
         return text;
     }
 

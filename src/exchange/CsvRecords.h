@@ -16,6 +16,7 @@ namespace odova::exchange {
 struct CsvRecord {
     QStringList fields;
     int line = 0;
+    bool openQuote = false; // the text ended inside a quoted item of it
 };
 
 // The records of a CSV text as RFC 4180 writes them: items between
@@ -24,8 +25,8 @@ struct CsvRecord {
 // ending in CR LF, LF or CR. A line of nothing but empty items gives no
 // record. A text not quite in that form is read as far as it goes: a quote
 // inside an unquoted item is kept in it, text after a closing quote joins
-// the item, and an item left open at the end runs to the end. Reading stops
-// after `most` records.
+// the item, and an item left open at the end runs to the end (its record
+// marked). Reading stops after `most` records.
 std::vector<CsvRecord> readCsvRecords(QStringView text, QChar separator, std::size_t most = SIZE_MAX);
 
 // The separator of a CSV text: the one of ",", ";" and tab that its first

@@ -4,29 +4,16 @@
 #include "exchange/DrivvoImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CostTypes.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
 #include "exchange/CsvSections.h"
-#include "exchange/ImportConversion.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportGuess.h"
 
 namespace odova::exchange {
 
 namespace {
-
-// Places of the items.
-constexpr int kOdometer = 0;
-constexpr int kDate = 1;
-constexpr int kPrice = 3;
-constexpr int kFuelCost = 4;
-constexpr int kVolume = 5;
-constexpr int kTankFilled = 6;
-constexpr int kFuelNotes = 27;
-constexpr int kCost = 2;
-constexpr int kType = 3;
-constexpr int kPlace = 4;
-constexpr int kCostNotes = 7;
 
 enum class Kind { Refuelling, Service, Expense, Other };
 
@@ -42,82 +29,109 @@ Kind kindOf(const CsvSection& section)
     return Kind::Other;
 }
 
-QString itemAt(const CsvRecord& record, int place)
+// A service is maintenance unless its type names a repair.
+int serviceOrExpenseTable(const QString& type, bool service)
 {
-    return place < record.fields.size() ? record.fields[place] : QString();
+    const int byName = costCategory(type);
+    return service && byName != category::Repairs ? category::Maintenance : byName;
+}
+
+CsvHeader headerOf(const CsvSection& section)
+{
+    return CsvHeader(section.header ? section.header->fields : QStringList());
 }
 
 class DrivvoReader {
 public:
-    DrivvoReader(QChar decimalMark, DateOrder order, SourceRecords& records)
-        : m_records(records), m_fields(decimalMark, order)
+    DrivvoReader(const CsvFile& file, QChar decimalMark, DateOrder order, SourceRecords& records)
+        : m_file(file), m_records(records), m_fields(decimalMark, order)
     {
     }
 
     void read(const CsvSection& section)
     {
         const Kind kind = kindOf(section);
-        if (kind == Kind::Other)
-            return;
-        takeUnits(section, kind);
+        const CsvHeader header = headerOf(section);
+        takeUnits(header);
         for (const CsvRecord* row : section.rows) {
             m_fields.startLine();
-            if (kind == Kind::Refuelling)
-                readFillup(*row);
-            else
-                readCost(*row, kind == Kind::Service);
+            if (m_file.seemsCut(*row, *section.header))
+                refuseCut(header, *row, kind);
+            else if (kind == Kind::Refuelling)
+                readFillup(header, *row);
+            else if (kind != Kind::Other)
+                readCost(header, *row, kind == Kind::Service);
         }
     }
 
 private:
-    void takeUnits(const CsvSection& section, Kind kind)
+    void takeUnits(const CsvHeader& header)
     {
-        if (!section.header)
-            return;
         SourceUnits& units = m_records.units;
         if (units.distance == DistanceUnit::Native)
-            units.distance = distanceUnitIn(itemAt(*section.header, kOdometer));
-        if (kind == Kind::Refuelling && units.volume == VolumeUnit::Native)
-            units.volume = volumeUnitIn(itemAt(*section.header, kPrice));
+            units.distance = header.units().distance;
+        if (units.volume == VolumeUnit::Native)
+            units.volume = header.units().volume;
     }
 
-    void readFillup(const CsvRecord& row)
+    // A cut row of a section that gives no rows is only told of.
+    void refuseCut(const CsvHeader& header, const CsvRecord& row, Kind kind)
     {
+        switch (kind) {
+        case Kind::Refuelling:
+            m_records.refuse(category::Fuel, row.line, kSeemsCut);
+            break;
+        case Kind::Service:
+        case Kind::Expense:
+            m_records.refuse(
+                serviceOrExpenseTable(header.item(row.fields, CsvField::Kind), kind == Kind::Service),
+                row.line, kSeemsCut);
+            break;
+        case Kind::Other:
+            m_records.warn(0, row.line, kSeemsCut);
+        }
+    }
+
+    void readFillup(const CsvHeader& header, const CsvRecord& row)
+    {
+        const auto item = [&](CsvField field) { return header.item(row.fields, field); };
         FillupRecord fillup;
         fillup.line = row.line;
-        fillup.odometer = m_fields.number(itemAt(row, kOdometer), "odometer");
-        fillup.date = m_fields.date(itemAt(row, kDate), "date");
-        fillup.price = m_fields.optionalNumber(itemAt(row, kPrice), "price");
-        fillup.cost = m_fields.optionalNumber(itemAt(row, kFuelCost), "cost");
-        fillup.quantity = m_fields.optionalNumber(itemAt(row, kVolume), "volume");
-        const QString filled = itemAt(row, kTankFilled);
+        fillup.odometer = m_fields.reading(item(CsvField::Odometer), "odometer");
+        fillup.date = m_fields.date(item(CsvField::Date), "date");
+        fillup.price = m_fields.optionalNumber(item(CsvField::Price), "price");
+        fillup.cost = m_fields.optionalNumber(item(CsvField::Cost), "cost");
+        fillup.quantity = m_fields.optionalNumber(item(CsvField::Quantity), "volume");
+        const QString filled = item(CsvField::FillToFull);
         fillup.partial = !filled.trimmed().isEmpty() && !isYesWord(filled);
-        fillup.notes = itemAt(row, kFuelNotes);
+        fillup.notes = item(CsvField::Notes);
         if (m_fields.failed())
             m_records.refuse(category::Fuel, row.line, m_fields.reason());
         else
             m_records.fillups.push_back(fillup);
     }
 
-    void readCost(const CsvRecord& row, bool service)
+    void readCost(const CsvHeader& header, const CsvRecord& row, bool service)
     {
+        const auto item = [&](CsvField field) { return header.item(row.fields, field); };
         CostRecord cost;
         cost.line = row.line;
-        cost.description = itemAt(row, kType);
-        cost.category = service ? category::Maintenance : costCategory(cost.description);
-        const std::optional<double> reading = m_fields.optionalNumber(itemAt(row, kOdometer), "odometer");
-        cost.reading = reading && *reading > 0 ? reading : std::nullopt;
-        cost.date = m_fields.date(itemAt(row, kDate), "date");
-        cost.cost = m_fields.optionalNumber(itemAt(row, kCost), "cost");
+        cost.description = item(CsvField::Kind);
+        cost.kind = cost.description;
+        cost.category = serviceOrExpenseTable(cost.kind, service);
+        cost.reading = m_fields.reading(item(CsvField::Odometer), "odometer");
+        cost.date = m_fields.date(item(CsvField::Date), "date");
+        cost.cost = m_fields.optionalNumber(item(CsvField::Cost), "cost");
         if (service)
-            cost.mechanic = itemAt(row, kPlace);
-        cost.notes = itemAt(row, kCostNotes);
+            cost.mechanic = item(CsvField::Mechanic);
+        cost.notes = item(CsvField::Notes);
         if (m_fields.failed())
             m_records.refuse(cost.category, row.line, m_fields.reason());
         else
             m_records.costs.push_back(cost);
     }
 
+    const CsvFile& m_file;
     SourceRecords& m_records;
     FieldReader m_fields;
 };
@@ -128,8 +142,9 @@ QStringList datesOf(const std::vector<CsvSection>& sections)
     for (const CsvSection& section : sections) {
         if (kindOf(section) == Kind::Other)
             continue;
+        const CsvHeader header = headerOf(section);
         for (const CsvRecord* row : section.rows)
-            dates << itemAt(*row, kDate);
+            dates << header.item(row->fields, CsvField::Date);
     }
     return dates;
 }
@@ -140,11 +155,10 @@ SourceRecords readDrivvo(const QString& fileName, const QByteArray& bytes)
 {
     SourceRecords records;
     records.file = fileName;
-    const QString text = decodeFileText(bytes);
-    const std::vector<CsvRecord> lines = readCsvRecords(text, guessSeparator(text));
-    const std::vector<CsvSection> sections = csvSections(lines);
-    DrivvoReader reader(guessDecimalMark(lines, u'.'), guessDateOrder(datesOf(sections), regionalDateOrder()),
-                        records);
+    const CsvFile file = readCsvFile(bytes);
+    const std::vector<CsvSection> sections = csvSections(file.records);
+    DrivvoReader reader(file, guessDecimalMark(file.records, u'.'),
+                        guessDateOrder(datesOf(sections), regionalDateOrder()), records);
     for (const CsvSection& section : sections)
         reader.read(section);
     return records;

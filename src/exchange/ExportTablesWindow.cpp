@@ -9,6 +9,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
+#include "exchange/ExchangeMemory.h"
 #include "exchange/ExportFiles.h"
 #include "exchange/TableExport.h"
 
@@ -73,7 +74,7 @@ void ExportTablesWindow::buildWidgets()
     setObjectName(QStringLiteral("ExportTablesWindow"));
     setWindowTitle(QStringLiteral("Export Tables"));
 
-    m_folder = new QLineEdit(QDir::toNativeSeparators(QDir::homePath()));
+    m_folder = new QLineEdit(QDir::toNativeSeparators(rememberedFolder(kExportDialog)));
     m_folder->setObjectName(QStringLiteral("FolderBox"));
     m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 50);
     auto* folderLabel = new QLabel(QStringLiteral("&Folder:"));
@@ -160,6 +161,7 @@ void ExportTablesWindow::exportInto(const QString& folder)
         ReportError(QStringLiteral("Error exporting ") + what, OdovaError::current(), 1);
         return;
     }
+    rememberFolder(kExportDialog, QDir(folder).absolutePath());
     tellUser(QStringLiteral("Exported %1 tables to %2").arg(count).arg(shownFolder(folder)));
     accept();
 }

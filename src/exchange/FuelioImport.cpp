@@ -4,9 +4,10 @@
 #include "exchange/FuelioImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CostTypes.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvSections.h"
-#include "exchange/ImportConversion.h"
+#include "exchange/ImportCells.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportGuess.h"
 
@@ -87,8 +88,9 @@ QString whyNotACost(const NamedColumns& columns, const CsvRecord& row)
 
 class FuelioReader {
 public:
-    FuelioReader(const std::vector<CsvSection>& sections, QChar decimalMark, SourceRecords& records)
-        : m_sections(sections), m_records(records), m_fields(decimalMark, readVehicle())
+    FuelioReader(const CsvFile& file, const std::vector<CsvSection>& sections, QChar decimalMark,
+                 SourceRecords& records)
+        : m_file(file), m_sections(sections), m_records(records), m_fields(decimalMark, readVehicle())
     {
         readCategories();
     }
@@ -99,8 +101,12 @@ public:
         if (!log)
             return;
         const NamedColumns columns(*log);
-        for (const CsvRecord* row : log->rows)
-            readFillup(columns, *row);
+        for (const CsvRecord* row : log->rows) {
+            if (m_file.seemsCut(*row, *log->header))
+                m_records.refuse(category::Fuel, row->line, kSeemsCut);
+            else
+                readFillup(columns, *row);
+        }
     }
 
     void readCosts()
@@ -109,8 +115,33 @@ public:
         if (!costs)
             return;
         const NamedColumns columns(*costs);
-        for (const CsvRecord* row : costs->rows)
-            readCost(columns, *row);
+        for (const CsvRecord* row : costs->rows) {
+            if (m_file.seemsCut(*row, *costs->header))
+                m_records.refuse(costTable(columns, *row), row->line, kSeemsCut);
+            else
+                readCost(columns, *row);
+        }
+    }
+
+    // A backup has all four sections, and a section it does not read can be
+    // cut too: either means the file lacks what it should hold.
+    void checkWhole()
+    {
+        const int lastLine = m_file.records.empty() ? 1 : m_file.records.back().line;
+        for (const char* name : {"Vehicle", "Log", "CostCategories", "Costs"}) {
+            if (!sectionNamed(m_sections, name))
+                m_records.warn(0, lastLine,
+                               QStringLiteral("the backup has no \"## %1\" section: it seems cut")
+                                   .arg(QLatin1String(name)));
+        }
+        for (const CsvSection& section : m_sections) {
+            const bool read =
+                &section == sectionNamed(m_sections, "Log") || &section == sectionNamed(m_sections, "Costs");
+            for (const CsvRecord* row : section.rows) {
+                if (!read && m_file.seemsCut(*row, *section.header))
+                    m_records.warn(0, row->line, kSeemsCut);
+            }
+        }
     }
 
 private:
@@ -143,7 +174,7 @@ private:
         FillupRecord fillup;
         fillup.line = row.line;
         fillup.date = m_fields.date(columns.item(row, "data"), "date");
-        fillup.odometer = m_fields.number(columns.item(row, "odo"), "odometer");
+        fillup.odometer = m_fields.reading(columns.item(row, "odo"), "odometer");
         fillup.quantity = given(m_fields.optionalNumber(columns.item(row, "fuel"), "fuel"));
         fillup.cost = given(m_fields.optionalNumber(columns.item(row, "price"), "cost"));
         fillup.price = given(m_fields.optionalNumber(columns.item(row, "volumeprice"), "price"));
@@ -157,29 +188,67 @@ private:
             m_records.fillups.push_back(fillup);
     }
 
+    // The type a cost is of: its category's name, else its own title.
+    QString costKind(const NamedColumns& columns, const CsvRecord& row) const
+    {
+        const QString name = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
+        return name.trimmed().isEmpty() ? columns.item(row, "costtitle") : name;
+    }
+
+    // Fuelio's own types by their numbers, the user's by their names.
+    int costTable(const NamedColumns& columns, const CsvRecord& row) const
+    {
+        const int builtIn = fuelioCostCategory(columns.item(row, "costtypeid").trimmed().toInt());
+        return builtIn != 0 ? builtIn : costCategory(costKind(columns, row));
+    }
+
     void readCost(const NamedColumns& columns, const CsvRecord& row)
     {
         m_fields.startLine();
         CostRecord cost;
         cost.line = row.line;
         cost.description = columns.item(row, "costtitle");
-        const QString kind = m_categoryNames.value(columns.item(row, "costtypeid").trimmed());
-        cost.category = costCategory(kind.isEmpty() ? cost.description : kind);
+        cost.kind = costKind(columns, row);
+        cost.category = costTable(columns, row);
         const QString notACost = whyNotACost(columns, row);
         if (!notACost.isEmpty()) {
             m_records.refuse(cost.category, row.line, notACost);
             return;
         }
-        cost.date = m_fields.date(columns.item(row, "date"), "date");
-        cost.reading = given(m_fields.optionalNumber(columns.item(row, "odo"), "odometer"));
+        cost.reading = m_fields.reading(columns.item(row, "odo"), "odometer");
         cost.notes = columns.item(row, "notes");
         cost.cost = m_fields.optionalNumber(columns.item(row, "cost"), "cost");
-        if (m_fields.failed())
-            m_records.refuse(cost.category, row.line, m_fields.reason());
-        else
+        // A reminder is due at its own date or reading; with nothing paid it
+        // is no cost, and its own date may lie years ahead.
+        const CostRecord alert = reminderOf(columns, row, cost);
+        const bool reminds = alert.date.isValid() || alert.reading;
+        const bool paid = cost.cost && *cost.cost != 0;
+        if (paid || !reminds)
+            cost.date = m_fields.date(columns.item(row, "date"), "date");
+        if (m_fields.failed()) {
+            m_records.refuse(reminds ? category::Alerts : cost.category, row.line, m_fields.reason());
+            return;
+        }
+        if (paid || !reminds)
             m_records.costs.push_back(cost);
+        if (reminds)
+            m_records.costs.push_back(alert);
     }
 
+    // The alert a cost's reminder sets (RemindDate, RemindOdo, 0 none); no
+    // due date nor reading when it sets none.
+    CostRecord reminderOf(const NamedColumns& columns, const CsvRecord& row, const CostRecord& cost)
+    {
+        CostRecord alert;
+        alert.line = row.line;
+        alert.category = category::Alerts;
+        alert.date = m_fields.optionalDate(columns.item(row, "reminddate"), "reminder date");
+        alert.reading = m_fields.reading(columns.item(row, "remindodo"), "reminder odometer");
+        alert.description = joinedTexts({cost.description, cost.notes});
+        return alert;
+    }
+
+    const CsvFile& m_file;
     const std::vector<CsvSection>& m_sections;
     SourceRecords& m_records;
     FieldReader m_fields;
@@ -192,12 +261,12 @@ SourceRecords readFuelio(const QString& fileName, const QByteArray& bytes)
 {
     SourceRecords records;
     records.file = fileName;
-    const QString text = decodeFileText(bytes);
-    const std::vector<CsvRecord> lines = readCsvRecords(text, guessSeparator(text));
-    const std::vector<CsvSection> sections = csvSections(lines);
-    FuelioReader reader(sections, guessDecimalMark(lines, u'.'), records);
+    const CsvFile file = readCsvFile(bytes);
+    const std::vector<CsvSection> sections = csvSections(file.records);
+    FuelioReader reader(file, sections, guessDecimalMark(file.records, u'.'), records);
     reader.readLog();
     reader.readCosts();
+    reader.checkWhole();
     return records;
 }
 

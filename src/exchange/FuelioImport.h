@@ -21,6 +21,8 @@ namespace odova::exchange {
 // - "## CostCategories": CostTypeID and Name;
 // - "## Costs": CostTitle (description), Date, Odo (0 none), CostTypeID
 //   (the table, by its category's name, else by the title), Notes, Cost;
+//   a reminder (RemindDate, RemindOdo) becomes an alert of the title and
+//   notes, due at them, and a cost only when something was paid;
 //   templates and incomes are refused.
 // Numbers are read with the decimal mark the file's numbers tell.
 SourceRecords readFuelio(const QString& fileName, const QByteArray& bytes);

@@ -4,9 +4,8 @@
 #include "exchange/GenericCsvImport.h"
 
 #include "core/Categories.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
-#include "exchange/CsvRecords.h"
 #include "exchange/ImportFields.h"
 
 namespace odova::exchange {
@@ -65,7 +64,7 @@ private:
         FillupRecord fillup;
         fillup.line = record.line;
         fillup.date = m_fields.date(item(record, CsvField::Date), "date");
-        fillup.odometer = m_fields.number(item(record, CsvField::Odometer), "odometer");
+        fillup.odometer = m_fields.reading(item(record, CsvField::Odometer), "odometer");
         fillup.start = m_fields.optionalNumber(item(record, CsvField::StartOdometer), "start odometer");
         fillup.quantity = m_fields.optionalNumber(item(record, CsvField::Quantity), "quantity");
         fillup.cost = m_fields.optionalNumber(item(record, CsvField::Cost), "cost");
@@ -94,7 +93,7 @@ private:
         cost.category = m_category;
         cost.date = m_fields.date(item(record, CsvField::Date), "date");
         if (m_category == category::Maintenance || m_category == category::Repairs)
-            cost.reading = m_fields.optionalNumber(item(record, CsvField::Odometer), "odometer");
+            cost.reading = m_fields.reading(item(record, CsvField::Odometer), "odometer");
         cost.description = description(record);
         cost.mechanic = item(record, CsvField::Mechanic);
         cost.notes = item(record, CsvField::Notes);
@@ -110,7 +109,7 @@ private:
         alert.category = m_category;
         alert.date =
             m_fields.optionalDate(item(record, dueColumns ? CsvField::DueDate : CsvField::Date), "due date");
-        alert.reading = m_fields.optionalNumber(
+        alert.reading = m_fields.reading(
             item(record, dueColumns ? CsvField::DueOdometer : CsvField::Odometer), "due odometer");
         alert.description = description(record);
         if (!m_fields.failed() && !alert.date.isValid() && !alert.reading)
@@ -139,16 +138,22 @@ SourceRecords readGenericCsv(const ImportSource& source)
 {
     SourceRecords records;
     records.file = source.fileName;
-    const std::vector<CsvRecord> lines =
-        readCsvRecords(decodeFileText(source.bytes), source.layout.separator);
-    if (lines.empty())
+    const CsvFile file = readCsvFile(source.bytes, source.layout.separator);
+    if (file.records.empty())
         return records;
-    const CsvHeader header(lines.front().fields);
+    const CsvRecord& names = file.records.front();
+    const CsvHeader header =
+        source.columns.empty() ? CsvHeader(names.fields) : CsvHeader(names.fields, source.columns);
     records.units = header.units();
     records.startsGiven = header.has(CsvField::StartOdometer);
     GenericCsvReader reader(header, source, records);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        reader.read(lines[i]);
+    for (std::size_t i = 1; i < file.records.size(); ++i) {
+        const CsvRecord& record = file.records[i];
+        if (file.seemsCut(record, names))
+            records.refuse(tableOf(source), record.line, kSeemsCut);
+        else
+            reader.read(record);
+    }
     return records;
 }
 

@@ -18,7 +18,8 @@ namespace odova::exchange {
 // - the expense tables: date, description, cost, notes;
 // - Alerts: due date (or date), due odometer (or odometer), description;
 //   each alert needs a due date or a due reading.
-// A description left out is taken from a category or type column.
+// A description left out is taken from a category or type column. The
+// columns are read by their names, or as the source's column choices say.
 SourceRecords readGenericCsv(const ImportSource& source);
 
 } // namespace odova::exchange

@@ -79,13 +79,23 @@ struct MergedFile {
     CategoryTable table;
 };
 
-StagedSave writeTemporary(const MergedFile& file, const Settings& summary, const TableSaver& saver)
+StagedSave writeTemporary(const RecordWriter& records, const QString& fileName, const TableSaver& saver)
+{
+    return saver ? saver(records, fileName) : records.prepareSave(fileName);
+}
+
+RecordWriter tableRecords(const MergedFile& file, const Settings& summary)
 {
     RecordWriter records;
     int row = 0;
     int column = 0;
     writeCategoryRecords(records, summary, file.table, row, column);
-    return saver ? saver(records, file.fileName) : records.prepareSave(file.fileName);
+    return records;
+}
+
+QString partialsFileName(const Settings& settings)
+{
+    return vehicleFileName(settings.entry(entry::BaseName), QStringLiteral(".PFC"));
 }
 
 } // namespace
@@ -106,6 +116,11 @@ ExistingRows existingRowsOf(const Settings& settings)
         }
     }
     return [rows](int category) { return rows->at(std::size_t(category)); };
+}
+
+PfcSheet existingPartials(const Settings& settings, QDate today)
+{
+    return LoadPfcData(partialsFileName(settings), today).sheet;
 }
 
 QString overLimitText(const ImportPlan& plan, const Settings& settings)
@@ -149,7 +164,15 @@ ImportResult applyImport(const ImportPlan& plan, Settings& settings, QDate today
     // pending saves, which removes their temporary files.
     std::vector<StagedSave> pending;
     for (const MergedFile& file : merged)
-        pending.push_back(onFile(file.fileName, [&] { return writeTemporary(file, summary, saver); }));
+        pending.push_back(onFile(file.fileName, [&] {
+            return writeTemporary(tableRecords(file, summary), file.fileName, saver);
+        }));
+    if (plan.partialsAdded > 0) {
+        const QString fileName = partialsFileName(settings);
+        pending.push_back(onFile(
+            fileName, [&] { return writeTemporary(pfcRecords(plan.partials, today), fileName, saver); }));
+        result.partials = plan.partialsAdded;
+    }
     for (StagedSave& save : pending)
         onFile(save.path(), [&] { save.commit(); });
     if (!pending.empty())

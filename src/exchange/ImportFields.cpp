@@ -198,6 +198,12 @@ std::optional<double> FieldReader::optionalNumber(QStringView text, const char* 
     return value;
 }
 
+std::optional<double> FieldReader::reading(QStringView text, const char* what)
+{
+    const std::optional<double> value = optionalNumber(text, what);
+    return value && *value != 0 ? value : std::nullopt;
+}
+
 void FieldReader::fail(const char* what, QStringView text)
 {
     if (!failed())

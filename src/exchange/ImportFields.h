@@ -53,6 +53,9 @@ public:
     double number(QStringView text, const char* what);
     // Nothing when the item is empty.
     std::optional<double> optionalNumber(QStringView text, const char* what);
+    // A reading, which may be left out: nothing when the item is empty or 0,
+    // as programs write a reading nobody typed.
+    std::optional<double> reading(QStringView text, const char* what);
 
 private:
     void fail(const char* what, QStringView text);

@@ -5,8 +5,9 @@
 
 #include "core/Categories.h"
 #include "core/Regional.h"
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/CsvHeader.h"
+#include "exchange/TableExport.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -142,7 +143,7 @@ DateOrder regionalDateOrder()
 
 CsvLayout guessCsvLayout(const QByteArray& bytes)
 {
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     CsvLayout layout;
     layout.separator = guessSeparator(text);
     std::vector<CsvRecord> records = readCsvRecords(text, layout.separator, 1 + kSampleRows);
@@ -159,23 +160,28 @@ CsvLayout guessCsvLayout(const QByteArray& bytes)
     return layout;
 }
 
-int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings)
+int guessCsvCategory(const QByteArray& bytes, const QString& fileName, const Settings& settings,
+                     const std::vector<ColumnChoice>& columns)
 {
     int byName = 0;
     qsizetype longest = 0;
     for (int category = 1; category <= category::Count; ++category) {
-        const QString title = categoryTitle(settings, category);
-        const QString ending = QLatin1Char(' ') + title + QLatin1String(".csv");
-        if (title.size() > longest && fileName.endsWith(ending, Qt::CaseInsensitive)) {
-            byName = category;
-            longest = title.size();
+        // As the export names its files, and as it did before it left out
+        // a title's points at its end ("CAR Maint..csv").
+        for (const QString& title : {exportTitle(settings, category), categoryTitle(settings, category)}) {
+            const QString ending = QLatin1Char(' ') + title + QLatin1String(".csv");
+            if (title.size() > longest && fileName.endsWith(ending, Qt::CaseInsensitive)) {
+                byName = category;
+                longest = title.size();
+            }
         }
     }
     if (byName != 0)
         return byName;
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     const std::vector<CsvRecord> records = readCsvRecords(text, guessSeparator(text), 1);
-    const CsvHeader header(records.empty() ? QStringList() : records.front().fields);
+    const QStringList names = records.empty() ? QStringList() : records.front().fields;
+    const CsvHeader header = columns.empty() ? CsvHeader(names) : CsvHeader(names, columns);
     if (header.has(CsvField::Price) || header.has(CsvField::Quantity))
         return category::Fuel;
     if (header.has(CsvField::DueDate))

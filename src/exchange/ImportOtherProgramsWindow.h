@@ -23,6 +23,9 @@ class UnboundGridModel;
 
 namespace odova::exchange {
 
+class ColumnMapChoices;
+class CostTypeChoices;
+
 // "Import from Other Programs": the files to import with their detected
 // format (and, for a CSV, the date order, decimal mark and table, as guessed
 // and confirmed), a preview per table of what an import would do, and the
@@ -30,8 +33,9 @@ namespace odova::exchange {
 class ImportOtherProgramsWindow : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the files to add; tests put their own in place of the dialog.
-    using FileChooser = std::function<QStringList(QWidget* parent)>;
+    // Asks for the files to add, starting in a folder; tests put their own
+    // in place of the dialog.
+    using FileChooser = std::function<QStringList(QWidget* parent, const QString& start)>;
     // An empty chooser restores the file dialog.
     static void setFileChooser(FileChooser chooser);
 
@@ -49,11 +53,13 @@ public slots:
 private:
     void buildWidgets();
     QWidget* buildLayoutBoxes();
-    QTableView* addGrid(UnboundGridModel* model, const QString& name, const QStringList& headers);
     void addFile(const QString& path);
     int selectedFile() const;
     void showSelectedLayout();
     void layoutChanged();
+    void unitsChanged();
+    std::vector<ColumnChoice> chosenColumns(const ImportSource& source) const;
+    void columnsChosen();
     void readExistingRows();
     void recomputePreview();
     QString fileCell(int row, int column) const;
@@ -64,6 +70,7 @@ private:
     std::vector<ImportSource> m_sources;
     QStringList m_paths; // the files added, in full, so none is added twice
     ExistingRows m_existing;
+    PfcSheet m_partials; // the vehicle's partial fill-ups sheet
     ConvertedImport m_converted;
     ImportPlan m_plan;
     bool m_imported = false;
@@ -74,6 +81,10 @@ private:
     QComboBox* m_dateOrderBox = nullptr;
     QComboBox* m_decimalMarkBox = nullptr;
     QComboBox* m_tableBox = nullptr;
+    QComboBox* m_distanceBox = nullptr;
+    QComboBox* m_volumeBox = nullptr;
+    CostTypeChoices* m_costTypes = nullptr;
+    ColumnMapChoices* m_columnMap = nullptr;
     QPlainTextEdit* m_refusedBox = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_importButton = nullptr;

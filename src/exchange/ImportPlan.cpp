@@ -9,8 +9,8 @@ namespace odova::exchange {
 
 bool ImportPlan::empty() const
 {
-    return std::all_of(tables.begin(), tables.end(),
-                       [](const TablePlan& table) { return table.rowsToAdd.empty(); });
+    return partialsAdded == 0 && std::all_of(tables.begin(), tables.end(),
+                                             [](const TablePlan& table) { return table.rowsToAdd.empty(); });
 }
 
 bool ImportPlan::anyOverLimit() const

@@ -4,12 +4,16 @@
 #include "exchange/ImportSources.h"
 
 #include "core/Categories.h"
-#include "core/CategoryColumns.h"
+#include "core/ColumnConfig.h"
+#include "core/FormatPattern.h"
 #include "core/Numbers.h"
 #include "core/Regional.h"
+#include "exchange/StoredColumns.h"
 
 #include <QSet>
 #include <cstring>
+#include <optional>
+#include <set>
 
 namespace odova::exchange {
 
@@ -59,37 +63,89 @@ void appendText(QString& key, const QString& cell)
     key += kGap;
 }
 
-const QString& cellOf(const StoredRow& row, int column)
-{
-    return row[std::size_t(column - 1)];
-}
-
-// A row's duplicates share its date and reading (Fuel: the end reading);
-// an alert's also its description, an expense's, which has no reading, its
-// description and cost.
-QString rowKey(int category, const StoredRow& row, QDate today)
+// A row is a duplicate of another when every stored cell is the same, each
+// compared by what its column holds: several jobs done on one visit share
+// their date and reading, and are still rows of their own. A column may be
+// left out of the key (0: none).
+QString rowKey(int category, const StoredRow& row, QDate today, int leftOut = 0)
 {
     QString key;
-    key.reserve(32);
-    appendDate(key, cellOf(row, DateColumn), today);
-    switch (category) {
-    case category::Fuel:
-        appendNumber(key, cellOf(row, fuelColumn::EndReading));
-        break;
-    case category::Maintenance:
-    case category::Repairs:
-        appendNumber(key, cellOf(row, workColumn::Reading));
-        break;
-    case category::Alerts:
-        appendNumber(key, cellOf(row, alertColumn::DueReading));
-        appendText(key, cellOf(row, alertColumn::Description));
-        break;
-    default:
-        appendText(key, cellOf(row, expenseColumn::Description));
-        appendNumber(key, cellOf(row, expenseColumn::Cost));
+    key.reserve(64);
+    for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+        const QString& cell = row[std::size_t(column - 1)];
+        if (column == leftOut)
+            key += kGap;
+        else if (storedColumnKind(category, column) == ColumnConfig::DateValue)
+            appendDate(key, cell, today);
+        else if (storedColumnKind(category, column) == ColumnConfig::NumberValue)
+            appendNumber(key, cell);
+        else
+            appendText(key, cell);
     }
     return key;
 }
+
+// The rows of a table so far, the kept ones and those the import adds. A
+// fill-up whose start reading the import derived from its neighbours is the
+// same as a row with every other cell the same: the start is no item of the
+// file it came from.
+class KnownRows {
+public:
+    KnownRows(int category, QDate today) : m_category(category), m_today(today) {}
+
+    void add(const StoredRow& row)
+    {
+        m_keys.insert(rowKey(m_category, row, m_today));
+        if (m_category == category::Fuel)
+            m_keysWithoutStart.insert(rowKey(m_category, row, m_today, kStartColumn));
+    }
+    bool contains(const CandidateRow& row) const
+    {
+        if (row.startDerived)
+            return m_keysWithoutStart.contains(rowKey(m_category, row.cells, m_today, kStartColumn));
+        return m_keys.contains(rowKey(m_category, row.cells, m_today));
+    }
+
+private:
+    static constexpr int kStartColumn = 2;
+
+    int m_category;
+    QDate m_today;
+    QSet<QString> m_keys;
+    QSet<QString> m_keysWithoutStart;
+};
+
+// The end readings of a Fuel table's rows so far. A fill-up whose start the
+// import derives starts at the latest of them below its own end when that
+// is later than the fill-up before it in its file: rows appended after the
+// table's last one go on from it, and no row spans a fill-up it does not
+// hold. With neither, it starts at its own end.
+class EndReadings {
+public:
+    void add(const StoredRow& row)
+    {
+        if (isNumber(row[kEnd]))
+            m_ends.insert(leadingNumber(row[kEnd]));
+    }
+    StoredRow joined(StoredRow row) const
+    {
+        if (!isNumber(row[kEnd]))
+            return row;
+        const double end = leadingNumber(row[kEnd]);
+        std::optional<double> start =
+            isNumber(row[kStart]) ? std::optional(leadingNumber(row[kStart])) : std::nullopt;
+        const auto below = m_ends.lower_bound(end);
+        if (below != m_ends.begin() && (!start || *std::prev(below) > *start))
+            start = *std::prev(below);
+        row[kStart] = plainNumber(start.value_or(end));
+        return row;
+    }
+
+private:
+    static constexpr std::size_t kStart = 1;
+    static constexpr std::size_t kEnd = 2;
+    std::set<double> m_ends;
+};
 
 TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
                     const std::vector<StoredRow>& existing, QDate today)
@@ -97,25 +153,76 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     TablePlan table;
     table.existingRows = int(existing.size());
     table.rowsToAdd.reserve(candidates.size());
-    QSet<QString> keys;
-    keys.reserve(qsizetype(existing.size() + candidates.size()));
-    for (const StoredRow& row : existing)
-        keys.insert(rowKey(category, row, today));
+    KnownRows known(category, today);
+    EndReadings ends;
+    for (const StoredRow& row : existing) {
+        known.add(row);
+        ends.add(row);
+    }
     for (const CandidateRow& candidate : candidates) {
-        const qsizetype keysBefore = keys.size();
-        keys.insert(rowKey(category, candidate.cells, today));
-        if (keys.size() == keysBefore)
+        if (known.contains(candidate)) {
             ++table.duplicatesSkipped;
-        else
-            table.rowsToAdd.push_back(candidate.cells);
+            continue;
+        }
+        const StoredRow cells = candidate.startDerived ? ends.joined(candidate.cells) : candidate.cells;
+        known.add(cells);
+        if (category == category::Fuel)
+            ends.add(cells);
+        table.rowsToAdd.push_back(cells);
     }
     table.overLimit = table.existingRows + qsizetype(table.rowsToAdd.size()) > TablePlan::MostRows;
     return table;
 }
 
+bool isEmptyRow(const PfcSheet& sheet, int row)
+{
+    for (int column = 1; column <= PfcSheet::Columns; ++column) {
+        if (!sheet.cell(row, column).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A partial fill-up in a row of the sheet as the sheet shows a loaded one.
+void placePartial(const LeftPartial& partial, ImportPlan& plan)
+{
+    const QString date = shownDateText(partial.date);
+    const QString cost = formatPattern(partial.cost, QStringLiteral("#######.00"));
+    const QString price =
+        partial.price ? formatPattern(*partial.price, QStringLiteral("#######0.000")) : QString();
+    PfcSheet& sheet = plan.partials;
+    int free = 0;
+    for (int row = 1; row < PfcSheet::CompleteRow; ++row) {
+        if (sheet.cell(row, 1) == date && sheet.cell(row, 2) == cost && sheet.cell(row, 3) == price) {
+            ++plan.partialsSkipped;
+            return;
+        }
+        if (free == 0 && isEmptyRow(sheet, row))
+            free = row;
+    }
+    if (free == 0) {
+        plan.tables[category::Fuel].refused.push_back(
+            {partial.file, partial.line,
+             QStringLiteral("a partial fill-up with no full one after it, and no room left "
+                            "in the partial fill-ups calculator"),
+             category::Fuel});
+        return;
+    }
+    sheet.cell(free, 1) = date;
+    sheet.cell(free, 2) = cost;
+    sheet.cell(free, 3) = price;
+    ++plan.partialsAdded;
+    plan.warnings.push_back(
+        {partial.file, partial.line,
+         QStringLiteral("a partial fill-up with no full one after it: it goes to the partial "
+                        "fill-ups calculator"),
+         category::Fuel});
+}
+
 } // namespace
 
-ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today)
+ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& existing, QDate today,
+                      const PfcSheet& partials)
 {
     ImportPlan plan;
     for (int category = 1; category <= category::Count; ++category) {
@@ -123,10 +230,14 @@ ImportPlan planImport(const ConvertedImport& converted, const ExistingRows& exis
         plan.tables[std::size_t(category)] =
             tablePlan(category, converted.rows[std::size_t(category)], rows, today);
     }
-    for (const RefusedLine& line : converted.refused) {
+    for (const LineNote& line : converted.refused) {
         if (line.category >= 1 && line.category <= category::Count)
             plan.tables[std::size_t(line.category)].refused.push_back(line);
     }
+    plan.partials = partials;
+    plan.warnings = converted.warnings;
+    for (const LeftPartial& partial : converted.leftPartials)
+        placePartial(partial, plan);
     return plan;
 }
 

@@ -28,8 +28,8 @@ struct SourceUnits {
 struct FillupRecord {
     int line = 0;
     QDate date;
-    double odometer = 0;
-    std::optional<double> start; // only when the file gives the start readings
+    std::optional<double> odometer; // none when the file gives no reading
+    std::optional<double> start;    // only when the file gives the start readings
     std::optional<double> quantity;
     std::optional<double> cost;
     std::optional<double> price; // per unit of quantity
@@ -43,8 +43,9 @@ struct FillupRecord {
 // notes), an alert (due date, due reading, description).
 struct CostRecord {
     int line = 0;
-    int category = 0;
-    QDate date; // invalid: an alert without a due date
+    int category = 0; // the table the file's type of cost goes to unless the user chooses another
+    QString kind;     // that type as the file names it; empty when the file names none
+    QDate date;       // invalid: an alert without a due date
     std::optional<double> reading;
     QString description;
     QString mechanic;
@@ -58,11 +59,16 @@ struct SourceRecords {
     bool startsGiven = false; // the file has a start reading column
     std::vector<FillupRecord> fillups;
     std::vector<CostRecord> costs;
-    std::vector<RefusedLine> refused;
+    std::vector<LineNote> refused;
+    std::vector<LineNote> warnings;
 
     void refuse(int category, int line, const QString& reason)
     {
         refused.push_back({file, line, reason, category});
+    }
+    void warn(int category, int line, const QString& reason)
+    {
+        warnings.push_back({file, line, reason, category});
     }
 };
 

@@ -3,10 +3,11 @@
 
 #include "exchange/ImportSources.h"
 
-#include "core/TextCodec.h"
+#include "exchange/CsvFile.h"
 #include "exchange/DrivvoImport.h"
 #include "exchange/FuelioImport.h"
 #include "exchange/GenericCsvImport.h"
+#include "exchange/ImportCells.h"
 #include "exchange/ImportConversion.h"
 
 #include <QStringTokenizer>
@@ -33,7 +34,7 @@ SourceRecords recordsOf(const ImportSource& source)
 // Fuelio backup, one without the blank ("##Refuelling") a Drivvo export.
 SourceFormat detectSourceFormat(const QByteArray& bytes)
 {
-    const QString text = decodeFileText(bytes);
+    const QString text = decodeImportText(bytes).text;
     for (QStringView line : qTokenize(text, u'\n')) {
         line = line.trimmed();
         if (line.startsWith(u'"'))
@@ -47,12 +48,31 @@ SourceFormat detectSourceFormat(const QByteArray& bytes)
     return SourceFormat::Csv;
 }
 
-ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings)
+SourceUnits guessSourceUnits(const ImportSource& source)
+{
+    return recordsOf(source).units;
+}
+
+QList<QStringList> firstCsvRecords(const QByteArray& bytes, const CsvLayout& layout, int count)
+{
+    QList<QStringList> items;
+    for (const CsvRecord& record :
+         readCsvRecords(decodeImportText(bytes).text, layout.separator, std::size_t(count)))
+        items << record.fields;
+    return items;
+}
+
+ConvertedImport convertSources(const std::vector<ImportSource>& sources, const Settings& settings,
+                               const CostTypeTables& chosen)
 {
     ConvertedImport converted;
     DateCells dates;
-    for (const ImportSource& source : sources)
-        convertRecords(recordsOf(source), settings, dates, converted);
+    for (const ImportSource& source : sources) {
+        SourceRecords records = recordsOf(source);
+        if (source.units)
+            records.units = *source.units;
+        convertRecords(records, settings, chosen, dates, converted);
+    }
     return converted;
 }
 

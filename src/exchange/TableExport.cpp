@@ -16,6 +16,7 @@
 #include "core/SafeBaseName.h"
 #include "core/Settings.h"
 #include "exchange/CsvWriter.h"
+#include "exchange/StoredColumns.h"
 
 #include <vector>
 
@@ -23,11 +24,22 @@ namespace odova::exchange {
 
 namespace {
 
-// An exported column: its name and the table column it comes from.
+// An exported column: its name and the table column it comes from; Fuel
+// columns 7 to 9 are the derived distance, quantity and efficiency.
 struct ExportColumn {
     QString header;
     int column;
 };
+
+// A reading's name with the unit it counts in, so that an import into a
+// vehicle of other units converts it: "Odometer (km)", "Odometer (h)".
+QString withUnit(const char* name, const Settings& settings)
+{
+    const QString unit = settings.entry(entry::VehicleType) == QLatin1String("Hour") ? QStringLiteral("h")
+                         : settings.flag(entry::UnitSystem)                          ? QStringLiteral("km")
+                                                                                     : QStringLiteral("mi");
+    return QLatin1String(name) + QStringLiteral(" (") + unit + u')';
+}
 
 std::vector<ExportColumn> fuelColumns(const Settings& settings)
 {
@@ -37,12 +49,12 @@ std::vector<ExportColumn> fuelColumns(const Settings& settings)
         settings.flag(entry::UnitSystem) ? QStringLiteral("Liters") : QStringLiteral("Gallons");
     const int efficiencyTitleSlot = categoryColumns(category::Fuel).column(fuelColumn::Efficiency).titleSlot;
     return {{QStringLiteral("Date"), fuelColumn::Date},
-            {QStringLiteral("Odometer"), fuelColumn::EndReading},
-            {QStringLiteral("Start Odometer"), fuelColumn::StartReading},
+            {withUnit("Odometer", settings), fuelColumn::EndReading},
+            {withUnit("Start Odometer", settings), fuelColumn::StartReading},
             {quantity, fuelColumn::Quantity},
             {QStringLiteral("Price"), fuelColumn::Price},
             {QStringLiteral("Cost"), fuelColumn::Cost},
-            {QStringLiteral("Distance"), fuelColumn::Distance},
+            {withUnit("Distance", settings), fuelColumn::Distance},
             {titles.slot(efficiencyTitleSlot), fuelColumn::Efficiency},
             {QStringLiteral("Notes"), fuelColumn::Notes}};
 }
@@ -56,14 +68,14 @@ std::vector<ExportColumn> exportColumns(const Settings& settings, int category)
     case category::Maintenance:
     case category::Repairs:
         return {{QStringLiteral("Date"), workColumn::Date},
-                {QStringLiteral("Odometer"), workColumn::Reading},
+                {withUnit("Odometer", settings), workColumn::Reading},
                 {QStringLiteral("Description"), workColumn::Description},
                 {QStringLiteral("Mechanic"), workColumn::Mechanic},
                 {QStringLiteral("Cost"), workColumn::Cost},
                 {QStringLiteral("Notes"), workColumn::Notes}};
     case category::Alerts:
         return {{QStringLiteral("Due Date"), alertColumn::DueDate},
-                {QStringLiteral("Due Odometer"), alertColumn::DueReading},
+                {withUnit("Due Odometer", settings), alertColumn::DueReading},
                 {QStringLiteral("Description"), alertColumn::Description}};
     default:
         if (category < category::FirstExpense || category > category::LastExpense)
@@ -131,31 +143,37 @@ QString storedItem(const CellValue& cell, int kind, const CsvForm& form, QDate t
     return guarded(cell.toText());
 }
 
-QString derivedItem(const DerivedValue& derived, const CsvForm& form)
+// Rounded to the decimals the grid shows the column with.
+QString derivedItem(const DerivedValue& derived, int column, const CsvForm& form)
 {
-    return derived.state == DerivedValue::Value ? numberText(derived.value, form.decimalMark) : QString();
+    if (derived.state != DerivedValue::Value)
+        return QString();
+    return numberText(roundedAsShown(derived.value, category::Fuel, column), form.decimalMark);
 }
 
 QString derivedItem(const FuelDerivation& derived, int column, const CsvForm& form)
 {
     switch (column) {
-    case fuelColumn::Distance:
-        return derivedItem(derived.distance, form);
-    case fuelColumn::Quantity:
-        return derivedItem(derived.quantity, form);
+    case 7:
+        return derivedItem(derived.distance, column, form);
+    case 8:
+        return derivedItem(derived.quantity, column, form);
     default:
-        return derivedItem(derived.efficiency, form);
+        return derivedItem(derived.efficiency, column, form);
     }
 }
 
 // Characters that no file name may hold on this or on the common removable
-// disks' file systems.
+// disks' file systems; a title's points at its end are left out ("Maint."
+// gives "CAR Maint.csv").
 QString fileNamePart(QString text)
 {
     for (QChar& c : text) {
         if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
             c = u'_';
     }
+    while (text.endsWith(u'.'))
+        text.chop(1);
     return text;
 }
 
@@ -163,7 +181,7 @@ QString fileNamePart(QString text)
 
 CsvForm localSpreadsheetForm()
 {
-    return {u';', u','};
+    return {u';', u',', true};
 }
 
 QStringList exportHeader(const Settings& settings, int category)
@@ -178,7 +196,6 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
                         const CsvForm& form, QDate today)
 {
     const std::vector<ExportColumn> columns = exportColumns(settings, category);
-    const CategoryColumns& described = categoryColumns(category);
     CsvWriter csv(form.separator);
     for (const ExportColumn& column : columns)
         csv.item(column.header);
@@ -187,11 +204,11 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
         const FuelDerivation derived =
             category == category::Fuel ? deriveFuelRow(settings, table, row) : FuelDerivation();
         for (const ExportColumn& column : columns) {
-            const ColumnDescription& description = described.column(column.column);
-            if (description.isDerived())
+            if (column.column > CategoryTable::StoredColumns)
                 csv.item(derivedItem(derived, column.column, form));
             else
-                csv.item(storedItem(table.cell(column.column, row), description.kind, form, today));
+                csv.item(storedItem(table.cell(column.column, row), storedColumnKind(category, column.column),
+                                    form, today));
         }
         csv.endRecord();
     }
@@ -201,17 +218,23 @@ QString exportTableText(const Settings& settings, int category, const CategoryTa
 QByteArray exportTableBytes(const Settings& settings, int category, const CategoryTable& table,
                             const CsvForm& form, QDate today)
 {
-    return exportTableText(settings, category, table, form, today).toUtf8();
+    const QByteArray text = exportTableText(settings, category, table, form, today).toUtf8();
+    return form.byteOrderMark ? QByteArray("\xEF\xBB\xBF") + text : text;
+}
+
+QString exportTitle(const Settings& settings, int category)
+{
+    return fileNamePart(categoryTitle(settings, category));
 }
 
 QString exportFileName(const Settings& settings, int category)
 {
-    const QString title = fileNamePart(categoryTitle(settings, category));
+    const QString title = exportTitle(settings, category);
     // Two tables with one title would share a file (the disks such files go
     // to often ignore case): the later one is told apart by its number.
     bool taken = false;
     for (int earlier = 1; earlier < category && !taken; ++earlier)
-        taken = fileNamePart(categoryTitle(settings, earlier)).compare(title, Qt::CaseInsensitive) == 0;
+        taken = exportTitle(settings, earlier).compare(title, Qt::CaseInsensitive) == 0;
     const QString number = taken ? QStringLiteral(" (%1)").arg(category) : QString();
     return vehicleFileName(settings.entry(entry::BaseName),
                            QLatin1Char(' ') + title + number + QStringLiteral(".csv"));

@@ -136,6 +136,11 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
 
 void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
 {
+    pfcRecords(sheet, today).save(fileName);
+}
+
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today)
+{
     RecordWriter writer;
     for (int line = 1; line <= kFileLines; ++line) {
         const bool sheetRow = line <= PfcSheet::Rows;
@@ -144,7 +149,7 @@ void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
         writer.text(sheetRow ? fileNumber(sheet.cell(line, 3)) : QString());
         writer.endRecord();
     }
-    writer.save(fileName);
+    return writer;
 }
 
 } // namespace odova

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/RecordWriter.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -51,5 +53,7 @@ struct PfcLoad {
 PfcLoad LoadPfcData(const QString& fileName, QDate today);
 // Writes the ten lines of the file anew; throws OdovaError when it cannot.
 void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today);
+// The ten lines SavePfcData writes, for a save staged with others.
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 
 } // namespace odova

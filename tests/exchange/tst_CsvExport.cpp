@@ -83,8 +83,8 @@ QByteArray dataFile(const QList<QStringList>& rows)
 
 QStringList nineFileNames()
 {
-    return {"CAR Fuel.csv",     "CAR Maint..csv",   "CAR Repairs.csv", "CAR Insurance.csv", "CAR License.csv",
-            "CAR Purchase.csv", "CAR Cleaning.csv", "CAR Misc..csv",   "CAR Alerts.csv"};
+    return {"CAR Fuel.csv",     "CAR Maint.csv",    "CAR Repairs.csv", "CAR Insurance.csv", "CAR License.csv",
+            "CAR Purchase.csv", "CAR Cleaning.csv", "CAR Misc.csv",    "CAR Alerts.csv"};
 }
 
 QStringList filesIn(const QString& folder)
@@ -151,12 +151,26 @@ private slots:
         QCOMPARE(csv.text(), QString("a,b;\"c;d\";\r\n"));
     }
 
-    void utf8WithoutByteOrderMark()
+    // UTF-8 in both forms; the local-spreadsheet form after a byte order
+    // mark, which the spreadsheets that read semicolons need.
+    void utf8AndByteOrderMark_data()
     {
+        QTest::addColumn<bool>("localForm");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("common form") << false << QByteArray("Date,Description,Cost\r\n");
+        QTest::newRow("local form") << true
+                                    << QByteArray("\xEF\xBB\xBF"
+                                                  "Date;Description;Cost\r\n");
+    }
+    void utf8AndByteOrderMark()
+    {
+        QFETCH(bool, localForm);
+        QFETCH(QByteArray, start);
         CategoryTable table;
         setRow(table, 1, {"3/5/2024", "Łódź", "1"});
-        const QByteArray bytes = exportTableBytes(vehicle(), 8, table, CsvForm(), kToday);
-        QVERIFY(bytes.startsWith("Date,Description,Cost\r\n"));
+        const CsvForm form = localForm ? localSpreadsheetForm() : CsvForm();
+        const QByteArray bytes = exportTableBytes(vehicle(), 8, table, form, kToday);
+        QVERIFY(bytes.startsWith(start));
         QVERIFY(bytes.contains("\xc5\x81\xc3\xb3\x64\xc5\xba"));
     }
 
@@ -167,30 +181,30 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("row");
-        const QString milesHeader = "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes";
+        const QString milesHeader =
+            "Date,Odometer (mi),Start Odometer (mi),Gallons,Price,Cost,Distance (mi),MPG,Notes";
         QTest::newRow("fuel in miles") << vehicle() << 1 << kFillUp << milesHeader
-                                       << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,"
-                                          "20.0913513513514,full tank";
+                                       << "2024-03-05,12310,12000,15.43,1.199,18.50,310,20.1,full tank";
         QTest::newRow("fuel in L/100Km")
             << vehicle("Mile", "1", "1") << 1 << kFillUp
-            << "Date,Odometer,Start Odometer,Liters,Price,Cost,Distance,L/100Km,Notes"
-            << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,4.97726600123758,full tank";
-        QTest::newRow("fuel in hours") << vehicle("Hour") << 1 << kFillUp
-                                       << "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,GPH,Notes"
-                                       << "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,"
-                                          "0.0497726600123758,full tank";
+            << "Date,Odometer (km),Start Odometer (km),Liters,Price,Cost,Distance (km),L/100Km,Notes"
+            << "2024-03-05,12310,12000,15.43,1.199,18.50,310,5,full tank";
+        QTest::newRow("fuel in hours")
+            << vehicle("Hour") << 1 << kFillUp
+            << "Date,Odometer (h),Start Odometer (h),Gallons,Price,Cost,Distance (h),GPH,Notes"
+            << "2024-03-05,12310,12000,15.43,1.199,18.50,310,0,full tank";
         QTest::newRow("fuel without results")
             << vehicle() << 1 << QStringList{"3/5/2024", "12000", "12000", "18.50", "", ""} << milesHeader
             << "2024-03-05,12000,12000,,,18.50,,,";
         QTest::newRow("maintenance") << vehicle() << 2 << QStringList{"3/5/2024", "45000", "Oil change",
                                                                       "Joe's",    "49.95", "synthetic"}
-                                     << "Date,Odometer,Description,Mechanic,Cost,Notes"
+                                     << "Date,Odometer (mi),Description,Mechanic,Cost,Notes"
                                      << "2024-03-05,45000,Oil change,Joe's,49.95,synthetic";
         QTest::newRow("insurance") << vehicle() << 4 << QStringList{"1/15/2024", "Half year", "312.40"}
                                    << "Date,Description,Cost"
                                    << "2024-01-15,Half year,312.40";
         QTest::newRow("alerts") << vehicle() << 9 << QStringList{"12/1/2026", "60000", "Timing belt"}
-                                << "Due Date,Due Odometer,Description"
+                                << "Due Date,Due Odometer (mi),Description"
                                 << "2026-12-01,60000,Timing belt";
         // A rebate is a number, not a formula; what is no date or number
         // goes out as its text.
@@ -236,7 +250,7 @@ private slots:
         cells[0] = "3/5/2024";
         cells[5] = "full; 1,5 bar";
         QCOMPARE(exportedRow(vehicle(), 1, cells, form),
-                 QString("2024-03-05;12310;12000;15,4295246038365;1,199;18,50;310;20,0913513513514;\"full; "
+                 QString("2024-03-05;12310;12000;15,43;1,199;18,50;310;20,1;\"full; "
                          "1,5 bar\""));
     }
 
@@ -259,7 +273,7 @@ private slots:
         QTest::newRow("default title") << 1 << ""
                                        << "CAR Fuel.csv";
         QTest::newRow("title ending in a point") << 2 << ""
-                                                 << "CAR Maint..csv";
+                                                 << "CAR Maint.csv";
         QTest::newRow("own title") << 6 << "Loan"
                                    << "CAR Loan.csv";
         QTest::newRow("path separators") << 8 << "Tolls/Parking\\Fees"
@@ -366,9 +380,8 @@ private slots:
         QCOMPARE(filesIn(out.path()), expected);
         QCOMPARE(
             contentsOf(out.filePath("CAR Fuel.csv")),
-            QByteArray(
-                "Date,Odometer,Start Odometer,Gallons,Price,Cost,Distance,MPG,Notes\r\n"
-                "2024-03-05,12310,12000,15.4295246038365,1.199,18.50,310,20.0913513513514,full tank\r\n"));
+            QByteArray("Date,Odometer (mi),Start Odometer (mi),Gallons,Price,Cost,Distance (mi),MPG,Notes\r\n"
+                       "2024-03-05,12310,12000,15.43,1.199,18.50,310,20.1,full tank\r\n"));
         QCOMPARE(contentsOf(out.filePath("CAR Insurance.csv")), QByteArray("Date,Description,Cost\r\n"));
         QCOMPARE(fixture.responder.texts(),
                  QStringList{"Exported 9 tables to " + QDir::toNativeSeparators(out.path())});
@@ -377,13 +390,25 @@ private slots:
         QCOMPARE(fixture.stored(3, 1), QString("12310"));
     }
 
+    // The window opens on the folder the last export went to.
+    void folderUsedLastOffered()
+    {
+        test::MainWindowFixture fixture(1);
+        writeVehicleFiles(fixture);
+        QTemporaryDir out;
+        exportFromMenu(fixture, out.path());
+        ExportTablesWindow again(fixture.state.settings);
+        QCOMPARE(again.findChild<QLineEdit*>("FolderBox")->text(), QDir::toNativeSeparators(out.path()));
+        QVERIFY(fixture.dir.exists("ODOVA-EX.DAT"));
+    }
+
     void localFormChosenInTheWindow()
     {
         test::MainWindowFixture fixture(1);
         writeVehicleFiles(fixture);
         QTemporaryDir out;
         exportFromMenu(fixture, out.path(), true);
-        QVERIFY(contentsOf(out.filePath("CAR Maint..csv"))
+        QVERIFY(contentsOf(out.filePath("CAR Maint.csv"))
                     .endsWith("2024-03-05;45000;Oil change;Joe's;49,95;\r\n"));
     }
 
@@ -442,14 +467,14 @@ private slots:
         test::MainWindowFixture fixture(1);
         writeVehicleFiles(fixture);
         QTemporaryDir out;
-        QVERIFY(QDir(out.path()).mkdir("CAR Maint..csv"));
+        QVERIFY(QDir(out.path()).mkdir("CAR Maint.csv"));
         fixture.responder.queue(MessageService::Yes);
         exportFromMenu(fixture, out.path());
         QCOMPARE(fixture.responder.messages().size(), 2);
         QVERIFY2(fixture.responder.texts().last().startsWith(
-                     "Error exporting " + QDir::toNativeSeparators(out.filePath("CAR Maint..csv")) + ":  "),
+                     "Error exporting " + QDir::toNativeSeparators(out.filePath("CAR Maint.csv")) + ":  "),
                  qPrintable(fixture.responder.texts().last()));
-        QCOMPARE(filesIn(out.path()), QStringList{"CAR Maint..csv"});
+        QCOMPARE(filesIn(out.path()), QStringList{"CAR Maint.csv"});
     }
 
     void browseFillsTheFolder_data()
@@ -542,12 +567,6 @@ QList<QList<SheetCell>> sheetCells(const QByteArray& fods)
 class TestExportInCalc : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable("soffice").isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed");
-    }
-
     void datesAndNumbers_data()
     {
         QTest::addColumn<bool>("localForm");
@@ -557,6 +576,10 @@ private slots:
     }
     void datesAndNumbers()
     {
+        // Skipped here, not in initTestCase: a skip there leaves QtTest
+        // skipping every test class run after this one in the executable.
+        if (QStandardPaths::findExecutable("soffice").isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
         QFETCH(bool, localForm);
         QFETCH(QString, filterOptions);
         CategoryTable table;
@@ -585,7 +608,7 @@ private slots:
         QVERIFY(row.size() >= 9);
         QCOMPARE(row[0].type, QString("date"));
         QCOMPARE(row[0].value, QString("2024-03-05"));
-        const QList<double> numbers{12310, 12000, 15.4295246038365, 1.199, 18.5, 310, 20.0913513513514};
+        const QList<double> numbers{12310, 12000, 15.43, 1.199, 18.5, 310, 20.1};
         for (int i = 0; i < numbers.size(); ++i) {
             QCOMPARE(row[i + 1].type, QString("float"));
             QCOMPARE(row[i + 1].value.toDouble(), numbers[i]);

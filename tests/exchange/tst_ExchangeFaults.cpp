@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("failingFile");
         QTest::newRow("full disk") << WriteFault::FileSizeLimit << 8 << "CAR Fuel.csv";
         QTest::newRow("read-only folder") << WriteFault::ReadOnlyDirectory << 0 << "CAR Fuel.csv";
-        QTest::newRow("full disk midway") << WriteFault::FileSizeLimit << 1000 << "CAR Maint..csv";
+        QTest::newRow("full disk midway") << WriteFault::FileSizeLimit << 1000 << "CAR Maint.csv";
     }
     void failedExportKeepsThePreviousFiles()
     {
@@ -88,7 +88,8 @@ private slots:
         fixture.dir.write("CAR.V-1", kFuelFile);
         fixture.dir.write("fuel.csv", kFuelCsv);
         const QString csv = fixture.dir.filePath("fuel.csv");
-        ImportOtherProgramsWindow::setFileChooser([csv](QWidget*) { return QStringList{csv}; });
+        ImportOtherProgramsWindow::setFileChooser(
+            [csv](QWidget*, const QString&) { return QStringList{csv}; });
         ImportOtherProgramsWindow window(fixture.state, fixture.window.get());
         window.addFilesPressed();
         ImportOtherProgramsWindow::setFileChooser({});

@@ -7,6 +7,7 @@
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 #include "core/Settings.h"
+#include "exchange/ExchangeMemory.h"
 #include "exchange/ExportFiles.h"
 #include "exchange/ImportApply.h"
 #include "exchange/ImportSources.h"
@@ -14,6 +15,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
+#include "tools/PfcRules.h"
 
 #include <QDir>
 #include <QMap>
@@ -55,7 +57,8 @@ QMap<QString, QByteArray> directoryContents(const test::TempDataDir& dir)
     return contents;
 }
 
-// Four tables of CAR with a row each, and a plan adding one row to each.
+// Four tables of CAR with a row each, and a plan adding one row to each
+// and a partial fill-up to the partial fill-ups sheet.
 struct FourTables {
     FourTables()
     {
@@ -69,6 +72,10 @@ struct FourTables {
         plan.tables[9].rowsToAdd = {{"1/1/2030", "13000", "Belt", "", "", ""}};
         for (const int category : {1, 2, 3, 9})
             plan.tables[std::size_t(category)].existingRows = 1;
+        plan.partials.cell(1, 1) = "2/20/2024";
+        plan.partials.cell(1, 2) = "15.00";
+        plan.partials.cell(1, 3) = "1.500";
+        plan.partialsAdded = 1;
     }
     test::TempDataDir dir;
     ImportPlan plan;
@@ -90,13 +97,15 @@ void writeTable(const QString& fileName, const std::vector<StoredRow>& rows)
 }
 
 // Every table of a vehicle filled, with texts a CSV must quote, guard or
-// encode: commas, quotes, formulas, accents and letters beyond Latin-1.
+// encode: commas, quotes, formulas, accents and letters beyond Latin-1; two
+// jobs done on one visit.
 const std::array<std::vector<StoredRow>, 10> kEveryTable{{
     {},
     {{"1/5/2024", "12000", "12300", "30.5", "3.05", "oil, filter"},
      {"2/1/2024", "12300", "12610.5", "36.6", "3.059", "it's 'quoted'"},
      {"3/1/2024", "12610.5", "12900", "29.87", "2.999", "=SUM(A1)"}},
-    {{"1/10/2024", "12100", "Oil change", "Caf\u00e9 \u00e9", "45.99", "\u0141\u00f3d\u017a"}},
+    {{"1/10/2024", "12100", "Oil change", "Caf\u00e9 \u00e9", "45.99", "\u0141\u00f3d\u017a"},
+     {"1/10/2024", "12100", "Air filter", "Caf\u00e9 \u00e9", "12.5", ""}},
     {{"1/12/2024", "12150", "Brakes, front", "Joe's", "210", "-5 off"}},
     {{"1/1/2024", "Policy, \"yearly\"", "650.25", "", "", ""}},
     {{"1/2/2024", "=SUM(A1)", "60", "", "", ""}},
@@ -152,6 +161,8 @@ private slots:
 
         QCOMPARE(result.rows, 6);
         QCOMPARE(result.tables, 5);
+        QCOMPARE(result.partials, 1);
+        QCOMPARE(LoadPfcData("CAR.PFC", kToday).sheet, tables.plan.partials);
         const QByteArray header = "\"12650\",\"13000\",\"1/1/2030\"\r\n";
         QCOMPARE(tables.dir.read("CAR.V-1"),
                  header + "\"1/5/2024\",12000,12100,30.5,\"3.05\",\"first\"\r\n"
@@ -202,6 +213,7 @@ private slots:
         QTest::newRow("first table") << 1 << "CAR.V-1";
         QTest::newRow("third table") << 3 << "CAR.V-3";
         QTest::newRow("last table") << 4 << "CAR.V-9";
+        QTest::newRow("partial fill-ups sheet") << 5 << "CAR.PFC";
     }
     void failedWriteLeavesEveryFile()
     {
@@ -268,7 +280,7 @@ private slots:
     {
         QTest::addColumn<CsvForm>("form");
         QTest::newRow("common form") << CsvForm();
-        QTest::newRow("local-spreadsheet form") << CsvForm{u';', u','};
+        QTest::newRow("local-spreadsheet form") << localSpreadsheetForm();
     }
     void sameRowsBack()
     {
@@ -297,12 +309,79 @@ private slots:
         const ConvertedImport converted = convertSources(sources, van);
         QVERIFY(converted.refused.empty());
         const ImportPlan plan = planImport(converted, existingRowsOf(van), kToday);
-        QCOMPARE(applyImport(plan, van, kToday).rows, 11);
+        QCOMPARE(applyImport(plan, van, kToday).rows, 12);
 
         const ExistingRows imported = existingRowsOf(van);
         for (int category = 1; category <= 9; ++category)
             QCOMPARE(imported(category), storedForm(kEveryTable[std::size_t(category)]));
     }
+
+    // A metric vehicle's export imported into a miles vehicle: every table's
+    // readings are converted alike, to tenths, as their columns show them.
+    void intoOtherUnits()
+    {
+        test::TempDataDir dir;
+        writeTable("CAR.V-1", {{"1/5/2024", "16093.4", "17702.8", "60", "1.5", ""}});
+        writeTable("CAR.V-2", {{"1/10/2024", "8046.7", "Oil", "", "45", ""}});
+        writeTable("CAR.V-3", {{"1/12/2024", "12070", "Brakes", "", "200", ""}});
+        writeTable("CAR.V-9", {{"6/1/2024", "24140.2", "Tyres", "", "", ""}});
+        Settings car = carSettings();
+        car.setEntry(entry::UnitSystem, "1");
+        QVERIFY(QDir(dir.path()).mkdir("out"));
+        QString failed;
+        exportTables(car, dir.filePath("out"), CsvForm(), kToday, failed);
+
+        Settings van = carSettings();
+        van.setEntry(entry::BaseName, "VAN");
+        std::vector<ImportSource> sources;
+        for (const int category : {1, 2, 3, 9}) {
+            ImportSource source;
+            source.fileName = exportFileName(car, category);
+            source.bytes = dir.read("out/" + source.fileName);
+            source.layout = guessCsvLayout(source.bytes);
+            source.category = category;
+            sources.push_back(std::move(source));
+        }
+        const ImportPlan plan = planImport(convertSources(sources, van), existingRowsOf(van), kToday);
+        const StoredRow& fuel = plan.tables[1].rowsToAdd.front();
+        QCOMPARE(QStringList(fuel.begin(), fuel.end()),
+                 (QStringList{"1/5/2024", "10000", "11000", "60", "5.678", ""}));
+        QCOMPARE(plan.tables[2].rowsToAdd.front()[1], QString("5000"));
+        QCOMPARE(plan.tables[3].rowsToAdd.front()[1], QString("7500"));
+        QCOMPARE(plan.tables[9].rowsToAdd.front()[1], QString("15000"));
+    }
 };
 ODOVA_TEST(TestImportRoundTrip)
+// What the export and the import remember, in their file of the data
+// folder: read back as saved; a damaged file keeps what comes before the
+// damage, and no file remembers nothing.
+class TestExchangeMemory : public QObject {
+    Q_OBJECT
+private slots:
+    void savedAndReadBack()
+    {
+        test::TempDataDir dir;
+        QCOMPARE(ExchangeMemory::load().folder(kImportDialog), QString());
+        ExchangeMemory memory;
+        memory.setFolder(kImportDialog, "/media/stick, old");
+        const QString key = csvHeaderKey({"Dzień", "Kwota"});
+        memory.setColumns(key, {CsvField::Date, std::nullopt});
+        memory.save();
+        const ExchangeMemory read = ExchangeMemory::load();
+        QCOMPARE(read.folder(kImportDialog), QString("/media/stick, old"));
+        QCOMPARE(read.columns(key), std::optional(std::vector<ColumnChoice>{CsvField::Date, std::nullopt}));
+        QVERIFY(!read.columns(csvHeaderKey({"Dzień"})));
+    }
+
+    void damagedFileKeepsWhatComesBefore()
+    {
+        test::TempDataDir dir;
+        dir.write(kExchangeMemoryFile,
+                  "\"Folder\",\"export\",\"/home/a\"\r\n\"Columns\",\"x|y\",\"2\",\"date\"");
+        const ExchangeMemory read = ExchangeMemory::load();
+        QCOMPARE(read.folder(kExportDialog), QString("/home/a"));
+        QVERIFY(!read.columns("x|y"));
+    }
+};
+ODOVA_TEST(TestExchangeMemory)
 #include "tst_ImportApply.moc"

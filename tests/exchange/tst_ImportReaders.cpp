@@ -3,6 +3,7 @@
 
 #include "core/Regional.h"
 #include "core/Settings.h"
+#include "exchange/CsvFields.h"
 #include "exchange/CsvRecords.h"
 #include "exchange/DrivvoImport.h"
 #include "exchange/FuelioImport.h"
@@ -84,7 +85,7 @@ QByteArray fuelioBackup()
                        "0", "0", "52"}) +
            quotedLine({"Oil change", "2024-01-01", "0", "1", "", "90.0", "0", "0", "0", "0", "", "1", "0",
                        "0", "0", "53"}) +
-           quotedLine({"Car wash", "31.31.2024", "0", "7", "", "12.0", "0", "0", "0", "0", "", "0", "0", "0",
+           quotedLine({"Car wash", "31.31.2024", "0", "77", "", "12.0", "0", "0", "0", "0", "", "0", "0", "0",
                        "0", "54"});
 }
 
@@ -214,6 +215,33 @@ private slots:
         QCOMPARE(readNumber(text, mark).value_or(-1), value);
     }
 
+    // The units a header names, in the languages of the programs.
+    void headerUnits_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("volume");
+        const int km = int(DistanceUnit::Kilometre), mi = int(DistanceUnit::Mile), none = 0;
+        const int litre = int(VolumeUnit::Litre), gallon = int(VolumeUnit::UsGallon);
+        QTest::newRow("km") << "Odometer (km)" << km << none;
+        QTest::newRow("км") << "Одометр (км)" << km << none;
+        QTest::newRow("mi") << "Odo (mi)" << mi << none;
+        QTest::newRow("miles") << "Distance (miles)" << mi << none;
+        QTest::newRow("L") << "Price / L" << none << litre;
+        QTest::newRow("л") << "Цена / л" << none << litre;
+        QTest::newRow("gal") << "Quantity (gal)" << none << gallon;
+        QTest::newRow("litres") << "Fuel (litres)" << none << litre;
+        QTest::newRow("none") << "Odometer" << none << none;
+    }
+    void headerUnits()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, distance);
+        QFETCH(int, volume);
+        QCOMPARE(int(distanceUnitIn(header)), distance);
+        QCOMPARE(int(volumeUnitIn(header)), volume);
+    }
+
     void yesWords_data()
     {
         QTest::addColumn<QString>("text");
@@ -293,6 +321,8 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::newRow("export of Fuel") << "CAR Fuel.csv" << QByteArray("Date,Description") << 1;
         QTest::newRow("export of Alerts, any case") << "CAR alerts.CSV" << QByteArray("x") << 9;
+        QTest::newRow("a title's point left out") << "CAR Wash.csv" << QByteArray("x") << 7;
+        QTest::newRow("as earlier exports named it") << "CAR Wash..csv" << QByteArray("x") << 7;
         QTest::newRow("a title of the user's") << "CAR Tyres & Oil.csv" << QByteArray("x") << 2;
         QTest::newRow("price") << "log.csv" << QByteArray("Date,Odo,Price") << 1;
         QTest::newRow("quantity") << "log.csv" << QByteArray("fuelup_date;qty") << 1;
@@ -308,6 +338,7 @@ private slots:
         QFETCH(int, category);
         Settings settings;
         settings.setEntry(entry::FirstCategoryTitle + 1, QStringLiteral("Tyres & Oil"));
+        settings.setEntry(entry::FirstCategoryTitle + 6, QStringLiteral("Wash."));
         QCOMPARE(guessCsvCategory(header + "\r\n", fileName, settings), category);
     }
 
@@ -340,6 +371,17 @@ private slots:
             << "Łódź";
         QTest::newRow("Windows-1252")
             << QByteArray("Date,Odometer,Notes\r\n2024-03-05,100,Caf\xE9\r\n") << "Café";
+        const QString text = "Date,Odometer,Notes\r\n2024-03-05,100,Łódź\r\n";
+        QByteArray little("\xFF\xFE", 2);
+        QByteArray big("\xFE\xFF", 2);
+        for (const QChar c : text) {
+            little += char(c.unicode() & 0xFF);
+            little += char(c.unicode() >> 8);
+            big += char(c.unicode() >> 8);
+            big += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16, little end first") << little << "Łódź";
+        QTest::newRow("UTF-16, big end first") << big << "Łódź";
     }
     void csvEncodings()
     {
@@ -385,10 +427,10 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("bad date") << 1 << QByteArray("31/31/2024,100") << "no valid date \"31/31/2024\"";
-        QTest::newRow("no odometer") << 1 << QByteArray("5/3/2024,") << "no odometer";
+        QTest::newRow("bad date") << 1 << QByteArray("31/31/2024,100,") << "no valid date \"31/31/2024\"";
+        QTest::newRow("bad odometer") << 1 << QByteArray("5/3/2024,12x,") << "no valid odometer \"12x\"";
         QTest::newRow("bad cost") << 8 << QByteArray("5/3/2024,,12x") << "no valid cost \"12x\"";
-        QTest::newRow("no date") << 2 << QByteArray(",100") << "no date";
+        QTest::newRow("no date") << 2 << QByteArray(",100,") << "no date";
         QTest::newRow("alert due at nothing") << 9 << QByteArray(",,Tyres") << "no due date or due odometer";
     }
     void csvRefusedLines()
@@ -400,7 +442,7 @@ private slots:
         const SourceRecords records =
             readGenericCsv(csvSource(bytes, category, {u',', DateOrder::DayMonthYear, u'.'}));
         QCOMPARE(records.refused.size(), std::size_t(1));
-        const RefusedLine& refused = records.refused.front();
+        const LineNote& refused = records.refused.front();
         QCOMPARE(refused.file, QStringLiteral("cars.csv"));
         QCOMPARE(refused.line, 4);
         QCOMPARE(refused.reason, reason);
