@@ -1,6 +1,7 @@
 #include "graphs/GraphsProgram.h"
 
 #include "core/DataDirectory.h"
+#include "core/DataFolderAccess.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
@@ -38,7 +39,8 @@ bool startedByMainProgram(const QStringList& arguments)
             ++i;
             continue;
         }
-        if (!arguments[i].startsWith(QLatin1String("--data-dir=")))
+        if (!arguments[i].startsWith(QLatin1String("--data-dir=")) &&
+            arguments[i] != QLatin1String(kReadOnlyArgument))
             rest << arguments[i];
     }
     return leadingNumber(rest.join(QLatin1Char(' '))) == 1;
@@ -53,6 +55,7 @@ GraphsProgram::GraphsProgram()
 GraphsProgram::~GraphsProgram()
 {
     setErrorCaption(m_previousErrorCaption);
+    setDataFolderReadOnly(false);
 }
 
 bool GraphsProgram::ReadSettings()
@@ -84,6 +87,7 @@ bool GraphsProgram::start(const QStringList& arguments)
                            "odova60"));
         return false;
     }
+    setDataFolderReadOnly(arguments.contains(QLatin1String(kReadOnlyArgument)));
     const QString dataDirectory = chooseDataDirectory(arguments, QProcessEnvironment::systemEnvironment());
     if (!enterDataDirectory(dataDirectory)) {
         MessageService::show(QStringLiteral("Odova cannot use the data folder ") +
