@@ -16,13 +16,15 @@ namespace odova {
 namespace {
 
 // The temporary name of a save is the target's name with a point and six
-// random letters appended; digits are accepted too.
+// random letters appended (ours and QSaveFile's alike). Nothing else is
+// taken for one: a synced folder holds the sync service's own files beside
+// ours, and a name with digits or marks is theirs.
 constexpr qsizetype kSuffixLength = 6;
 
 bool isSuffixCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
 bool isDataFileName(QStringView name)

@@ -11,8 +11,9 @@ namespace odova {
 // program's own data files leaves behind when it is killed between writing
 // and renaming: the data file's name ("ODOVA-DF.DAT", "ODOVA-CW.DAT",
 // "ODOVA-VL.DAT", "ODOVAGDF.DAT", "ODOVA-EX.DAT", or a valid base name with
-// ".V-1" to ".V-9" or ".PFC"), a point and six letters or digits, such as
-// "CAR.V-1.cGBJvU".
+// ".V-1" to ".V-9" or ".PFC"), a point and six letters, such as
+// "CAR.V-1.cGBJvU". A sync service's temporary files and conflict copies
+// never match.
 bool isLeftoverSaveFile(const QString& name);
 
 // Removes those leftovers from the current directory (the data directory);

@@ -3,6 +3,7 @@
 
 #include "core/RecordWriter.h"
 
+#include "core/DataFolderAccess.h"
 #include "core/Numbers.h"
 #include "core/TextCodec.h"
 
@@ -98,11 +99,13 @@ void RecordWriter::endRecord()
 
 void RecordWriter::save(const QString& path) const
 {
+    checkDataFolderWritable();
     saveAtomically(path, encodeFileText(contents()));
 }
 
 StagedSave RecordWriter::prepareSave(const QString& path) const
 {
+    checkDataFolderWritable();
     return stageAtomicSave(path, encodeFileText(contents()));
 }
 

@@ -40,7 +40,8 @@ public:
     QStringView contents() const { return QStringView(m_contents).first(m_size); }
 
     // The records saved in one piece (saveAtomically), encoded as data files
-    // are. Throws OdovaError when the file cannot be written or synced.
+    // are. Throws OdovaError when the file cannot be written or synced, or
+    // the data folder is open read-only.
     void save(const QString& path) const;
     // The writing half of save() (stageAtomicSave).
     StagedSave prepareSave(const QString& path) const;

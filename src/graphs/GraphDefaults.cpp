@@ -3,6 +3,7 @@
 
 #include "graphs/GraphDefaults.h"
 
+#include "core/DataFolderAccess.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Numbers.h"
@@ -58,6 +59,9 @@ void LoadGraphDefaults(GraphState& state)
 
 void SaveGraphDefaults(const GraphState& state)
 {
+    // Started from a read-only main program: the folder is left as it is.
+    if (isDataFolderReadOnly())
+        return;
     try {
         RecordWriter writer;
         const ChartPreferences& p = state.preferences;

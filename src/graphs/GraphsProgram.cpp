@@ -4,6 +4,7 @@
 #include "graphs/GraphsProgram.h"
 
 #include "core/DataDirectory.h"
+#include "core/DataFolderAccess.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
@@ -41,7 +42,8 @@ bool startedByMainProgram(const QStringList& arguments)
             ++i;
             continue;
         }
-        if (!arguments[i].startsWith(QLatin1String("--data-dir=")))
+        if (!arguments[i].startsWith(QLatin1String("--data-dir=")) &&
+            arguments[i] != QLatin1String(kReadOnlyArgument))
             rest << arguments[i];
     }
     return leadingNumber(rest.join(QLatin1Char(' '))) == 1;
@@ -56,6 +58,7 @@ GraphsProgram::GraphsProgram()
 GraphsProgram::~GraphsProgram()
 {
     setErrorCaption(m_previousErrorCaption);
+    setDataFolderReadOnly(false);
 }
 
 bool GraphsProgram::ReadSettings()
@@ -87,6 +90,7 @@ bool GraphsProgram::start(const QStringList& arguments)
                            "odova60"));
         return false;
     }
+    setDataFolderReadOnly(arguments.contains(QLatin1String(kReadOnlyArgument)));
     const QString dataDirectory = chooseDataDirectory(arguments, QProcessEnvironment::systemEnvironment());
     if (!enterDataDirectory(dataDirectory)) {
         MessageService::show(QStringLiteral("Odova cannot use the data folder ") +

@@ -4,6 +4,7 @@
 #include "import/PendingImport.h"
 
 #include "core/AppState.h"
+#include "core/DataFolderAccess.h"
 #include "core/FileExists.h"
 #include "core/OdovaError.h"
 #include "core/RecordWriter.h"
@@ -33,6 +34,7 @@ void PendingImport::stage(ImportStep step, const QString& file, const QByteArray
 {
     m_files.erase(file); // an earlier version of the file is dropped first
     try {
+        checkDataFolderWritable();
         m_files.insert({file, Change{step, stageAtomicSave(file, bytes), bytes}});
     } catch (...) {
         m_failed = true;

@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/ChangeWarning.h"
+#include "core/DataFolderAccess.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
@@ -115,10 +116,15 @@ void MainWindow::StartGraphs()
             return;
         }
         Hourglass hourglass;
-        SaveSettings(m_state);
+        QStringList arguments{QStringLiteral("1"), QStringLiteral("--data-dir"), QDir::currentPath()};
+        // A read-only folder is shown to the graphs program as it is, and
+        // stays untouched by it too.
+        if (isDataFolderReadOnly())
+            arguments << QLatin1String(kReadOnlyArgument);
+        else
+            SaveSettings(m_state);
         QString errorText;
-        if (!launcher.startDetached(
-                program, {QStringLiteral("1"), QStringLiteral("--data-dir"), QDir::currentPath()}, errorText))
+        if (!launcher.startDetached(program, arguments, errorText))
             throw OdovaError(OdovaError::FileAccess, errorText);
     } catch (...) {
         ReportError(QStringLiteral("Error starting graphing module, ") + program, OdovaError::current(), 1);

@@ -5,6 +5,8 @@
 
 #include "core/AppState.h"
 #include "core/DataDirectory.h"
+#include "core/DataFolderAccess.h"
+#include "core/DataFolderLock.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/LeftoverSaveFiles.h"
@@ -37,6 +39,19 @@ bool checkNotRoot(const QString& dataDirectory)
                            "move all the Odova files into it, and then run it from there"),
         MessageService::Critical, QStringLiteral("Running from Root Directory Error"));
     return false;
+}
+
+// The folder in use by another Odova: the user opens it read-only or quits.
+bool openInUseFolder(const QString& dataDirectory, const DataFolderLock& lock)
+{
+    const int answer = MessageService::show(
+        QStringLiteral("The data folder ") + QDir::toNativeSeparators(dataDirectory) +
+            QStringLiteral(" is in use by another Odova") + lock.holder() +
+            QStringLiteral(
+                ".\n\nDo you want to open it read-only?  You can look at everything, but nothing can "
+                "be saved, imported or set up.  Choose No to quit."),
+        MessageService::YesNoExclamation, programTitle());
+    return answer == MessageService::Yes;
 }
 
 // One step of the start: a failure is reported and the start goes on.
@@ -75,7 +90,20 @@ bool CheckEnvironment(const QString& dataDirectory)
 
 MainProgram::MainProgram() : m_state(std::make_unique<AppState>()) {}
 
-MainProgram::~MainProgram() = default;
+MainProgram::~MainProgram()
+{
+    setDataFolderReadOnly(false);
+}
+
+bool MainProgram::takeDataFolder(const QString& dataDirectory)
+{
+    m_lock = std::make_unique<DataFolderLock>();
+    const bool heldByOther = m_lock->take() == DataFolderLock::HeldByOther;
+    if (heldByOther && !openInUseFolder(dataDirectory, *m_lock))
+        return false;
+    setDataFolderReadOnly(heldByOther);
+    return true;
+}
 
 bool MainProgram::StartMainProgram(const QStringList& arguments)
 {
@@ -89,8 +117,12 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
                              MessageService::Critical, programTitle());
         return false;
     }
-    // Copies left by saves that were killed before their rename.
-    runStartStep(1, RemoveLeftoverSaveFiles);
+    if (!takeDataFolder(dataDirectory))
+        return false;
+    // Copies left by saves that were killed before their rename; a folder
+    // another Odova holds may be in the middle of a save.
+    if (!isDataFolderReadOnly())
+        runStartStep(1, RemoveLeftoverSaveFiles);
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
     // The window shows once it is set up, so that its first paint draws the

@@ -12,6 +12,7 @@ class QApplication;
 namespace odova {
 
 struct AppState;
+class DataFolderLock;
 class MainWindow;
 
 // The check the program cannot work without: a data directory that is not
@@ -41,6 +42,11 @@ public:
     MainWindow* window() { return m_window.get(); }
 
 private:
+    // Holds the data folder, or asks whether to open it read-only when
+    // another Odova holds it; false when the user quits.
+    bool takeDataFolder(const QString& dataDirectory);
+
+    std::unique_ptr<DataFolderLock> m_lock;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<bool>("leftover");
 
         QTest::newRow("category file") << "CAR.V-1.cGBJvU" << true;
-        QTest::newRow("alerts file, digits") << "CAR.V-9.a1B2c3" << true;
+        QTest::newRow("alerts file") << "CAR.V-9.aZbYcX" << true;
         QTest::newRow("partial fill-ups") << "TRUCK_2.PFC.QwErTy" << true;
         QTest::newRow("eight-character base") << "ABCDEFGH.V-5.abcdef" << true;
         QTest::newRow("base with marks") << "A-B_{1}.V-3.xxxxxx" << true;
@@ -60,6 +60,21 @@ private slots:
         QTest::newRow("a backup") << "CAR.V-1.bak" << false;
         QTest::newRow("no point before the suffix") << "CAR.V-1-cGBJvU" << false;
         QTest::newRow("empty") << "" << false;
+
+        // What sync services keep beside the files they sync.
+        QTest::newRow("digits in the suffix") << "CAR.V-9.a1B2c3" << false;
+        QTest::newRow("Syncthing temporary") << ".syncthing.CAR.V-1.tmp" << false;
+        QTest::newRow("Syncthing temporary, Windows") << "~syncthing~CAR.V-1.tmp" << false;
+        QTest::newRow("Syncthing conflict") << "CAR.sync-conflict-20270105-143200-ABCDEF.V-1" << false;
+        QTest::newRow("Syncthing conflict after the ending")
+            << "CAR.V-1.sync-conflict-20270105-143200-ABCDEF" << false;
+        QTest::newRow("Nextcloud download") << ".CAR.V-1.~1a2b3c4d" << false;
+        QTest::newRow("Nextcloud conflict") << "CAR (conflicted copy 2027-01-05 143200).V-1" << false;
+        QTest::newRow("Dropbox conflict") << "CAR (Laptop's conflicted copy 2027-01-05).V-1" << false;
+        QTest::newRow("partial download") << "CAR.V-1.part" << false;
+        QTest::newRow("Resilio partial") << "CAR.V-1.!sync" << false;
+        QTest::newRow("Unison temporary") << ".unison.CAR.V-1.a1b2c3.unison.tmp" << false;
+        QTest::newRow("hex suffix") << "ODOVA-DF.DAT.0f9e8d" << false;
     }
     void recognisesLeftovers()
     {
@@ -73,11 +88,20 @@ private slots:
     void removesOnlyLeftovers()
     {
         test::TempDataDir dir;
-        const QStringList kept{"CAR.V-1",         "CAR.V-1.bak",      "ODOVA-DF.DAT",
-                               "link.V-1.abcdef", "notes.txt.AbCdEf", "OLD.V-2.abcdef"};
-        for (const char* name : {"CAR.V-1", "CAR.V-1.bak", "ODOVA-DF.DAT", "notes.txt.AbCdEf"})
+        const QStringList kept{"CAR.V-1",
+                               "CAR.V-1.bak",
+                               "ODOVA-DF.DAT",
+                               "link.V-1.abcdef",
+                               "notes.txt.AbCdEf",
+                               "OLD.V-2.abcdef",
+                               ".syncthing.CAR.V-1.tmp",
+                               "CAR.sync-conflict-20270105-143200-ABCDEF.V-1",
+                               "CAR.V-1.a1b2c3"};
+        for (const char* name :
+             {"CAR.V-1", "CAR.V-1.bak", "ODOVA-DF.DAT", "notes.txt.AbCdEf", ".syncthing.CAR.V-1.tmp",
+              "CAR.sync-conflict-20270105-143200-ABCDEF.V-1", "CAR.V-1.a1b2c3"})
             dir.write(name, "kept\r\n");
-        for (const char* name : {"CAR.V-1.cGBJvU", "CAR.V-1.XyZzyX", "ODOVA-DF.DAT.AbCdEf", "VAN.PFC.q1w2e3"})
+        for (const char* name : {"CAR.V-1.cGBJvU", "CAR.V-1.XyZzyX", "ODOVA-DF.DAT.AbCdEf", "VAN.PFC.qAwSeD"})
             dir.write(name, "\"leftover\"\r\n");
         QVERIFY(QDir(dir.path()).mkdir("OLD.V-2.abcdef"));
         QVERIFY(QFile::link(dir.filePath("CAR.V-1"), dir.filePath("link.V-1.abcdef")));

@@ -196,6 +196,41 @@ private slots:
         QCOMPARE(dir.read("ODOVAGDF.DAT"),
                  "0\r\n0\r\n100\r\n0\r\n0\r\n0\r\n1\r\n" + QByteArray("0\r\n").repeated(13));
     }
+
+    // A main program that opened the folder read-only saves no settings
+    // before the start, and the graphs program it starts writes nothing,
+    // not even its defaults at exit.
+    void readOnlyFolderStaysUntouched()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        RecordingLauncher launcher;
+        launcher.provideGraphsProgram();
+        MainProgram holder;
+        QVERIFY(!startMainProgram(dir, holder).isEmpty());
+        const QByteArray settings = dir.read("ODOVA-DF.DAT");
+        QStringList arguments;
+        {
+            MainProgram reader;
+            responder.queue(MessageService::Yes); // open it read-only
+            QVERIFY(reader.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+            reader.state().settings.setEntry(17, "Renamed Van");
+            graphsItem(reader)->trigger();
+            QCOMPARE(launcher.started.size(), 1);
+            arguments = launcher.started.first();
+        }
+        QCOMPARE(arguments,
+                 (QStringList{launcher.graphsProgram(), "1", "--data-dir", dir.path(), "--read-only"}));
+        QCOMPARE(responder.messages().size(), 1); // the question, nothing after it
+
+        GraphsProgram graphs;
+        QVERIFY(graphs.start(arguments));
+        graphs.window()->findChild<QAction*>("MExit")->trigger();
+        QCOMPARE(responder.messages().size(), 1);
+        QCOMPARE(dir.read("ODOVA-DF.DAT"), settings);
+        QVERIFY(!dir.exists("ODOVAGDF.DAT"));
+    }
 };
 ODOVA_TEST(TestGraphsLaunch)
 #include "tst_GraphsLaunch.moc"

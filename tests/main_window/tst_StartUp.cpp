@@ -171,7 +171,9 @@ private slots:
         test::ModalRecorder modals;
         MainProgram program;
         QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"CAR.V-1", "CAR.V-1.bak"}));
+        // The running program's lock beside them is its own.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"CAR.V-1", "CAR.V-1.bak", "ODOVA.LCK"}));
         QVERIFY(responder.messages().isEmpty());
         program.window()->close();
     }
