@@ -9,6 +9,8 @@
 #include "core/ReadingForecast.h"
 #include "core/Settings.h"
 
+#include <QSet>
+
 namespace odova {
 
 class MainWindowLink;
@@ -36,6 +38,8 @@ struct AppState {
     // readings, taken from its Fuel file when the Alerts table loads.
     AlertForecasts alertForecasts;
 
+    // The sync services' conflict copies already named this run.
+    QSet<QString> namedConflictCopies;
     // Set by the main window while it lives; none before it opens.
     MainWindowLink* mainWindow = nullptr;
 };

@@ -27,6 +27,8 @@ bool isSuffixCharacter(QChar c)
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
+} // namespace
+
 bool isDataFileName(QStringView name)
 {
     for (const QString& fixed : {kSettingsFile, kColumnWidthFile, QStringLiteral("ODOVA-VL.DAT"),
@@ -42,8 +44,6 @@ bool isDataFileName(QStringView name)
         return false;
     return isSafeBaseName(name.chopped(kEndingLength).toString());
 }
-
-} // namespace
 
 bool isLeftoverSaveFile(const QString& name)
 {

@@ -4,6 +4,7 @@
 #include "main_window/StartUp.h"
 
 #include "core/AppState.h"
+#include "core/ConflictCopies.h"
 #include "core/DataDirectory.h"
 #include "core/DataFolderAccess.h"
 #include "core/DataFolderLock.h"
@@ -123,6 +124,7 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     // another Odova holds may be in the middle of a save.
     if (!isDataFolderReadOnly())
         runStartStep(1, RemoveLeftoverSaveFiles);
+    runStartStep(1, [this] { ReportNewConflictCopies(m_state->namedConflictCopies); });
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
     // The window shows once it is set up, so that its first paint draws the

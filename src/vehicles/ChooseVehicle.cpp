@@ -5,6 +5,7 @@
 
 #include "core/Alerts.h"
 #include "core/AppState.h"
+#include "core/ConflictCopies.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
 #include "core/MainWindowLink.h"
@@ -56,7 +57,7 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* parent) : QDialog(parent)
 {
     addHelpKey(this, QStringLiteral("vehicle-list"));
     // Each step of opening goes on after a failed one, so the window still opens.
-    const std::array<std::function<void()>, 5> steps{
+    const std::array<std::function<void()>, 6> steps{
         [this] { buildWidgets(); },
         [this] { place(); },
         [this] { configureGrid(); },
@@ -65,6 +66,7 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* parent) : QDialog(parent)
             m_namePanel->setText(m_state.settings.entry(entry::VehicleName));
             setLightColours(openingLightColours(m_state.mainWindow->alertsButtonColours()));
         },
+        [this] { ReportNewConflictCopies(m_state.namedConflictCopies); },
     };
     for (std::size_t step = 0; step < steps.size(); ++step) {
         try {

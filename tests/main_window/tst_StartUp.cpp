@@ -2,6 +2,7 @@
 // Copyright (C) 2027 The Odova developers
 
 #include "core/AppState.h"
+#include "core/ConflictCopies.h"
 #include "core/MessageService.h"
 #include "core/Regional.h"
 #include "main_window/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
+#include "vehicles/ChooseVehicle.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,28 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{"CAR.V-1", "CAR.V-1.bak", "ODOVA.LCK"}));
         QVERIFY(responder.messages().isEmpty());
+        program.window()->close();
+    }
+
+    // A sync service's conflict copy is named at start and kept; the vehicle
+    // list then names only a copy that came since.
+    void startNamesConflictCopiesOnce()
+    {
+        QTemporaryDir dir;
+        writeFiles(dir, {"CAR.V-1", "CAR.sync-conflict-20270105-143200-ABCDEFG.V-1"});
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(responder.texts(), QStringList{conflictCopiesText(
+                                        {{"CAR.sync-conflict-20270105-143200-ABCDEFG.V-1", "CAR.V-1"}})});
+        writeFiles(dir, {"CAR (conflicted copy 2027-01-05).V-1"});
+        responder.clear();
+        for (int opening = 0; opening < 2; ++opening)
+            ChooseVehicle list(program.state());
+        QCOMPARE(responder.texts(),
+                 QStringList{conflictCopiesText({{"CAR (conflicted copy 2027-01-05).V-1", "CAR.V-1"}})});
+        QVERIFY(QFile::exists(dir.filePath("CAR.sync-conflict-20270105-143200-ABCDEFG.V-1")));
         program.window()->close();
     }
 
