@@ -6,6 +6,7 @@
 #include "core/CategoryTable.h"
 #include "core/ColumnConfig.h"
 #include "core/ColumnTitles.h"
+#include "core/FileFingerprint.h"
 #include "core/ReadingForecast.h"
 #include "core/Settings.h"
 
@@ -22,6 +23,8 @@ struct AppState {
     Settings settings;
     CategoryTable table;
     int currentCategory = 0; // 0: none shown
+    // The category file as the table was loaded from it or last saved.
+    FileFingerprint categoryFile;
     ColumnConfig columns;
     ColumnTitles titles;
 

@@ -14,6 +14,7 @@
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
+#include "core/SaveConflict.h"
 
 #include <QScopeGuard>
 #include <cmath>
@@ -173,6 +174,8 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
     try {
         location = 1;
         fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
+        // Taken before the read: a change in between is then seen as one.
+        state.categoryFile = takeFingerprint(fileName);
         if (!FileExists(fileName)) {
             if (!state.statisticsRunning && state.mainWindow)
                 state.mainWindow->moveGridToFirstRow();
@@ -206,6 +209,38 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
     }
 }
 
+namespace {
+
+// The table again as its file now holds it; the edits are given up.
+void reloadCategory(AppState& state)
+{
+    if (LoadCategory(state, state.currentCategory))
+        state.unsavedChanges = false;
+    if (state.mainWindow)
+        state.mainWindow->redrawGrid();
+}
+
+} // namespace
+
+bool resolveChangedFile(AppState& state, const RecordWriter& writer, const QString& fileName)
+{
+    const QString copyName = conflictCopyName(fileName, QDateTime::currentDateTime());
+    switch (askSaveConflict(fileName, copyName)) {
+    case SaveConflictChoice::Overwrite:
+        return true;
+    case SaveConflictChoice::KeepBoth:
+        writer.save(copyName);
+        reloadCategory(state);
+        return false;
+    case SaveConflictChoice::Reload:
+        reloadCategory(state);
+        return false;
+    case SaveConflictChoice::Cancel:
+        return false;
+    }
+    return false;
+}
+
 void SaveCategory(AppState& state)
 {
     int row = 0;
@@ -220,7 +255,10 @@ void SaveCategory(AppState& state)
         location = 2;
         writeCategoryRecords(writer, state.settings, state.table, row, column);
         location = 3;
+        if (!unchangedSince(state.categoryFile, fileName) && !resolveChangedFile(state, writer, fileName))
+            return;
         writer.save(fileName);
+        state.categoryFile = takeFingerprint(fileName);
         state.unsavedChanges = false;
     } catch (...) {
         const OdovaError error = OdovaError::current();

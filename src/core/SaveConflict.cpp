@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
+#include "core/SaveConflict.h"
+
+#include "core/MessageService.h"
+
+namespace odova {
+
+namespace {
+
+const QString kCaption = QStringLiteral("File Changed on Disk");
+
+bool askYes(const QString& text, int style)
+{
+    return MessageService::show(text, style, kCaption) == MessageService::Yes;
+}
+
+} // namespace
+
+QString conflictCopyName(const QString& fileName, const QDateTime& when)
+{
+    return fileName + QStringLiteral(" (conflict ") + when.toString(QStringLiteral("yyyy-MM-dd HHmm")) +
+           QStringLiteral(").txt");
+}
+
+SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyName)
+{
+    if (askYes(fileName + QStringLiteral(" has changed on disk since Odova loaded it, by another program or "
+                                         "by Odova on another computer that shares the folder.\n\n"
+                                         "Do you want to reload it?  Choose No to keep your changes."),
+               MessageService::YesNoExclamation)) {
+        return askYes(QStringLiteral("Reloading gives up the changes you made to this table since it was "
+                                     "loaded.\n\nDo you want to give them up?"),
+                      MessageService::YesNoExclamation)
+                   ? SaveConflictChoice::Reload
+                   : SaveConflictChoice::Cancel;
+    }
+    return askYes(QStringLiteral("Do you want to keep both?  Your changes are saved as \"") + copyName +
+                      QStringLiteral("\" beside it, and ") + fileName +
+                      QStringLiteral(" stays as it is on disk.\n\nChoose No to overwrite ") + fileName +
+                      QStringLiteral(" with your changes."),
+                  MessageService::YesNoQuestion)
+               ? SaveConflictChoice::KeepBoth
+               : SaveConflictChoice::Overwrite;
+}
+
+} // namespace odova

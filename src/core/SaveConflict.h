@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace odova {
+
+// What to do with a data file that changed on disk since it was loaded,
+// when the edits in memory are about to be saved over it.
+enum class SaveConflictChoice { Reload, KeepBoth, Overwrite, Cancel };
+
+// The name the edits are kept under beside the file, which the program never
+// loads: "CAR.V-1 (conflict 2027-01-05 1432).txt".
+QString conflictCopyName(const QString& fileName, const QDateTime& when);
+
+// Asks the user through the message service: reload the file (after a
+// question of its own, since the edits are given up), keep both, or
+// overwrite it.
+SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyName);
+
+} // namespace odova
