@@ -36,6 +36,17 @@ void edit(AppState& state, const QString& note)
     state.unsavedChanges = true;
 }
 
+// Another program state on the same folder, loaded from it too, saves each
+// note in turn.
+void saveFromOther(const QStringList& notes)
+{
+    AppState other = loadedState();
+    for (const QString& note : notes) {
+        edit(other, note);
+        SaveCategory(other);
+    }
+}
+
 QStringList copiesIn(const test::TempDataDir& dir)
 {
     return QDir(dir.path()).entryList({"CAR1.V-1 (conflict *).txt"}, QDir::Files);
@@ -77,9 +88,7 @@ private slots:
         test::TempDataDir dir;
         dir.write("CAR1.V-1", fileWith("first"));
         AppState ours = loadedState();
-        AppState other = loadedState();
-        edit(other, "theirs");
-        SaveCategory(other);
+        saveFromOther({"theirs"});
         QCOMPARE(dir.read("CAR1.V-1"), fileWith("theirs"));
 
         test::ScriptedResponder responder;
@@ -106,11 +115,8 @@ private slots:
         test::TempDataDir dir;
         dir.write("CAR1.V-1", fileWith("first"));
         AppState ours = loadedState();
-        AppState other = loadedState();
-        edit(other, "first, but longer");
-        SaveCategory(other);
-        edit(other, "first");
-        SaveCategory(other);
+        saveFromOther({"first, but longer", "first"});
+        QCOMPARE(dir.read("CAR1.V-1"), fileWith("first"));
 
         test::ScriptedResponder responder;
         edit(ours, "mine");
