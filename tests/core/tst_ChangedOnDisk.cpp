@@ -9,6 +9,7 @@
 #include "testsupport/TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace odova;
@@ -117,6 +118,12 @@ private slots:
         AppState ours = loadedState();
         saveFromOther({"first, but longer", "first"});
         QCOMPARE(dir.read("CAR1.V-1"), fileWith("first"));
+        // Saves within one tick of the clock keep the time; a later one does not.
+        QFile file(dir.filePath("CAR1.V-1"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
 
         test::ScriptedResponder responder;
         edit(ours, "mine");
