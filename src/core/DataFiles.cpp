@@ -224,7 +224,11 @@ void reloadCategory(AppState& state)
 
 bool resolveChangedFile(AppState& state, const RecordWriter& writer, const QString& fileName)
 {
-    const QString copyName = conflictCopyName(fileName, QDateTime::currentDateTime());
+    // An earlier copy of the same minute is kept too.
+    const QDateTime now = QDateTime::currentDateTime();
+    QString copyName = conflictCopyName(fileName, now);
+    for (int number = 2; FileExists(copyName); ++number)
+        copyName = conflictCopyName(fileName, now, number);
     switch (askSaveConflict(fileName, copyName)) {
     case SaveConflictChoice::Overwrite:
         return true;

@@ -18,10 +18,11 @@ bool askYes(const QString& text, int style)
 
 } // namespace
 
-QString conflictCopyName(const QString& fileName, const QDateTime& when)
+QString conflictCopyName(const QString& fileName, const QDateTime& when, int number)
 {
+    const QString count = number > 1 ? QStringLiteral(" ") + QString::number(number) : QString();
     return fileName + QStringLiteral(" (conflict ") + when.toString(QStringLiteral("yyyy-MM-dd HHmm")) +
-           QStringLiteral(").txt");
+           count + QStringLiteral(").txt");
 }
 
 SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyName)

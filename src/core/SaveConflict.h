@@ -13,8 +13,9 @@ namespace odova {
 enum class SaveConflictChoice { Reload, KeepBoth, Overwrite, Cancel };
 
 // The name the edits are kept under beside the file, which the program never
-// loads: "CAR.V-1 (conflict 2027-01-05 1432).txt".
-QString conflictCopyName(const QString& fileName, const QDateTime& when);
+// loads: "CAR.V-1 (conflict 2027-01-05 1432).txt"; a second copy of the same
+// minute is "CAR.V-1 (conflict 2027-01-05 1432 2).txt", and so on.
+QString conflictCopyName(const QString& fileName, const QDateTime& when, int number = 1);
 
 // Asks the user through the message service: reload the file (after a
 // question of its own, since the edits are given up), keep both, or

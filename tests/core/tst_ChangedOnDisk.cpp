@@ -150,6 +150,27 @@ private slots:
         QCOMPARE(dir.read("CAR1.V-1"), fileWith("theirs"));
         QCOMPARE(dir.read(copiesIn(dir).value(0)), fileWith("mine"));
     }
+
+    // A second copy kept in the same minute does not replace the first.
+    void secondCopyKeepsTheFirst()
+    {
+        test::TempDataDir dir;
+        dir.write("CAR1.V-1", fileWith("first"));
+        AppState ours = loadedState();
+        test::ScriptedResponder responder;
+        for (const char* note : {"mine", "mine again"}) {
+            saveFromOther({note + QString(", theirs")});
+            responder.queue(MessageService::No);
+            responder.queue(MessageService::Yes);
+            edit(ours, note);
+            SaveCategory(ours);
+        }
+        QStringList notes;
+        for (const QString& copy : copiesIn(dir))
+            notes << dir.read(copy);
+        notes.sort();
+        QCOMPARE(notes, (QStringList{fileWith("mine again"), fileWith("mine")}));
+    }
 };
 ODOVA_TEST(TestChangedOnDisk)
 #include "tst_ChangedOnDisk.moc"
