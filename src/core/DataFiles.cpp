@@ -222,29 +222,6 @@ void reloadCategory(AppState& state)
 
 } // namespace
 
-bool resolveChangedFile(AppState& state, const RecordWriter& writer, const QString& fileName)
-{
-    // An earlier copy of the same minute is kept too.
-    const QDateTime now = QDateTime::currentDateTime();
-    QString copyName = conflictCopyName(fileName, now);
-    for (int number = 2; FileExists(copyName); ++number)
-        copyName = conflictCopyName(fileName, now, number);
-    switch (askSaveConflict(fileName, copyName)) {
-    case SaveConflictChoice::Overwrite:
-        return true;
-    case SaveConflictChoice::KeepBoth:
-        writer.save(copyName);
-        reloadCategory(state);
-        return false;
-    case SaveConflictChoice::Reload:
-        reloadCategory(state);
-        return false;
-    case SaveConflictChoice::Cancel:
-        return false;
-    }
-    return false;
-}
-
 void SaveCategory(AppState& state)
 {
     int row = 0;
@@ -259,7 +236,8 @@ void SaveCategory(AppState& state)
         location = 2;
         writeCategoryRecords(writer, state.settings, state.table, row, column);
         location = 3;
-        if (!unchangedSince(state.categoryFile, fileName) && !resolveChangedFile(state, writer, fileName))
+        if (!unchangedSince(state.categoryFile, fileName) &&
+            !resolveChangedFile(writer, fileName, [&state] { reloadCategory(state); }))
             return;
         writer.save(fileName);
         state.categoryFile = takeFingerprint(fileName);

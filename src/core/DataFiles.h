@@ -53,17 +53,12 @@ void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const 
 // figures from, never for showing or saving.
 bool LoadCategory(AppState& state, int category, StoredColumnSet kept = allStoredColumns());
 
-// Before a save over a category file that changed on disk since the table
-// was loaded: asks whether to reload it, keep both (the edits saved as a
-// copy beside it, then the file reloaded) or overwrite it. True when the
-// save is to go on.
-bool resolveChangedFile(AppState& state, const RecordWriter& writer, const QString& fileName);
-
 // Writes the category table to the current category's file: the alert
 // summary header, then the non-blank rows up to the first run of three blank
 // rows (at most row 1998). Clears the unsaved-change flag when it succeeds.
 // A file changed on disk since it was loaded is not written without asking
-// (resolveChangedFile).
+// (resolveChangedFile), and after
+// keeping both the table is reloaded.
 void SaveCategory(AppState& state);
 
 } // namespace odova

@@ -3,7 +3,9 @@
 
 #include "core/SaveConflict.h"
 
+#include "core/FileExists.h"
 #include "core/MessageService.h"
+#include "core/RecordWriter.h"
 
 namespace odova {
 
@@ -44,6 +46,30 @@ SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyN
                   MessageService::YesNoQuestion)
                ? SaveConflictChoice::KeepBoth
                : SaveConflictChoice::Overwrite;
+}
+
+bool resolveChangedFile(const RecordWriter& writer, const QString& fileName,
+                        const std::function<void()>& reload)
+{
+    // An earlier copy of the same minute is kept too.
+    const QDateTime now = QDateTime::currentDateTime();
+    QString copyName = conflictCopyName(fileName, now);
+    for (int number = 2; FileExists(copyName); ++number)
+        copyName = conflictCopyName(fileName, now, number);
+    switch (askSaveConflict(fileName, copyName)) {
+    case SaveConflictChoice::Overwrite:
+        return true;
+    case SaveConflictChoice::KeepBoth:
+        writer.save(copyName);
+        reload();
+        return false;
+    case SaveConflictChoice::Reload:
+        reload();
+        return false;
+    case SaveConflictChoice::Cancel:
+        return false;
+    }
+    return false;
 }
 
 } // namespace odova

@@ -5,8 +5,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace odova {
+
+class RecordWriter;
 
 // What to do with a data file that changed on disk since it was loaded,
 // when the edits in memory are about to be saved over it.
@@ -21,5 +24,12 @@ QString conflictCopyName(const QString& fileName, const QDateTime& when, int num
 // question of its own, since the edits are given up), keep both, or
 // overwrite it.
 SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyName);
+
+// Before the records are saved over a data file that changed on disk since
+// it was loaded: asks (askSaveConflict) and reloads, keeps both (the records
+// saved as a numbered copy beside it, then reloads) or overwrites. True when
+// the save is to go on.
+bool resolveChangedFile(const RecordWriter& writer, const QString& fileName,
+                        const std::function<void()>& reload);
 
 } // namespace odova
