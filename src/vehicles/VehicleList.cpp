@@ -11,6 +11,7 @@
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "core/SaveConflict.h"
 #include "vehicles/VehicleListRules.h"
 
 #include <QStringList>
@@ -124,6 +125,8 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
             return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
         }
         location = 2;
+        // Taken before the read: a change in between is then seen as one.
+        list.setLoadedFile(takeFingerprint(kVehicleListFile));
         RecordReader reader = RecordReader::fromFile(kVehicleListFile);
         VehicleColumnWidths read{};
         for (column = 1; column <= VehicleList::Columns; ++column) {
@@ -158,7 +161,18 @@ bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
         for (int row = 1; row <= VehicleList::Rows; ++row)
             list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
         location = 2;
-        vehicleListRecords(list, widths).save(kVehicleListFile);
+        const RecordWriter records = vehicleListRecords(list, widths);
+        if (!unchangedSince(list.loadedFile(), kVehicleListFile)) {
+            bool reloaded = false;
+            const auto reload = [&] {
+                VehicleColumnWidths ignored = widths;
+                reloaded = LoadVehicleList(list, ignored) == VehicleListLoad::Loaded;
+            };
+            if (!resolveChangedFile(records, kVehicleListFile, reload))
+                return reloaded;
+        }
+        records.save(kVehicleListFile);
+        list.setLoadedFile(takeFingerprint(kVehicleListFile));
         return true;
     } catch (...) {
         ReportError(QStringLiteral("Error saving vehicle list to disk"), OdovaError::current(), location);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/FileFingerprint.h"
 #include "core/RecordWriter.h"
 
 #include <QString>
@@ -37,7 +38,12 @@ public:
     void deleteRow(int row);
     void clear();
 
+    // The list file as the list was loaded from it or last saved.
+    const FileFingerprint& loadedFile() const { return m_loadedFile; }
+    void setLoadedFile(const FileFingerprint& fingerprint) { m_loadedFile = fingerprint; }
+
 private:
+    FileFingerprint m_loadedFile;
     std::array<std::array<QString, Columns>, Rows> m_cells;
 };
 
@@ -53,7 +59,9 @@ enum class VehicleListLoad {
 // is created from the list (emptied) and the widths given.
 VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths);
 // Writes the whole list; a "Km" type goes back to "Mile" in the list itself.
-// False after a reported failure.
+// A file changed on disk since the list was loaded is not written without
+// asking (resolveChangedFile); true when the list then is what the file
+// holds. False after a reported failure or when the user chose neither.
 bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths);
 
 // The records of the list file, as SaveVehicleList writes them.

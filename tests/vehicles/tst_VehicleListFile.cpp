@@ -10,6 +10,7 @@
 #include "testsupport/Unprivileged.h"
 #include "vehicles/VehicleList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -93,6 +94,55 @@ private slots:
             for (int column = 1; column <= VehicleList::Columns; ++column)
                 QCOMPARE(read.cell(row, column), list.cell(row, column));
         QVERIFY(responder.messages().isEmpty());
+    }
+
+    // Two programs on one folder: a save over a list file the other changed
+    // since it was loaded asks first, and does what was answered.
+    void saveOverChangedList_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("fileHolds"); // the name in row 1 of the file after
+        QTest::addColumn<bool>("copyKept");
+        QTest::addColumn<QString>("listHolds");
+        QTest::addColumn<bool>("saved");
+
+        const int yes = MessageService::Yes;
+        const int no = MessageService::No;
+        QTest::newRow("reload") << QList<int>{yes, yes} << "Theirs" << false << "Theirs" << true;
+        QTest::newRow("reload refused") << QList<int>{yes, no} << "Theirs" << false << "Mine" << false;
+        QTest::newRow("keep both") << QList<int>{no, yes} << "Theirs" << true << "Theirs" << true;
+        QTest::newRow("overwrite") << QList<int>{no, no} << "Mine" << false << "Mine" << true;
+    }
+    void saveOverChangedList()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, fileHolds);
+        QFETCH(bool, copyKept);
+        QFETCH(QString, listHolds);
+        QFETCH(bool, saved);
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        VehicleColumnWidths widths = kWidths;
+        VehicleList ours;
+        VehicleList other;
+        QCOMPARE(LoadVehicleList(ours, widths), VehicleListLoad::Created);
+        QCOMPARE(LoadVehicleList(other, widths), VehicleListLoad::Loaded);
+        other.setCell(1, VehicleList::Name, "Theirs");
+        QVERIFY(SaveVehicleList(other, kWidths));
+        const QByteArray theirs = dir.read(kVehicleListFile);
+
+        for (int answer : answers)
+            responder.queue(answer);
+        ours.setCell(1, VehicleList::Name, "Mine");
+        const QByteArray mine = vehicleListRecords(ours, kWidths).contents().toString().toLatin1();
+        QCOMPARE(SaveVehicleList(ours, kWidths), saved);
+        QCOMPARE(responder.messages().size(), answers.size());
+        QCOMPARE(dir.read(kVehicleListFile), fileHolds == "Mine" ? mine : theirs);
+        const QStringList copies = QDir(dir.path()).entryList({"ODOVA-VL.DAT (conflict *).txt"}, QDir::Files);
+        QCOMPARE(copies.size(), copyKept ? 1 : 0);
+        if (copyKept)
+            QCOMPARE(dir.read(copies.value(0)), mine);
+        QCOMPARE(ours.cell(1, VehicleList::Name), listHolds);
     }
 
     void widthLimits_data()
