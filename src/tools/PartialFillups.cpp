@@ -66,6 +66,7 @@ PartialFillups::PartialFillups(AppState& state, QWidget* parent) : QDialog(paren
         m_state.mainWindow->setMarkerStyle(3);
         const PfcLoad load = LoadPfcData(fileName(), QDate::currentDate());
         m_sheet = load.sheet;
+        m_loadedFile = load.file;
         if (load.complete)
             setUnitHeaders();
         layOutSheet();
@@ -369,7 +370,7 @@ void PartialFillups::done(int result)
 {
     try {
         m_delegate->commitOpenEditor();
-        SavePfcData(fileName(), m_sheet, QDate::currentDate());
+        SavePfcData(fileName(), m_sheet, QDate::currentDate(), m_loadedFile);
     } catch (...) {
         ReportError(QStringLiteral("Error saving PFC data"), OdovaError::current(), 1);
     }

@@ -60,6 +60,7 @@ private:
 
     AppState& m_state;
     PfcSheet m_sheet;
+    FileFingerprint m_loadedFile; // the sheet's file as it was loaded
     PfcTotals m_totals;
     // The cell shown in the refusal colours while its message is up (row x 10 + column).
     int m_refusedCell = 0;

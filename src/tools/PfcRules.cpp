@@ -12,6 +12,7 @@
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/Regional.h"
+#include "core/SaveConflict.h"
 
 namespace odova {
 
@@ -114,6 +115,8 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     PfcLoad load;
     int row = 0;
     try {
+        // Taken before the read: a change in between is then seen as one.
+        load.file = takeFingerprint(fileName);
         if (!FileExists(fileName)) {
             load.complete = true;
             return load;
@@ -134,9 +137,14 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     return load;
 }
 
-void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
+void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today, const FileFingerprint& loaded)
 {
-    pfcRecords(sheet, today).save(fileName);
+    const RecordWriter records = pfcRecords(sheet, today);
+    // The sheet is saved as its window closes: a reload leaves the file to
+    // be shown next time.
+    if (!unchangedSince(loaded, fileName) && !resolveChangedFile(records, fileName, [] {}))
+        return;
+    records.save(fileName);
 }
 
 RecordWriter pfcRecords(const PfcSheet& sheet, QDate today)

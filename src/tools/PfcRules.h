@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/FileFingerprint.h"
 #include "core/RecordWriter.h"
 
 #include <QDate>
@@ -49,10 +50,14 @@ QString pfcNumberText(double value);
 struct PfcLoad {
     PfcSheet sheet;
     bool complete = false;
+    FileFingerprint file; // as it was when loaded
 };
 PfcLoad LoadPfcData(const QString& fileName, QDate today);
 // Writes the ten lines of the file anew; throws OdovaError when it cannot.
-void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today);
+// A file changed on disk since it was loaded (as `loaded` tells) is not
+// written without asking (resolveChangedFile); reloading writes nothing.
+void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today,
+                 const FileFingerprint& loaded = {});
 // The ten lines SavePfcData writes, for a save staged with others.
 RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Odova developers
 
+#include "core/MessageService.h"
 #include "core/Regional.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "tools/PfcRules.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace odova;
@@ -120,6 +122,46 @@ private slots:
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY(responder.texts().first().startsWith("Error loading PFC data"));
         QVERIFY(LoadPfcData("NONE.PFC", kToday).complete);
+    }
+
+    // Two calculators on one folder: closing one over a file the other
+    // saved since asks first, and does what was answered.
+    void saveOverChangedFile_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("fileIsMine");
+        QTest::addColumn<bool>("copyKept");
+
+        const int yes = MessageService::Yes;
+        const int no = MessageService::No;
+        QTest::newRow("reload") << QList<int>{yes, yes} << false << false;
+        QTest::newRow("reload refused") << QList<int>{yes, no} << false << false;
+        QTest::newRow("keep both") << QList<int>{no, yes} << false << true;
+        QTest::newRow("overwrite") << QList<int>{no, no} << true << false;
+    }
+    void saveOverChangedFile()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, fileIsMine);
+        QFETCH(bool, copyKept);
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        const PfcLoad ours = LoadPfcData("CAR.PFC", kToday);
+        const PfcLoad other = LoadPfcData("CAR.PFC", kToday);
+        SavePfcData("CAR.PFC", sheetOf({{"1", "3/1/2024", "10.00", "1.250"}}), kToday, other.file);
+        const QByteArray theirs = dir.read("CAR.PFC");
+
+        for (int answer : answers)
+            responder.queue(answer);
+        const PfcSheet sheet = sheetOf({{"1", "3/2/2024", "6.00", "1.500"}});
+        const QByteArray mine = pfcRecords(sheet, kToday).contents().toString().toLatin1();
+        SavePfcData("CAR.PFC", sheet, kToday, ours.file);
+        QCOMPARE(responder.messages().size(), answers.size());
+        QCOMPARE(dir.read("CAR.PFC"), fileIsMine ? mine : theirs);
+        const QStringList copies = QDir(dir.path()).entryList({"CAR.PFC (conflict *).txt"}, QDir::Files);
+        QCOMPARE(copies.size(), copyKept ? 1 : 0);
+        if (copyKept)
+            QCOMPARE(dir.read(copies.value(0)), mine);
     }
 };
 ODOVA_TEST(TestPfcRules)
