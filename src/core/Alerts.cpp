@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
@@ -15,7 +16,9 @@ namespace odova {
 
 namespace {
 
-constexpr int kRowsScanned = 2000;
+// The summary is taken from the rows a save writes, so that a file's header
+// never speaks of a row the file does not hold.
+constexpr int kRowsScanned = kLastRowWritten;
 constexpr int kBlankRunEndsTable = 3;
 
 // Early-warning allowance of the current vehicle: hours or distance.
@@ -83,14 +86,8 @@ void FindHighestReading(AppState& state)
     int row = 0;
     try {
         double highest = 0;
-        int blankRun = 0;
-        for (row = 1; row <= kRowsScanned; ++row) {
-            if (state.table.isRowBlank(row)) {
-                if (++blankRun == kBlankRunEndsTable)
-                    break;
-                continue;
-            }
-            blankRun = 0;
+        for (const int written : writtenRows(state.table)) {
+            row = written;
             highest =
                 std::max({highest, state.table.cell(2, row).toNumber(), state.table.cell(3, row).toNumber()});
         }
@@ -134,7 +131,7 @@ void FindAlertLows(AppState& state, QDate today)
         location = 2;
         double lowest = kNoDueReading;
         if (stopRow == 0)
-            stopRow = 1999;
+            stopRow = kRowsScanned;
         for (row = 1; row <= stopRow; ++row) {
             const CellValue& reading = state.table.cell(2, row);
             const bool numeric = reading.kind() == CellValue::Number ||

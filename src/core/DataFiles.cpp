@@ -19,7 +19,6 @@ namespace odova {
 namespace {
 
 constexpr int kHeaderItems = 3;
-constexpr int kLastRowWritten = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
 // Numbers go out as number items; text and date cells (as their date text)
@@ -139,6 +138,14 @@ std::vector<int> writtenRows(const CategoryTable& table)
         rows.push_back(row);
     }
     return rows;
+}
+
+bool holdsRowsPastLastWritten(const CategoryTable& table)
+{
+    for (int row = kLastRowWritten + 1; row <= CategoryTable::Rows; ++row)
+        if (!table.isRowBlank(row))
+            return true;
+    return false;
 }
 
 void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const CategoryTable& table,
