@@ -45,35 +45,32 @@ bool IsValidDate(const QString& text, QDate today)
     return validDate(text, today).has_value();
 }
 
-void LoadAlertSummary(AppState& state)
+bool LoadAlertSummary(AppState& state)
 {
     int location = 0;
     try {
         Settings& settings = state.settings;
         const QString base = settings.entry(entry::BaseName);
-        location = 1;
-        const QString fuelFile = vehicleFileName(base, category::Fuel);
-        if (!FileExists(fuelFile)) {
-            settings.setEntry(entry::HighestReading, QString());
-        } else {
-            location = 2;
-            RecordReader reader = RecordReader::fromFile(fuelFile);
-            settings.setEntry(entry::HighestReading, reader.nextText());
-        }
-        location = 3;
-        const QString alertsFile = vehicleFileName(base, category::Alerts);
-        if (!FileExists(alertsFile)) {
-            settings.setEntry(entry::LowestDueReading, QString());
-            settings.setEntry(entry::EarliestDueDate, QString());
-        } else {
-            location = 4;
-            RecordReader reader = RecordReader::fromFile(alertsFile);
-            reader.next();
-            settings.setEntry(entry::LowestDueReading, reader.nextText());
-            settings.setEntry(entry::EarliestDueDate, reader.nextText());
-        }
+        // Both headers are read before any entry changes, so that a damaged
+        // one leaves the summary as it was.
+        const auto headerOf = [&](int category, int readStep) {
+            location = readStep - 1;
+            const QString file = vehicleFileName(base, category);
+            if (!FileExists(file))
+                return CategoryHeader();
+            location = readStep;
+            RecordReader reader = RecordReader::fromFile(file);
+            return readCategoryHeader(reader);
+        };
+        const CategoryHeader fuel = headerOf(category::Fuel, 2);
+        const CategoryHeader alerts = headerOf(category::Alerts, 4);
+        settings.setEntry(entry::HighestReading, fuel.highestReading);
+        settings.setEntry(entry::LowestDueReading, alerts.lowestDueReading);
+        settings.setEntry(entry::EarliestDueDate, alerts.earliestDueDate);
+        return true;
     } catch (...) {
         ReportError(QStringLiteral("Error loading alert data"), OdovaError::current(), location);
+        return false;
     }
 }
 
@@ -126,6 +123,10 @@ void FindAlertLows(AppState& state, QDate today)
             if (const auto date = validDate(due, today); date && dayNumber(*date) < earliestDay) {
                 earliestDay = dayNumber(*date);
                 earliestText = due.toText();
+                // A date text padded beyond what a header holds would make
+                // the header unreadable: the same date in the files' form.
+                if (earliestText.size() > longestItem(ItemKind::Date))
+                    earliestText = storedDateText(*date);
             }
         }
         location = 2;

@@ -18,7 +18,6 @@ namespace odova {
 
 namespace {
 
-constexpr int kHeaderItems = 3;
 constexpr int kBlankRunEndsTable = 3;
 
 // Numbers go out as number items; text and date cells (as their date text)
@@ -63,6 +62,15 @@ void setCellFromItem(CategoryTable& table, int column, int row, const RecordItem
     table.setCellText(column, row, item.text);
 }
 
+CategoryHeader readCategoryHeader(RecordReader& reader)
+{
+    CategoryHeader header;
+    header.highestReading = reader.nextText(ItemKind::Number);
+    header.lowestDueReading = reader.nextText(ItemKind::Number);
+    header.earliestDueDate = reader.nextText(ItemKind::Date);
+    return header;
+}
+
 void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, StoredColumnSet kept)
 {
     int lastRow = 0;
@@ -99,8 +107,7 @@ void readCategoryFile(const QString& fileName, CategoryTable& table)
     RecordReader reader = RecordReader::fromFile(fileName);
     if (reader.atEnd())
         return;
-    for (int item = 0; item < kHeaderItems; ++item)
-        reader.next();
+    readCategoryHeader(reader);
     emptied.dismiss();
     int row = 0;
     readCategoryRows(table, reader, row);
@@ -191,8 +198,7 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
             state.table.setRowCount(0);
         } else {
             location = 3;
-            for (int item = 0; item < kHeaderItems; ++item)
-                reader.next();
+            readCategoryHeader(reader);
             location = 4;
             readCategoryRows(state.table, reader, row, kept);
         }

@@ -17,6 +17,18 @@ class Settings;
 // infinity it would be saved as "inf", which reads back as no number at all.
 void setCellFromItem(CategoryTable& table, int column, int row, const RecordItemView& item);
 
+// The header of a vehicle data file: the alert summary (entries 36 to 38)
+// at the time it was saved.
+struct CategoryHeader {
+    QString highestReading;
+    QString lowestDueReading;
+    QString earliestDueDate;
+};
+
+// Reads the three header items, each no longer than its kind allows.
+// Throws OdovaError as the reader does.
+CategoryHeader readCategoryHeader(RecordReader& reader);
+
 // Reads the rows after a data file's header into the table, six items a
 // row, up to row 2000 or the end of the file, and sets the row count.
 // Whatever the rows read do not overwrite is emptied, also when a short

@@ -29,6 +29,8 @@ QString OdovaError::standardText(int number)
         return QStringLiteral("File not found");
     case DeviceIO:
         return QStringLiteral("Device I/O error");
+    case ItemTooLong:
+        return QStringLiteral("An item of the file is longer than Odova writes: the file is damaged");
     case DiskFull:
         return QStringLiteral("Disk full");
     case PastEndOfFile:

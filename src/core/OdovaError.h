@@ -16,6 +16,7 @@ namespace odova {
 //   52  bad file name
 //   53  file not found
 //   57  device input/output error
+//   59  item too long: longer than any the program writes
 //   61  disk full
 //   62  input past end of file
 //   70  permission denied
@@ -32,6 +33,7 @@ public:
         BadFileName = 52,
         FileNotFound = 53,
         DeviceIO = 57,
+        ItemTooLong = 59,
         DiskFull = 61,
         PastEndOfFile = 62,
         PermissionDenied = 70,

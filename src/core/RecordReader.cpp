@@ -70,7 +70,7 @@ bool RecordReader::atEnd() const
     return true;
 }
 
-RecordItemView RecordReader::nextView()
+RecordItemView RecordReader::nextView(ItemKind kind)
 {
     const QChar* const text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -106,6 +106,9 @@ RecordItemView RecordReader::nextView()
             --end;
         item.text = QStringView(text + start, end - start);
     }
+
+    if (item.text.size() > longestItem(kind))
+        throw OdovaError(OdovaError::ItemTooLong);
 
     // Consume the comma or line end that closes the item.
     m_afterComma = false;

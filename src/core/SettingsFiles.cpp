@@ -28,7 +28,8 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
 {
     for (category = 1; category <= ColumnConfig::Categories; ++category)
         for (int column = 1; column <= ColumnConfig::Columns; ++column)
-            state.columns.set(category, column, attribute, widthFrom(reader.next(), maximum, fallback));
+            state.columns.set(category, column, attribute,
+                              widthFrom(reader.next(ItemKind::Number), maximum, fallback));
 }
 
 } // namespace

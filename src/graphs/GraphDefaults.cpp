@@ -43,7 +43,7 @@ void LoadGraphDefaults(GraphState& state)
         RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
         const std::array<int*, 7> values = recordValues(state);
         for (record = 1; record <= int(values.size()); ++record) {
-            const double value = leadingNumber(reader.nextText());
+            const double value = leadingNumber(reader.nextText(ItemKind::Number));
             const Accepted& accepted = kAccepted[record - 1];
             if (value >= accepted.minimum && value <= accepted.maximum && value == std::floor(value))
                 *values[record - 1] = int(value);

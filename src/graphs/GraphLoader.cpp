@@ -14,7 +14,6 @@ namespace odova {
 
 namespace {
 
-constexpr int kHeaderItems = 3;
 constexpr int kLastCategory = 8;
 
 QString fileOf(const GraphState& state, int category)
@@ -48,8 +47,7 @@ bool LoadCategoryForGraph(GraphState& state, int category)
         location = 2;
         RecordReader reader = RecordReader::fromFile(fileName);
         location = 3;
-        for (int item = 0; item < kHeaderItems; ++item)
-            reader.next();
+        readCategoryHeader(reader);
         location = 4;
         readCategoryRows(state.table, reader, row, figureColumns(category));
         state.loadedCategory = category;

@@ -126,7 +126,7 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
         for (column = 1; column <= VehicleList::Columns; ++column) {
             if (reader.atEnd())
                 return VehicleListLoad::EndedEarly;
-            read.at(std::size_t(column - 1)) = leadingNumber(reader.nextText());
+            read.at(std::size_t(column - 1)) = leadingNumber(reader.nextText(ItemKind::Number));
         }
         location = 3;
         for (row = 1; row <= VehicleList::Rows; ++row) {

@@ -213,6 +213,21 @@ private slots:
                              "alert low mile|hour and low date"});
     }
 
+    // A due date padded beyond what a header holds is written in the
+    // files' form, so the header it goes into still reads back.
+    void paddedDueDateFitsTheHeader()
+    {
+        AppState app;
+        app.currentCategory = 9;
+        app.table.setCell(1, 1, CellValue::fromText(" 7/1/2026" + QString(60, u' ')));
+        app.table.setCell(1, 2, CellValue::fromText(" 8/1/2026 "));
+        FindAlertLows(app, kToday);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+        app.table.setCell(1, 2, CellValue::fromText(" 6/1/2026 "));
+        FindAlertLows(app, kToday);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString(" 6/1/2026 ")); // as entered
+    }
+
     // In a table full to row 2000 the summary is taken from rows 1 to
     // 1998, the rows a save writes: rows 1999 and 2000 never reach a file.
     void fullTableSummaryFromTheRowsWritten()

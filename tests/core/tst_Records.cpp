@@ -11,6 +11,8 @@
 
 using namespace odova;
 
+Q_DECLARE_METATYPE(odova::ItemKind)
+
 namespace {
 
 // Items as the test tables show them: a quoted item between double quotes,
@@ -172,6 +174,44 @@ private slots:
         QCOMPARE(thrownNumber([&] { reader.next(); }), int(OdovaError::PastEndOfFile));
     }
 
+    // Each kind of item takes up to its longest, quoted or not; one more
+    // character is an error of the file, and so is a quote never closed.
+    void itemLongerThanItsKindIsAnError_data()
+    {
+        QTest::addColumn<ItemKind>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("number");
+        const struct {
+            const char* name;
+            ItemKind kind;
+        } kinds[] = {{"text", ItemKind::Text}, {"number", ItemKind::Number}, {"date", ItemKind::Date}};
+        for (const auto& kind : kinds) {
+            const QString longest(longestItem(kind.kind), u'7');
+            const QString tooLong = longest + u'7';
+            QTest::addRow("%s, longest quoted", kind.name) << kind.kind << '"' + longest + "\",1" << 0;
+            QTest::addRow("%s, longest unquoted", kind.name) << kind.kind << " " + longest + " ,1" << 0;
+            QTest::addRow("%s, one more quoted", kind.name)
+                << kind.kind << '"' + tooLong + "\",1" << int(OdovaError::ItemTooLong);
+            QTest::addRow("%s, one more unquoted", kind.name)
+                << kind.kind << tooLong + "\r\n1" << int(OdovaError::ItemTooLong);
+            QTest::addRow("%s, quote never closed", kind.name) << kind.kind << '"' + longest + "\r\n"
+                                                               << int(OdovaError::ItemTooLong);
+        }
+        QTest::newRow("a number the program writes at its longest")
+            << ItemKind::Number << "-1.79769313486231E+308" << 0;
+        QTest::newRow("a date with its month name") << ItemKind::Date << "\"September 30, 2024\"" << 0;
+    }
+    void itemLongerThanItsKindIsAnError()
+    {
+        QFETCH(ItemKind, kind);
+        QFETCH(QString, input);
+        QFETCH(int, number);
+        RecordReader reader(input);
+        QCOMPARE(thrownNumber([&] { reader.next(kind); }), number);
+        RecordReader skipping(input);
+        QCOMPARE(thrownNumber([&] { skipping.skip(kind); }), number);
+    }
+
     void fileErrors_data()
     {
         QTest::addColumn<QString>("path");
@@ -320,6 +360,29 @@ private slots:
         QCOMPARE(reader.nextText(), QString("7"));
         QCOMPARE(reader.nextText(), QString("last"));
         QVERIFY(reader.atEnd());
+    }
+
+    // A text longer than the readers take is never written, so no save
+    // makes a file that does not load: the longest reads back, one more
+    // character is refused.
+    void textLongerThanTheReadersTakeIsNotWritten()
+    {
+        const QString longest(longestItem(ItemKind::Text), u'x');
+        RecordWriter writer;
+        writer.text(longest);
+        writer.endRecord();
+        RecordReader reader(writer.contents().toString());
+        QCOMPARE(reader.nextText(), longest);
+
+        RecordWriter tooLong;
+        bool refused = false;
+        try {
+            tooLong.text(longest + u'x');
+        } catch (const OdovaError& error) {
+            refused = error.number() == OdovaError::ItemTooLong;
+        }
+        QVERIFY(refused);
+        QVERIFY(tooLong.contents().isEmpty());
     }
 
     // A save replaces the whole file, however long the previous one was.
