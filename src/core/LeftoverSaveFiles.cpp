@@ -24,8 +24,8 @@ bool isSuffixCharacter(QChar c)
 
 bool isDataFileName(QStringView name)
 {
-    for (const QString& fixed :
-         {kSettingsFile, kColumnWidthFile, QStringLiteral("ODOVA-VL.DAT"), QStringLiteral("ODOVAGDF.DAT")})
+    for (const QString& fixed : {kSettingsFile, kColumnWidthFile, QStringLiteral("ODOVA-VL.DAT"),
+                                 QStringLiteral("ODOVAGDF.DAT"), kDamagedSettingsFile})
         if (name == fixed)
             return true;
     constexpr qsizetype kEndingLength = 4; // ".V-1" or ".PFC"

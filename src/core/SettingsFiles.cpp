@@ -1,12 +1,15 @@
 #include "core/SettingsFiles.h"
 
 #include "core/AppState.h"
+#include "core/AtomicSave.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+
+#include <QFile>
 
 namespace odova {
 
@@ -32,6 +35,25 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
                               widthFrom(reader.next(ItemKind::Number), maximum, fallback));
 }
 
+// A copy of the settings file beside it, so that what it held is not lost
+// when the exit writes the settings over it. False when it could not be
+// read or copied.
+bool keepDamagedSettings()
+{
+    try {
+        QFile file(kSettingsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        saveAtomically(kDamagedSettingsFile, bytes);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void ReadSettingsFile(Settings& settings, int& number)
@@ -52,7 +74,12 @@ void LoadSettings(AppState& state)
             return;
         ReadSettingsFile(settings, number);
     } catch (...) {
-        ReportError(QStringLiteral("Error loading default settings"), OdovaError::current(), 3, number);
+        const OdovaError error = OdovaError::current();
+        const QString kept = keepDamagedSettings()
+                                 ? QStringLiteral("A copy of the damaged file is kept as ") +
+                                       kDamagedSettingsFile + QLatin1Char('.')
+                                 : QString();
+        ReportError(QStringLiteral("Error loading default settings"), error, 3, number, 0, 0, kept);
         return;
     }
     settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));

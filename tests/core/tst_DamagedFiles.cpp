@@ -59,7 +59,8 @@ const QMap<int, QString> kHeld{{entry::HighestReading, "12000"},
 
 // A damaged file is an error of that file, told at its load: nothing of it
 // reaches the settings or another file, and the load leaves the data folder
-// byte for byte as it was.
+// byte for byte as it was, but for a copy of damaged settings, which the
+// exit writes over.
 class TestDamagedFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -68,42 +69,44 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("copy"); // a copy of the damaged file kept beside it
 
         const QByteArray huge(1 << 20, '9');
         const QByteArray longText((1 << 16) + 1, 'x');
         const QString tooLong = "An item of the file is longer than Odova writes: the file is damaged";
         const QByteArray row = ",\"\",\"\",\"\",\"\",\"\"";
         QTest::newRow("fuel header, one long line")
-            << "CAR.V-1" << huge << "Error loading alert data:  " + tooLong;
+            << "CAR.V-1" << huge << "Error loading alert data:  " + tooLong << "";
         QTest::newRow("fuel header, a reading too long")
             << "CAR.V-1" << quoted(QByteArray(33, '1')) + ",\"\",\"\"\r\n"
-            << "Error loading alert data:  " + tooLong;
+            << "Error loading alert data:  " + tooLong << "";
         QTest::newRow("alerts header, a due date too long")
             << "CAR.V-9"
             << "\"\",\"9999999\"," + quoted(QByteArray(41, '1')) + "\r\n"
-            << "Error loading alert data:  " + tooLong;
+            << "Error loading alert data:  " + tooLong << "";
         QTest::newRow("table row, a cell too long") << "CAR.V-2"
                                                     << "\"\",\"\",\"\"\r\n" + quoted(longText) + row + "\r\n"
-                                                    << "Error loading data:  " + tooLong;
+                                                    << "Error loading data:  " + tooLong << "";
         QTest::newRow("settings, an entry too long")
             << kSettingsFile << quoted(longText) + "\r\n" + records(149, "\"\"")
-            << "Error loading default settings:  " + tooLong;
+            << "Error loading default settings:  " + tooLong << "ODOVA-DF.DAT.damaged";
         QTest::newRow("column widths, a width too long")
             << kColumnWidthFile << QByteArray(33, '1') + "\r\n" + records(18, "10,10,10,10,10,10,10,10,10")
-            << "Error loading column widths:  " + tooLong;
+            << "Error loading column widths:  " + tooLong << "";
         QTest::newRow("vehicle list, a width too long")
             << "ODOVA-VL.DAT" << QByteArray(33, '1') + ",,,,\r\n" + records(200, ",,,,")
-            << "Error loading vehicle list:  " + tooLong;
+            << "Error loading vehicle list:  " + tooLong << "";
         QTest::newRow("vehicle list, a name too long")
             << "ODOVA-VL.DAT"
             << ",,,,\r\n" + quoted(longText) + ",,,,\r\n" + records(199, ",,,,")
-            << "Error loading vehicle list:  " + tooLong;
+            << "Error loading vehicle list:  " + tooLong << "";
     }
     void damagedFileIsReportedAndChangesNothing()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, report);
+        QFETCH(QString, copy);
         test::TempDataDir dir;
         test::ScriptedResponder responder;
         dir.write(file, bytes);
@@ -111,14 +114,28 @@ private slots:
         state.settings.setEntry(entry::BaseName, "CAR");
         for (auto held = kHeld.begin(); held != kHeld.end(); ++held)
             state.settings.setEntry(held.key(), held.value());
-        const QMap<QString, QByteArray> before = test::folderSnapshot(dir.path());
+        QMap<QString, QByteArray> expected = test::folderSnapshot(dir.path());
+        if (!copy.isEmpty())
+            expected.insert(copy, bytes);
 
         loads().value(file)(state);
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY2(responder.texts()[0].startsWith(report), qPrintable(responder.texts()[0].left(200)));
-        QCOMPARE(test::folderSnapshot(dir.path()), before);
+        QCOMPARE(test::folderSnapshot(dir.path()), expected);
         for (auto held = kHeld.begin(); held != kHeld.end(); ++held)
             QCOMPARE(state.settings.entry(held.key()), held.value());
+
+        // The exit saves the settings as they are held; a damaged file other
+        // than the settings stays as it was.
+        SaveSettings(state);
+        QCOMPARE(responder.messages().size(), 1);
+        Settings saved;
+        int number = 0;
+        ReadSettingsFile(saved, number);
+        for (auto held = kHeld.begin(); held != kHeld.end(); ++held)
+            QCOMPARE(saved.entry(held.key()), held.value());
+        if (file != kSettingsFile)
+            QCOMPARE(test::folderSnapshot(dir.path()).value(file), bytes);
     }
 };
 ODOVA_TEST(TestDamagedFiles)
