@@ -56,7 +56,7 @@ bool LoadAlertSummary(AppState& state)
         const auto headerOf = [&](int category, int readStep) {
             location = readStep - 1;
             const QString file = vehicleFileName(base, category);
-            if (!FileExists(file))
+            if (!DataFileExists(file))
                 return CategoryHeader();
             location = readStep;
             RecordReader reader = RecordReader::fromFile(file);

@@ -1,5 +1,6 @@
 #include "core/AtomicSave.h"
 
+#include "core/FileExists.h"
 #include "core/OdovaError.h"
 
 #include <QFile>
@@ -40,12 +41,14 @@ OdovaError::Number writeFailure(int error)
     return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
 }
 
+// A save replaces only a file: a folder, device or pipe in its place, or at
+// the end of a link, stays as it is.
 void checkSaveTarget(const QString& path)
 {
     if (path.isEmpty())
         throw OdovaError(OdovaError::BadFileName);
-    if (QFileInfo(path).isDir())
-        throw OdovaError(OdovaError::FileAccess);
+    if (IsNotAFile(path))
+        throw OdovaError::notAFile(path);
 }
 
 // The target's name, a point and six letters: the names the leftover
@@ -140,8 +143,8 @@ void StagedSave::commit()
 
 StagedSave stageAtomicSave(const QString& target, const QByteArray& bytes)
 {
+    checkSaveTarget(target);
     const QString path = savedPath(target);
-    checkSaveTarget(path);
     QFile file;
     // From here on the temporary file is removed should anything fail.
     StagedSave staged(path, openTemporaryFor(path, file));

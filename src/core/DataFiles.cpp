@@ -102,7 +102,7 @@ void readCategoryFile(const QString& fileName, CategoryTable& table)
     // whatever ends the read.
     table.setRowCount(0);
     auto emptied = qScopeGuard([&] { table.clear(); });
-    if (!FileExists(fileName))
+    if (!DataFileExists(fileName))
         return;
     RecordReader reader = RecordReader::fromFile(fileName);
     if (reader.atEnd())
@@ -183,7 +183,7 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
     try {
         location = 1;
         fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             if (!state.statisticsRunning && state.moveGridToFirstRow)
                 state.moveGridToFirstRow();
             state.table.setRowCount(0);

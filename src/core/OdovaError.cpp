@@ -27,6 +27,8 @@ QString OdovaError::standardText(int number)
         return QStringLiteral("Bad file name or number");
     case FileNotFound:
         return QStringLiteral("File not found");
+    case NotAFile:
+        return QStringLiteral("Not a file: a folder, a device or a pipe has its name");
     case DeviceIO:
         return QStringLiteral("Device I/O error");
     case ItemTooLong:
@@ -46,6 +48,12 @@ QString OdovaError::standardText(int number)
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }
+}
+
+OdovaError OdovaError::notAFile(const QString& name)
+{
+    return OdovaError(NotAFile,
+                      name + QStringLiteral(" is not a file: a folder, a device or a pipe has its name"));
 }
 
 OdovaError OdovaError::current()

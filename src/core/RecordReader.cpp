@@ -45,8 +45,9 @@ RecordReader RecordReader::fromFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         throw OdovaError(OdovaError::FileNotFound);
-    if (info.isDir())
-        throw OdovaError(OdovaError::FileAccess);
+    // Opening a pipe would wait for a writer, and a device is no data file.
+    if (!info.isFile())
+        throw OdovaError::notAFile(path);
 
     QFile file(path);
     errno = 0;

@@ -47,7 +47,7 @@ class RecordReader {
 public:
     explicit RecordReader(QString text);
     // Reads and decodes a whole file; throws OdovaError (53 when missing,
-    // 75 when it cannot be read).
+    // 54 when not a file, 75 when it cannot be read).
     static RecordReader fromFile(const QString& path);
 
     // True when no item is left.

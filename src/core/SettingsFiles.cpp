@@ -41,8 +41,9 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
 bool keepDamagedSettings()
 {
     try {
+        // Only a file is copied: a pipe would wait for a writer.
         QFile file(kSettingsFile);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!FileExists(kSettingsFile) || !file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
@@ -70,7 +71,7 @@ void LoadSettings(AppState& state)
     int number = 0;
     try {
         settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
-        if (!FileExists(kSettingsFile))
+        if (!DataFileExists(kSettingsFile))
             return;
         ReadSettingsFile(settings, number);
     } catch (...) {
@@ -116,7 +117,7 @@ void LoadColumnWidths(AppState& state)
     int category = 0;
     try {
         location = 1;
-        if (!FileExists(kColumnWidthFile)) {
+        if (!DataFileExists(kColumnWidthFile)) {
             SetDefaultScreenWidths(state.columns);
             SetAllDefaultPrintWidths(state.columns);
         } else {

@@ -38,7 +38,7 @@ void LoadGraphDefaults(GraphState& state)
 {
     int record = 0;
     try {
-        if (!FileExists(kGraphDefaultsFile))
+        if (!DataFileExists(kGraphDefaultsFile))
             return;
         RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
         const std::array<int*, 7> values = recordValues(state);

@@ -37,7 +37,7 @@ bool LoadCategoryForGraph(GraphState& state, int category)
     try {
         location = 1;
         const QString fileName = fileOf(state, category);
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             state.table.setRowCount(0);
             state.table.clear();
             state.loadedCategory = category;

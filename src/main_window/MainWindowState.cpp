@@ -258,7 +258,7 @@ bool MainWindow::HasPartialFillups() const
     try {
         const QString fileName =
             vehicleFileName(m_state.settings.entry(entry::BaseName), QStringLiteral(".PFC"));
-        if (!FileExists(fileName))
+        if (!DataFileExists(fileName))
             return false;
         RecordReader reader = RecordReader::fromFile(fileName);
         for (int item = 0; item < kRecords * kItemsPerRecord && !reader.atEnd(); ++item)

@@ -47,7 +47,9 @@ void runStartStep(qint64 location, const std::function<void()>& step)
 void DetectFirstStartOrUpgrade(AppState& state)
 {
     try {
-        if (FileExists(kSettingsFile))
+        // Something else in the settings file's place is no first start:
+        // loading the settings reports it.
+        if (FileExists(kSettingsFile) || IsNotAFile(kSettingsFile))
             return;
         // An earlier version's settings file: the user may be upgrading.
         if (!earlierVersionSettingsFile().isEmpty()) {

@@ -111,7 +111,7 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     PfcLoad load;
     int row = 0;
     try {
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             load.complete = true;
             return load;
         }

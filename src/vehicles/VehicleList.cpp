@@ -116,7 +116,7 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
     int column = 0;
     try {
         location = 1;
-        if (!FileExists(kVehicleListFile)) {
+        if (!DataFileExists(kVehicleListFile)) {
             list.clear();
             return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
         }

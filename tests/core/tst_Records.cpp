@@ -1,6 +1,7 @@
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "testsupport/FolderSnapshot.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace odova;
 
@@ -33,17 +35,27 @@ QStringList readAllShown(RecordReader& reader, qsizetype bound)
 }
 
 // The error number a call throws: 0 when it throws nothing, -1 when the
-// error's text is not the standard text of its number.
+// error's text is not the standard text of its number (for a name that is
+// no file, the text that names it).
 template <typename Call> int thrownNumber(Call call)
 {
     try {
         call();
     } catch (const OdovaError& error) {
-        if (error.text() != OdovaError::standardText(error.number()))
-            return -1;
-        return error.number();
+        const bool expected = error.number() == OdovaError::NotAFile
+                                  ? error.text().endsWith(QStringLiteral(
+                                        " is not a file: a folder, a device or a pipe has its name"))
+                                  : error.text() == OdovaError::standardText(error.number());
+        return expected ? error.number() : -1;
     }
     return 0;
+}
+
+// A named pipe in the data directory: opened for reading, it would wait for
+// a writer.
+void makePipe(const QString& name)
+{
+    QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0644) == 0);
 }
 
 } // namespace
@@ -219,7 +231,10 @@ private slots:
 
         QTest::newRow("missing file") << "missing.dat" << int(OdovaError::FileNotFound);
         QTest::newRow("missing folder") << "nowhere/missing.dat" << int(OdovaError::FileNotFound);
-        QTest::newRow("a folder") << "folder" << int(OdovaError::FileAccess);
+        QTest::newRow("a folder") << "folder" << int(OdovaError::NotAFile);
+        QTest::newRow("a pipe") << "pipe" << int(OdovaError::NotAFile);
+        QTest::newRow("a link to a pipe") << "link" << int(OdovaError::NotAFile);
+        QTest::newRow("a device") << "/dev/null" << int(OdovaError::NotAFile);
     }
 
     void fileErrors()
@@ -228,6 +243,8 @@ private slots:
         QFETCH(int, number);
         test::TempDataDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        makePipe(QStringLiteral("pipe"));
+        QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("link")));
         QCOMPARE(thrownNumber([&] { RecordReader::fromFile(path); }), number);
     }
 
@@ -440,7 +457,8 @@ private slots:
 
         QTest::newRow("missing folder") << "nowhere/out.dat" << int(OdovaError::PathNotFound);
         QTest::newRow("file used as a folder") << "plain.dat/out.dat" << int(OdovaError::PathNotFound);
-        QTest::newRow("a folder") << "folder" << int(OdovaError::FileAccess);
+        QTest::newRow("a folder") << "folder" << int(OdovaError::NotAFile);
+        QTest::newRow("a pipe") << "pipe" << int(OdovaError::NotAFile);
         QTest::newRow("no name") << "" << int(OdovaError::BadFileName);
     }
 
@@ -451,11 +469,13 @@ private slots:
         test::TempDataDir dir;
         dir.write(QStringLiteral("plain.dat"), "1\r\n");
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        makePipe(QStringLiteral("pipe"));
+        const QMap<QString, QByteArray> before = test::folderSnapshot(dir.path());
         RecordWriter writer;
         writer.number(2);
         writer.endRecord();
         QCOMPARE(thrownNumber([&] { writer.save(path); }), number);
-        QCOMPARE(dir.read(QStringLiteral("plain.dat")), QByteArray("1\r\n"));
+        QCOMPARE(test::folderSnapshot(dir.path()), before); // the folder and the pipe stay
     }
 };
 ODOVA_TEST(TestRecordWriter)

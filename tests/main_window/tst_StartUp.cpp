@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -156,6 +157,26 @@ private slots:
         QCOMPARE(program.state().settings.entry(79), QString("$"));
         QCOMPARE(program.state().titles.slot(7), QString("$/Gal"));
         program.window()->close();
+    }
+
+    // A folder in the settings file's place is no first start: the start
+    // says it is not a file, and the exit leaves it a folder.
+    void folderInPlaceOfTheSettingsIsToldAndKept()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("ODOVA-DF.DAT"));
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(modals.opened(), QStringList{"About"});
+        const QString notAFile = "ODOVA-DF.DAT is not a file: a folder, a device or a pipe has its name";
+        QCOMPARE(responder.texts(),
+                 QStringList{"Error loading default settings:  " + notAFile + " (Error #54-3-0-0) "});
+        QVERIFY(program.window()->close());
+        QCOMPARE(responder.texts().value(1),
+                 "Error saving default settings to disk:  " + notAFile + " (Error #54-2-151-0) ");
+        QVERIFY(QFileInfo(dir.filePath("ODOVA-DF.DAT")).isDir());
     }
 
     // Copies left by saves killed before their rename go at start, and
