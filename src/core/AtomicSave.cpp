@@ -41,12 +41,19 @@ OdovaError::Number writeFailure(int error)
     return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
 }
 
-// A save replaces only a file: a folder, device or pipe in its place, or at
-// the end of a link, stays as it is.
+// A save replaces only a file: a folder, device or pipe in its place stays
+// as it is. A link is followed only to a file, so that a link to a device
+// (as /dev/null) is never replaced by a file, nor a file made where a link
+// leads nowhere.
 void checkSaveTarget(const QString& path)
 {
     if (path.isEmpty())
         throw OdovaError(OdovaError::BadFileName);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.isFile())
+        throw OdovaError(OdovaError::NotAFile, path + QStringLiteral(" is a link to ") +
+                                                   info.symLinkTarget() +
+                                                   QStringLiteral(", which is not a file"));
     if (IsNotAFile(path))
         throw OdovaError::notAFile(path);
 }
@@ -62,16 +69,12 @@ QString temporaryNameFor(const QString& path)
     return name;
 }
 
-// The file a save replaces: a link is saved through, to the file at the end
-// of its chain. A link that leads nowhere (dangling, or a loop) is followed
-// one step, so that a save never goes round in circles.
+// The file a save replaces: a link (checked to lead to a file) is saved
+// through, to the file at the end of its chain.
 QString savedPath(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
 // Creates a temporary file of a new name beside the target, for writing.

@@ -11,7 +11,7 @@ namespace odova {
 // of them. commit() renames it over the target; dropped uncommitted, the
 // temporary file is removed and the target stays as it was. Saves of several
 // files are thus written first and renamed after. A target that is a link
-// is saved through: path() is the file linked to.
+// to a file is saved through: path() is the file linked to.
 class StagedSave {
 public:
     StagedSave(StagedSave&&) noexcept;
@@ -36,7 +36,9 @@ void syncDirectoryOf(const QString& path);
 
 // The writing half of saveAtomically(), for saves that must all succeed or
 // all leave their targets alone. The new file takes the target's
-// permissions. Throws OdovaError, leaving no file behind.
+// permissions. Throws OdovaError, leaving no file behind; a target that is
+// no file, or a link to anything but a file, is refused before anything is
+// written.
 StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes to a temporary file, flushes it to disk and renames it
