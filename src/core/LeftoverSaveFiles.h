@@ -12,9 +12,12 @@ namespace odova {
 // such as "CAR.V-1.cGBJvU".
 bool isLeftoverSaveFile(const QString& name);
 
-// Removes those leftovers from the current directory (the data directory);
-// no other file is ever touched. Tries every one, then throws OdovaError
-// naming the first that could not be removed.
+// Removes those leftovers from the current directory (the data directory),
+// and beside the file each link of the directory with a data file's name
+// leads to, the copies a save through it leaves there (that file's name, a
+// point and six letters or digits); no other file is ever touched. Tries
+// every one, then throws OdovaError naming the first that could not be
+// removed.
 void RemoveLeftoverSaveFiles();
 
 } // namespace odova
