@@ -136,11 +136,16 @@ StagedSave::~StagedSave()
         QFile::remove(m_temporary);
 }
 
-void StagedSave::commit()
+void renameOver(const QString& from, const QString& to)
 {
     errno = 0;
-    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw OdovaError(openFailure(errno));
+}
+
+void StagedSave::commit()
+{
+    renameOver(m_temporary, m_path);
     m_temporary.clear();
 }
 

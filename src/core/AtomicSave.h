@@ -19,8 +19,13 @@ public:
     ~StagedSave();
 
     const QString& path() const { return m_path; }
+    // The temporary file, until the save is committed.
+    const QString& temporary() const { return m_temporary; }
     // Puts the new file in place. Throws OdovaError when the rename fails.
     void commit();
+    // Keeps the temporary file when the save is dropped: a commit journal
+    // names it, for the next start to rename (commitTogether).
+    void leaveForJournal() { m_temporary.clear(); }
 
 private:
     friend StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
@@ -29,6 +34,10 @@ private:
     QString m_path;
     QString m_temporary; // empty once committed
 };
+
+// Renames a file over another in one step (a staged save's commit).
+// Throws OdovaError when it fails.
+void renameOver(const QString& from, const QString& to);
 
 // A rename reaches the disk only with its directory: syncs the directory
 // holding the file. Throws OdovaError when it cannot.

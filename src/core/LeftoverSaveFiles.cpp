@@ -1,5 +1,6 @@
 #include "core/LeftoverSaveFiles.h"
 
+#include "core/CommitJournal.h"
 #include "core/OdovaError.h"
 #include "core/SafeBaseName.h"
 #include "core/SettingsFiles.h"
@@ -24,10 +25,12 @@ bool isSuffixCharacter(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
+} // namespace
+
 bool isDataFileName(QStringView name)
 {
     for (const QString& fixed : {kSettingsFile, kColumnWidthFile, QStringLiteral("ODOVA-VL.DAT"),
-                                 QStringLiteral("ODOVAGDF.DAT"), kDamagedSettingsFile})
+                                 QStringLiteral("ODOVAGDF.DAT"), kDamagedSettingsFile, kCommitJournalFile})
         if (name == fixed)
             return true;
     constexpr qsizetype kEndingLength = 4; // ".V-1" or ".PFC"
@@ -40,8 +43,6 @@ bool isDataFileName(QStringView name)
     return isSafeBaseName(name.chopped(kEndingLength).toString());
 }
 
-// The name a temporary copy was made for, or nothing when the name is no
-// temporary copy's: the name before a point and six letters or digits.
 QStringView temporaryCopyOf(const QString& name)
 {
     const qsizetype stemLength = name.size() - kSuffixLength - 1;
@@ -53,11 +54,22 @@ QStringView temporaryCopyOf(const QString& name)
     return QStringView(name).left(stemLength);
 }
 
+QStringList linkedDataFiles()
+{
+    QStringList files;
+    for (const QFileInfo& link : QDir::current().entryInfoList(QDir::Files))
+        if (link.isSymLink() && isDataFileName(link.fileName()))
+            files << link.canonicalFilePath();
+    return files;
+}
+
+namespace {
+
 // A save through a link of the data folder writes its copy beside the file
 // the link leads to: the copies of that file there, and nothing else.
-void addCopiesBesideLinkedFile(const QFileInfo& link, QSet<QString>& found)
+void addCopiesBeside(const QString& linkedFile, QSet<QString>& found)
 {
-    const QFileInfo target(link.canonicalFilePath());
+    const QFileInfo target(linkedFile);
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden))
         if (temporaryCopyOf(name) == target.fileName())
@@ -80,9 +92,8 @@ void RemoveLeftoverSaveFiles()
     for (const QString& name : here.entryList(QDir::Files | QDir::NoSymLinks))
         if (isLeftoverSaveFile(name))
             found.insert(here.absoluteFilePath(name));
-    for (const QFileInfo& link : here.entryInfoList(QDir::Files))
-        if (link.isSymLink() && isDataFileName(link.fileName()))
-            addCopiesBesideLinkedFile(link, found);
+    for (const QString& linkedFile : linkedDataFiles())
+        addCopiesBeside(linkedFile, found);
 
     QStringList paths = found.values();
     paths.sort();

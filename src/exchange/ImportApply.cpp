@@ -3,6 +3,7 @@
 #include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CommitJournal.h"
 #include "core/DataFiles.h"
 #include "core/OdovaError.h"
 #include "core/SafeBaseName.h"
@@ -147,10 +148,10 @@ ImportResult applyImport(const ImportPlan& plan, Settings& settings, QDate today
     std::vector<StagedSave> pending;
     for (const MergedFile& file : merged)
         pending.push_back(onFile(file.fileName, [&] { return writeTemporary(file, summary, saver); }));
+    std::vector<StagedSave*> staged;
     for (StagedSave& save : pending)
-        onFile(save.path(), [&] { save.commit(); });
-    if (!pending.empty())
-        onFile(pending.front().path(), [&] { syncDirectoryOf(pending.front().path()); });
+        staged.push_back(&save);
+    commitTogether(staged);
 
     for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
         settings.setEntry(number, summary.entry(number));

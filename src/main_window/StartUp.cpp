@@ -1,6 +1,7 @@
 #include "main_window/StartUp.h"
 
 #include "core/AppState.h"
+#include "core/CommitJournal.h"
 #include "core/DataDirectory.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
@@ -88,8 +89,12 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
                              MessageService::Critical, programTitle());
         return false;
     }
-    // Copies left by saves that were killed before their rename.
-    runStartStep(1, RemoveLeftoverSaveFiles);
+    // What saves killed on the way left: an import's commit is finished
+    // first, whose temporary files the clean-up would take for leftovers.
+    runStartStep(1, [] {
+        CompleteInterruptedCommit();
+        RemoveLeftoverSaveFiles();
+    });
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });
     // The window shows once it is set up, so that its first paint draws the

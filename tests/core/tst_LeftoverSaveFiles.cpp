@@ -38,9 +38,11 @@ private slots:
         QTest::newRow("vehicle list") << "ODOVA-VL.DAT.AbCdEf" << true;
         QTest::newRow("graph defaults") << "ODOVAGDF.DAT.AbCdEf" << true;
         QTest::newRow("kept damaged settings") << "ODOVA-DF.DAT.damaged.AbCdEf" << true;
+        QTest::newRow("commit journal") << "ODOVA-JN.DAT.AbCdEf" << true;
 
         QTest::newRow("the data file itself") << "CAR.V-1" << false;
         QTest::newRow("the damaged settings kept") << "ODOVA-DF.DAT.damaged" << false;
+        QTest::newRow("the commit journal itself") << "ODOVA-JN.DAT" << false;
         QTest::newRow("five characters") << "CAR.V-1.cGBJv" << false;
         QTest::newRow("seven characters") << "CAR.V-1.cGBJvUx" << false;
         QTest::newRow("blank in the suffix") << "CAR.V-1.cGB vU" << false;
