@@ -194,6 +194,31 @@ private slots:
         program.window()->close();
     }
 
+    // An import killed between two renames is finished at start, before
+    // the clean-up could take its files for leftovers.
+    void startFinishesAnInterruptedImport()
+    {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        };
+        write("CAR.V-1", "old fuel");
+        write("CAR.V-1.AbCdEf", "new fuel");
+        write("CAR.V-2", "new maintenance"); // renamed before the kill
+        write("ODOVA-JN.DAT", "\"Odova commit journal\",2\r\n"
+                              "\"rename\",\"CAR.V-1.AbCdEf\",\"CAR.V-1\"\r\n"
+                              "\"rename\",\"CAR.V-2.XyXyXy\",\"CAR.V-2\"\r\n");
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"CAR.V-1", "CAR.V-2"}));
+        QCOMPARE(readFile(dir.filePath("CAR.V-1")), QByteArray("new fuel"));
+        QVERIFY(responder.messages().isEmpty());
+        program.window()->close();
+    }
+
     void leftoverThatStaysIsReportedAndStartGoesOn()
     {
         QTemporaryDir dir;
