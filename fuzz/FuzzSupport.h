@@ -11,6 +11,7 @@
 #include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,7 +77,33 @@ inline QByteArray readFile(const QString& name)
     return file.readAll();
 }
 
-// Every item of a file, as the record reader gives them.
+// Whether a reader takes the item as one of the kind: a longer one is an
+// error of its file.
+inline bool fits(const RecordItem& item, ItemKind kind)
+{
+    return item.text.size() <= longestItem(kind);
+}
+
+// The first of the items from..to (as far as there are any) too long for
+// the kind, or -1 when none is.
+inline qsizetype firstTooLong(const QList<RecordItem>& items, qsizetype from, qsizetype to, ItemKind kind)
+{
+    for (qsizetype k = from; k < std::min(to, items.size()); ++k)
+        if (!fits(items[k], kind))
+            return k;
+    return -1;
+}
+
+// Whether a vehicle data file's header reads: three items, two numbers and
+// a date no longer than those kinds allow.
+inline bool headerReads(const QList<RecordItem>& items)
+{
+    return items.size() >= 3 && fits(items[0], ItemKind::Number) && fits(items[1], ItemKind::Number) &&
+           fits(items[2], ItemKind::Date);
+}
+
+// Every item of a file, as the record reader gives them; the inputs stay
+// far below the longest text item, so none is too long as a text.
 inline QList<RecordItem> itemsOf(const QByteArray& bytes)
 {
     RecordReader reader(decodeFileText(bytes));

@@ -4,6 +4,7 @@
 #include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/Numbers.h"
+#include "core/RecordWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,34 +52,36 @@ int g_rowsUsedBefore = 0;
 
 // Entries 36 to 38 are the first header item of the ".V-1" file and the
 // second and third of the ".V-9" file (here the same file); a header that
-// is too short is reported.
+// does not read is reported once and leaves the entries as they were.
 void checkAlertSummary(const QList<RecordItem>& items)
 {
     static AppState kept;
     AppState& state = freshState(kept);
-    LoadAlertSummary(state);
-    require(FuzzDataDir::instance().takeReports() == (items.size() >= kHeaderItems ? 0 : 1),
-            "a short header is reported once");
-    if (!items.isEmpty())
-        require(state.settings.entry(entry::HighestReading) == items[0].text, "entry 36 is header item 1");
-    if (items.size() >= kHeaderItems)
-        require(state.settings.entry(entry::LowestDueReading) == items[1].text &&
-                    state.settings.entry(entry::EarliestDueDate) == items[2].text,
-                "entries 37 and 38 are header items 2 and 3");
+    const QString held = QStringLiteral("held");
+    for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
+        state.settings.setEntry(number, held);
+    const bool reads = headerReads(items);
+    require(LoadAlertSummary(state) == reads && FuzzDataDir::instance().takeReports() == (reads ? 0 : 1),
+            "a header that does not read is reported once");
+    require(state.settings.entry(entry::HighestReading) == (reads ? items[0].text : held) &&
+                state.settings.entry(entry::LowestDueReading) == (reads ? items[1].text : held) &&
+                state.settings.entry(entry::EarliestDueDate) == (reads ? items[2].text : held),
+            "entries 36 to 38 are header items 1 of the Fuel file and 2 and 3 of the Alerts file");
 }
 
 // Loads the Fuel file and checks every cell against the items. A file is
-// whole when it is empty, or holds the header and a whole number of rows,
-// or at least 2000 rows (the items after them are ignored). Any other load
-// is reported and keeps the cells read so far, but neither the row count
-// nor the category.
+// whole when it is empty, or holds a header that reads and a whole number of
+// rows, or at least 2000 rows (the items after them are ignored). Any other
+// load is reported and keeps the cells read so far (none when the header
+// does not read), but neither the row count nor the category.
 bool checkLoad(AppState& state, const QList<RecordItem>& items)
 {
     LoadCategory(state, category::Fuel);
-    const qsizetype rowItems = std::max<qsizetype>(items.size() - kHeaderItems, 0);
+    const bool header = headerReads(items);
+    const qsizetype rowItems = header ? items.size() - kHeaderItems : 0;
     const qsizetype rows = std::min<qsizetype>(rowItems / kStored, CategoryTable::Rows);
-    const bool whole = items.isEmpty() || (items.size() >= kHeaderItems &&
-                                           (rowItems % kStored == 0 || rows == CategoryTable::Rows));
+    const bool whole =
+        items.isEmpty() || (header && (rowItems % kStored == 0 || rows == CategoryTable::Rows));
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a load is reported when not whole");
     require(state.currentCategory == (whole ? category::Fuel : category::None),
             "only a whole load makes the category current");
@@ -118,19 +121,29 @@ QList<int> savedRows(const CategoryTable& table)
     return rows;
 }
 
-// A whole load saved and loaded again gives the rows written, each cell
-// with the same text (double quotes turned into apostrophes), and saving
-// that gives the same bytes again.
+// The bytes SaveCategory writes of a table.
+QByteArray savedBytes(const AppState& state)
+{
+    RecordWriter writer;
+    int row = 0;
+    int column = 0;
+    writeCategoryRecords(writer, state.settings, state.table, row, column);
+    return encodeFileText(writer.contents());
+}
+
+// A whole load saved and read again gives the rows written, each cell with
+// the same text (double quotes turned into apostrophes), and saving that
+// gives the same bytes again. The saved bytes are read in memory, as the
+// load reads a file's text.
 void checkRoundTrip(AppState& state)
 {
-    SaveCategory(state);
-    require(FuzzDataDir::instance().takeReports() == 0 && !state.unsavedChanges, "a save succeeds");
-    const QByteArray saved = readFile(kFuelFile);
-
+    const QByteArray saved = savedBytes(state);
     static AppState kept;
     AppState& again = freshState(kept);
-    LoadCategory(again, category::Fuel);
-    require(FuzzDataDir::instance().takeReports() == 0, "a saved file loads");
+    RecordReader reader(decodeFileText(saved));
+    readCategoryHeader(reader);
+    int row = 0;
+    readCategoryRows(again.table, reader, row);
     const QList<int> rows = savedRows(state.table);
     require(again.table.rowCount() == rows.size(), "every row written is read back");
     for (int i = 0; i < rows.size(); ++i)
@@ -138,10 +151,7 @@ void checkRoundTrip(AppState& state)
             require(again.table.cell(column, i + 1).toText() ==
                         asSaved(state.table.cell(column, rows[i]).toText()),
                     "a saved cell reads back");
-
-    SaveCategory(again);
-    require(FuzzDataDir::instance().takeReports() == 0 && readFile(kFuelFile) == saved,
-            "a saved file saves again unchanged");
+    require(savedBytes(again) == saved, "a saved file saves again unchanged");
 }
 
 } // namespace

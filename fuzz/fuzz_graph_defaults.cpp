@@ -57,8 +57,8 @@ bool accepted(const QString& text, const Range& range)
 } // namespace
 
 // Records 1 to 7 are each taken when whole and in range, else the value
-// before stays; a file of fewer than seven items is reported once and keeps
-// what it read before its end. Saved, the file is twenty unquoted numbers
+// before stays; a file of fewer than seven items, or with one too long for
+// a number, is reported once and keeps what it read before. Saved, the file is twenty unquoted numbers
 // that load back as the same values, and saving those gives the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -70,11 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static GraphState kept;
     GraphState& state = stateWith(kept, kBefore);
     LoadGraphDefaults(state);
-    const bool whole = items.size() >= kRecordsRead;
+    const qsizetype tooLong = firstTooLong(items, 0, kRecordsRead, ItemKind::Number);
+    const qsizetype read = tooLong >= 0 ? tooLong : std::min<qsizetype>(items.size(), kRecordsRead);
+    const bool whole = read == kRecordsRead;
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a short defaults file is reported");
     const Values loaded = valuesOf(state);
     for (int k = 0; k < kRecordsRead; ++k) {
-        const bool taken = k < items.size() && accepted(items[k].text, kRanges[std::size_t(k)]);
+        const bool taken = k < read && accepted(items[k].text, kRanges[std::size_t(k)]);
         require(loaded[std::size_t(k)] ==
                     (taken ? int(leadingNumber(items[k].text)) : kBefore[std::size_t(k)]),
                 "a record is taken when accepted, else the value stays");

@@ -65,8 +65,8 @@ bool sameCells(const CategoryTable& table, const CategoryTable& expected, int la
 } // namespace
 
 // The graphs program loads what the main program loads, with two differences:
-// only the columns graphs use are kept, and a file too short for its three
-// header items, an empty one included, is a reported failure. A failed graph
+// only the columns graphs use are kept, and a file without a header that
+// reads, an empty one included, is a reported failure. A failed graph
 // load keeps the cells read so far, as the main program's does, and the row
 // count and loaded category it had before. readCategoryFile gives the table
 // of a whole load and throws for any other.
@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Loaders& l = loaders();
     const QByteArray bytes = dataFileBytes(bytesOf(data, size));
-    const qsizetype items = itemsOf(bytes).size();
+    const QList<RecordItem> fileItems = itemsOf(bytes);
+    const qsizetype items = fileItems.size();
     writeFile(kFuelFile, bytes);
 
     l.main.currentCategory = category::None;
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     l.graph.table.setRowCount(kRowsBefore);
     l.graph.loadedCategory = kCategoryBefore;
-    const bool headerRead = items >= kHeaderItems;
+    const bool headerRead = headerReads(fileItems);
     const bool loaded = LoadCategoryForGraph(l.graph, category::Fuel);
     require(loaded == (whole && headerRead), "the graphs program loads what the main program loads");
     require(FuzzDataDir::instance().takeReports() == (loaded ? 0 : 1), "a failed graph load is reported");
