@@ -70,6 +70,17 @@ inline void writeFile(const QString& name, const QByteArray& bytes)
             "the input is written to its file");
 }
 
+// The input as a data file; an empty input stands for no file at all (an
+// empty file is still read from an input of blanks and line ends only,
+// which holds no item either).
+inline void placeFile(const QString& name, const QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        writeFile(name, bytes);
+    else if (QFile::exists(name))
+        require(QFile::remove(name), "the file of an earlier input is removed");
+}
+
 inline QByteArray readFile(const QString& name)
 {
     QFile file(name);

@@ -11,7 +11,7 @@
 
 // A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
 // headers of the ".V-1" and ".V-9" files). A short input can stand for a
-// long file (dataFileBytes).
+// long file (dataFileBytes), an empty one for no file (placeFile).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -51,22 +51,43 @@ AppState& freshState(AppState& state)
 int g_rowsUsedBefore = 0;
 
 // Entries 36 to 38 are the first header item of the ".V-1" file and the
-// second and third of the ".V-9" file (here the same file); a header that
-// does not read is reported once and leaves the entries as they were.
-void checkAlertSummary(const QList<RecordItem>& items)
+// second and third of the ".V-9" file (here the same file), empty without
+// the files; a header that does not read is reported once and leaves the
+// entries as they were.
+void checkAlertSummary(const QList<RecordItem>& items, bool missing)
 {
     static AppState kept;
     AppState& state = freshState(kept);
     const QString held = QStringLiteral("held");
     for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
         state.settings.setEntry(number, held);
-    const bool reads = headerReads(items);
+    const bool reads = missing || headerReads(items);
     require(LoadAlertSummary(state) == reads && FuzzDataDir::instance().takeReports() == (reads ? 0 : 1),
             "a header that does not read is reported once");
-    require(state.settings.entry(entry::HighestReading) == (reads ? items[0].text : held) &&
-                state.settings.entry(entry::LowestDueReading) == (reads ? items[1].text : held) &&
-                state.settings.entry(entry::EarliestDueDate) == (reads ? items[2].text : held),
+    const auto expected = [&](int item) { return missing ? QString() : reads ? items[item].text : held; };
+    require(state.settings.entry(entry::HighestReading) == expected(0) &&
+                state.settings.entry(entry::LowestDueReading) == expected(1) &&
+                state.settings.entry(entry::EarliestDueDate) == expected(2),
             "entries 36 to 38 are header items 1 of the Fuel file and 2 and 3 of the Alerts file");
+}
+
+// Without the file the table is emptied and the grid goes to its first row;
+// the current category stays. A category outside 1 to 9 loads nothing.
+void checkMissing(AppState& state)
+{
+    int moves = 0;
+    state.moveGridToFirstRow = [&] { ++moves; };
+    state.table.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    state.table.setRowCount(1);
+    require(LoadCategory(state, category::Fuel) && FuzzDataDir::instance().takeReports() == 0,
+            "a missing file is no error");
+    require(state.currentCategory == category::None && state.table.rowCount() == 0 &&
+                state.table.cell(1, 1).isEmpty() && moves == 1,
+            "a missing file gives an empty table");
+    require(!LoadCategory(state, 0) && !LoadCategory(state, category::Count + 1) &&
+                state.table.rowCount() == 0,
+            "a category outside 1 to 9 loads nothing");
+    state.moveGridToFirstRow = nullptr;
 }
 
 // Loads the Fuel file and checks every cell against the items. A file is
@@ -161,11 +182,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const QByteArray bytes = dataFileBytes(bytesOf(data, size));
     const QList<RecordItem> items = itemsOf(bytes);
-    writeFile(kFuelFile, bytes);
-    writeFile(kAlertsFile, bytes);
-    checkAlertSummary(items);
+    placeFile(kFuelFile, bytes);
+    placeFile(kAlertsFile, bytes);
+    checkAlertSummary(items, bytes.isEmpty());
     static AppState kept;
     AppState& state = freshState(kept);
+    if (bytes.isEmpty()) {
+        checkMissing(state);
+        return 0;
+    }
     // Saving rounds off what loading read: tried on tables of up to 100
     // rows, where it is quick (whether a save writes beyond row 1998 does
     // not depend on the items).

@@ -10,7 +10,8 @@
 // The input as a vehicle's Fuel file, read by the graphs program's
 // LoadCategoryForGraph and by readCategoryFile (the CSV export and the
 // import from other programs), each held against the main program's
-// LoadCategory. A short input can stand for a long file (dataFileBytes).
+// LoadCategory. A short input can stand for a long file (dataFileBytes), an
+// empty one for no file (placeFile).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -62,6 +63,25 @@ bool sameCells(const CategoryTable& table, const CategoryTable& expected, int la
     return true;
 }
 
+// Without the file a graph has an empty table of the category, and so has
+// readCategoryFile; a category that has no graph is nothing to load.
+void checkMissing(Loaders& l)
+{
+    l.graph.table.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    l.graph.table.setRowCount(kRowsBefore);
+    l.graph.loadedCategory = kCategoryBefore;
+    require(LoadCategoryForGraph(l.graph, category::Fuel) && l.graph.table.rowCount() == 0 &&
+                l.graph.table.cell(1, 1).isEmpty() && l.graph.loadedCategory == category::Fuel,
+            "a missing file gives an empty graph table");
+    l.graphRowsUsed = 0;
+    require(LoadCategoryForGraph(l.graph, category::Alerts) && l.graph.loadedCategory == category::Fuel,
+            "the Alerts table has no graph");
+    l.read.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    readCategoryFile(kFuelFile, l.read);
+    require(l.read.rowCount() == 0 && l.read.cell(1, 1).isEmpty(), "readCategoryFile gives an empty table");
+    require(FuzzDataDir::instance().takeReports() == 0, "a missing file is no error");
+}
+
 } // namespace
 
 // The graphs program loads what the main program loads, with two differences:
@@ -76,7 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = dataFileBytes(bytesOf(data, size));
     const QList<RecordItem> fileItems = itemsOf(bytes);
     const qsizetype items = fileItems.size();
-    writeFile(kFuelFile, bytes);
+    placeFile(kFuelFile, bytes);
+    if (bytes.isEmpty()) {
+        checkMissing(l);
+        return 0;
+    }
 
     l.main.currentCategory = category::None;
     LoadCategory(l.main, category::Fuel);

@@ -4,7 +4,8 @@
 #include "core/SettingsFiles.h"
 
 // The input as the settings file "ODOVA-DF.DAT" and as the column-width
-// file "ODOVA-CW.DAT", read by LoadSettings and LoadColumnWidths.
+// file "ODOVA-CW.DAT", read by LoadSettings and LoadColumnWidths; an empty
+// input stands for neither file.
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -130,6 +131,32 @@ void checkColumnWidths(const QList<RecordItem>& items)
                         "a saved width reads back");
 }
 
+// An empty input stands for no files: the settings keep their values but
+// entry 9, and the widths are the defaults; nothing is reported.
+void checkNoFiles()
+{
+    placeFile(kSettingsFile, QByteArray());
+    placeFile(kColumnWidthFile, QByteArray());
+    static AppState kept;
+    AppState& state = freshState(kept);
+    state.settings.setEntry(1, QStringLiteral("held"));
+    LoadSettings(state);
+    require(state.settings.entry(1) == QLatin1String("held") &&
+                state.settings.entry(entry::AlertsTitle) == QLatin1String("Alerts"),
+            "without a settings file the entries stay");
+    LoadColumnWidths(state);
+    ColumnConfig defaults;
+    SetDefaultScreenWidths(defaults);
+    SetAllDefaultPrintWidths(defaults);
+    for (int category = 1; category <= ColumnConfig::Categories; ++category)
+        for (int column = 1; column <= ColumnConfig::Columns; ++column)
+            for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
+                require(state.columns.value(category, column, attribute) ==
+                            defaults.value(category, column, attribute),
+                        "without a width file the widths are the defaults");
+    require(FuzzDataDir::instance().takeReports() == 0, "missing files are no error");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -137,6 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const QByteArray bytes = bytesOf(data, size);
     const QList<RecordItem> items = itemsOf(bytes);
+    if (bytes.isEmpty()) {
+        checkNoFiles();
+        return 0;
+    }
     writeFile(kSettingsFile, bytes);
     checkSettings(bytes, items);
     writeFile(kColumnWidthFile, bytes);
