@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MessageService.h"
+#include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "core/TextCodec.h"
@@ -113,14 +114,20 @@ inline bool headerReads(const QList<RecordItem>& items)
            fits(items[2], ItemKind::Date);
 }
 
-// Every item of a file, as the record reader gives them; the inputs stay
-// far below the longest text item, so none is too long as a text.
-inline QList<RecordItem> itemsOf(const QByteArray& bytes)
+// Every item of a file, as the record reader gives them, up to one too long
+// for a text: whether there is one is told, when asked; any other input
+// holds none.
+inline QList<RecordItem> itemsOf(const QByteArray& bytes, bool* textTooLong = nullptr)
 {
     RecordReader reader(decodeFileText(bytes));
     QList<RecordItem> items;
-    while (!reader.atEnd())
-        items << reader.next();
+    try {
+        while (!reader.atEnd())
+            items << reader.next();
+    } catch (const OdovaError& error) {
+        require(error.number() == OdovaError::ItemTooLong && textTooLong, "no item is too long for a text");
+        *textTooLong = true;
+    }
     return items;
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 // The input as the graphs program's defaults file "ODOVAGDF.DAT", read by
-// LoadGraphDefaults.
+// LoadGraphDefaults; an empty input stands for no file.
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -65,11 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const QByteArray bytes = bytesOf(data, size);
     const QList<RecordItem> items = itemsOf(bytes);
-    writeFile(kGraphDefaultsFile, bytes);
+    placeFile(kGraphDefaultsFile, bytes);
 
     static GraphState kept;
     GraphState& state = stateWith(kept, kBefore);
     LoadGraphDefaults(state);
+    if (bytes.isEmpty()) {
+        require(valuesOf(state) == kBefore && FuzzDataDir::instance().takeReports() == 0,
+                "without a defaults file the values stay");
+        return 0;
+    }
     const qsizetype tooLong = firstTooLong(items, 0, kRecordsRead, ItemKind::Number);
     const qsizetype read = tooLong >= 0 ? tooLong : std::min<qsizetype>(items.size(), kRecordsRead);
     const bool whole = read == kRecordsRead;

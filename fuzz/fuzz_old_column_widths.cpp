@@ -65,13 +65,14 @@ void checkConverted(const ColumnConfig& columns, int version, const QList<Record
 // A file of at least the version's widths (7 or 8 categories of 9) is
 // converted into the program's widths and saved, and the file loads back as
 // them; a shorter one, or one with a width too long for a number, is
-// reported and leaves today's widths, in memory and on disk, as they were.
+// reported and leaves today's widths, in memory and on disk, as they were;
+// without an old file (an empty input after the first byte) they stay too.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir& dir = FuzzDataDir::instance();
     const OldFileInput input = oldFileInput(bytesOf(data, size));
     removeFilesBut({});
-    writeFile(oldColumnWidthFile(input.version), input.file);
+    placeFile(oldColumnWidthFile(input.version), input.file);
     writeFile(kColumnWidthFile, kTodaysFile);
     const QList<RecordItem> items = itemsOf(input.file);
 
@@ -84,6 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype widths = (input.version == 2 ? 7 : 8) * kColumns;
     const bool tooLong = firstTooLong(items, 0, widths, ItemKind::Number) >= 0;
     const bool whole = items.size() >= widths && !tooLong;
+    if (!whole && input.file.isEmpty()) {
+        require(dir.takeReports() == 0 && readFile(kColumnWidthFile) == kTodaysFile,
+                "without an old file today's widths stay");
+        return 0;
+    }
     if (!whole) {
         const QString error = tooLong ? OdovaError::standardText(OdovaError::ItemTooLong)
                                       : OdovaError::standardText(OdovaError::PastEndOfFile);

@@ -112,7 +112,9 @@ void checkVehicles(const QList<RecordItem>& list, int version, bool withData)
 
 } // namespace
 
-// Any old list imports without a report. Version 4's is copied as it is;
+// Any old list imports without a report, but one with a text too long,
+// which is reported, and none at all (an empty input after the first byte):
+// both leave today's list. Version 4's is copied as it is;
 // the others give a list file of a header and 200 rows that loads whole: the
 // old records (version 2 up to 200, version 3 up to 100; a last record cut
 // short is dropped) in this version's order, the other rows empty.
@@ -121,22 +123,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const OldFileInput input = oldFileInput(bytesOf(data, size));
     removeFilesBut({});
-    writeFile(oldVehicleListFile(input.version), input.file);
+    placeFile(oldVehicleListFile(input.version), input.file);
     writeFile(kVehicleListFile, kTodaysList);
 
-    const QList<RecordItem> items = itemsOf(input.file);
-    const bool withData = vehiclesNamed(items, input.version) <= kMostVehiclesWithData;
+    bool tooLong = false;
+    const QList<RecordItem> items = itemsOf(input.file, &tooLong);
+    // Versions 2 and 3 read up to 200 and 100 records: a text too long
+    // among them is damage; version 4's list is copied unread.
+    const int oldRecords = input.version == 2 ? 200 : 100;
+    const bool damaged = tooLong && input.version != 4 && items.size() < oldRecords * kItemsPerRecord;
+    const bool withData = !tooLong && vehiclesNamed(items, input.version) <= kMostVehiclesWithData;
     static AppState state;
     int reports = 0;
-    const bool converted = runImportStep(state, {input.version, false}, [&](const ImportContext& context) {
-        const ListOutcome made = importVehicleList(context);
+    ListOutcome made = ListOutcome::Failed;
+    runImportStep(state, {input.version, false}, [&](const ImportContext& context) {
+        made = importVehicleList(context);
         reports = FuzzDataDir::instance().takeReports();
         if (withData)
             importVehicleData(context, made);
-        return made == ListOutcome::Converted;
+        return true;
     });
-    require(converted && reports == 0, "an old list imports without a report");
+    if (input.file.isEmpty() || damaged) {
+        const ListOutcome expected = input.file.isEmpty() ? ListOutcome::NotFound : ListOutcome::Failed;
+        require(made == expected && reports == (damaged ? 1 : 0) &&
+                    FuzzDataDir::instance().takeReports() == 0,
+                "no old list is nothing to import, a damaged one is reported");
+        require(readFile(kVehicleListFile) == kTodaysList, "today's list stays");
+        return 0;
+    }
+    require(made == ListOutcome::Converted && reports == 0, "an old list imports without a report");
     const QByteArray written = readFile(kVehicleListFile);
+    if (tooLong && input.version == 4) {
+        require(written == input.file, "a version 4 list is copied, whatever it holds");
+        return 0;
+    }
     const QList<RecordItem> writtenItems = itemsOf(written);
     checkVehicles(writtenItems, input.version, withData);
     if (input.version == 4) {

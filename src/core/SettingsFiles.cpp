@@ -35,6 +35,18 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
                               widthFrom(reader.next(ItemKind::Number), maximum, fallback));
 }
 
+// The last step of loading the widths: the titles and the layout that
+// follow from them and the settings.
+void setColumnData(AppState& state)
+{
+    try {
+        BuildColumnTitles(state.settings, state.titles);
+        SetColumnLayout(state.columns);
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting column data"), OdovaError::current(), 5);
+    }
+}
+
 // A copy of the settings file beside it, so that what it held is not lost
 // when the exit writes the settings over it. False when it could not be
 // read or copied.
@@ -134,12 +146,7 @@ void LoadColumnWidths(AppState& state)
         SetDefaultScreenWidths(state.columns);
         SetAllDefaultPrintWidths(state.columns);
     }
-    try {
-        BuildColumnTitles(state.settings, state.titles);
-        SetColumnLayout(state.columns);
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting column data"), OdovaError::current(), 5);
-    }
+    setColumnData(state);
 }
 
 void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, int& category)
