@@ -140,6 +140,10 @@ void MainWindow::SaveTable()
         location = 1;
         m_grid->endEdit();
         m_model->refresh();
+        // The grid offers two rows more than a file holds: data typed there
+        // is not dropped without a word.
+        if (holdsRowsPastLastWritten(m_state.table))
+            tellUser(QStringLiteral("Rows 1999 and 2000 are not saved: a table holds 1998 rows."));
         location = 2;
         const QDate today = QDate::currentDate();
         if (m_state.currentCategory == category::Fuel)
