@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2027 The Odova developers
+
+#include "setup/UnitConversion.h"
+
+#include "core/AppState.h"
+#include "core/Categories.h"
+#include "core/CategoryColumns.h"
+#include "core/DataFiles.h"
+#include "core/FormatPattern.h"
+#include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/SafeBaseName.h"
+#include "core/SettingsFiles.h"
+#include "vehicles/VehicleList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace odova {
+
+namespace {
+
+constexpr double kKilometresPerMile = 1.609344;
+constexpr double kLitresPerGallon = 3.785411784;
+constexpr std::array kConvertedCategories{category::Fuel, category::Maintenance, category::Repairs,
+                                          category::Alerts};
+const QString kHoursType = QStringLiteral("Hour");
+
+// The patterns the grid shows readings and prices in.
+const QString kReadingPattern = QStringLiteral("######0.0");
+const QString kPricePattern = QStringLiteral("######0.000");
+
+void convertColumn(CategoryTable& table, int column, double factor, const QString& pattern)
+{
+    for (int row = 1; row <= CategoryTable::Rows; ++row) {
+        const CellValue& cell = table.cell(column, row);
+        if (cell.kind() != CellValue::Text || !isNumber(cell.text()))
+            continue;
+        table.setCell(column, row, CellValue::fromText(convertedNumber(cell.text(), factor, pattern)));
+    }
+}
+
+void convertEntry(Settings& settings, int number, double factor)
+{
+    settings.setEntry(number, convertedNumber(settings.entry(number), factor, kReadingPattern));
+}
+
+// Runs one step on a file; a failure is thrown again with the file's name.
+template <typename Step> auto onFile(const QString& fileName, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        const OdovaError error = OdovaError::current();
+        throw OdovaError(error.number(),
+                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    }
+}
+
+// One vehicle file read whole: its header entries and its rows.
+struct VehicleFile {
+    QString fileName;
+    Settings header;
+    CategoryTable table;
+};
+
+// Nothing for a missing or empty file: there is nothing to convert.
+std::optional<VehicleFile> readVehicleFile(const QString& fileName)
+{
+    if (!QFile::exists(fileName))
+        return std::nullopt;
+    RecordReader reader = RecordReader::fromFile(fileName);
+    if (reader.atEnd())
+        return std::nullopt;
+    VehicleFile file{fileName, Settings(), CategoryTable()};
+    for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
+        file.header.setEntry(number, reader.nextText());
+    int row = 0;
+    readCategoryRows(file.table, reader, row);
+    return file;
+}
+
+StagedSave stage(const RecordWriter& records, const QString& fileName, const StagedWriter& writer)
+{
+    return onFile(fileName,
+                  [&] { return writer ? writer(records, fileName) : records.prepareSave(fileName); });
+}
+
+void stageVehicle(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
+                  std::vector<StagedSave>& pending)
+{
+    for (const int category : kConvertedCategories) {
+        const QString fileName = vehicleFileName(baseName, category);
+        auto file = onFile(fileName, [&] { return readVehicleFile(fileName); });
+        if (!file)
+            continue;
+        convertTable(file->table, category, factors);
+        convertSettingsReadings(file->header, factors);
+        RecordWriter records;
+        int row = 0;
+        int column = 0;
+        writeCategoryRecords(records, file->header, file->table, row, column);
+        pending.push_back(stage(records, fileName, writer));
+    }
+}
+
+bool isDistanceVehicle(const VehicleList& list, int row)
+{
+    return !list.cell(row, VehicleList::FileName).isEmpty() &&
+           list.cell(row, VehicleList::Type) != kHoursType;
+}
+
+QStringList distanceVehicles(const VehicleList& list)
+{
+    QStringList names;
+    for (int row = 1; row <= VehicleList::Rows; ++row)
+        if (isDistanceVehicle(list, row))
+            names << list.cell(row, VehicleList::FileName);
+    return names;
+}
+
+} // namespace
+
+UnitFactors unitFactors(bool toMetric)
+{
+    return toMetric ? UnitFactors{kKilometresPerMile, 1 / kLitresPerGallon}
+                    : UnitFactors{1 / kKilometresPerMile, kLitresPerGallon};
+}
+
+QString convertedNumber(const QString& text, double factor, const QString& pattern)
+{
+    if (!isNumber(text))
+        return text;
+    return formatPattern(leadingNumber(text) * factor, pattern);
+}
+
+void convertTable(CategoryTable& table, int category, const UnitFactors& factors)
+{
+    if (std::find(kConvertedCategories.begin(), kConvertedCategories.end(), category) ==
+        kConvertedCategories.end())
+        return;
+    const CategoryColumns& columns = categoryColumns(category);
+    for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+        const ColumnContent content = columns.column(column).content;
+        if (content == ColumnContent::Reading)
+            convertColumn(table, column, factors.distance, kReadingPattern);
+        else if (content == ColumnContent::Price)
+            convertColumn(table, column, factors.price, kPricePattern);
+    }
+}
+
+void convertSettingsReadings(Settings& settings, const UnitFactors& factors)
+{
+    convertEntry(settings, entry::HighestReading, factors.distance);
+    convertEntry(settings, entry::LowestDueReading, factors.distance);
+}
+
+bool distanceRecordsExist()
+{
+    if (!QFile::exists(kVehicleListFile))
+        return false;
+    VehicleList list;
+    VehicleColumnWidths widths{};
+    if (LoadVehicleList(list, widths) == VehicleListLoad::Failed)
+        return false;
+    for (const QString& baseName : distanceVehicles(list))
+        for (const int category : kConvertedCategories)
+            if (QFileInfo(vehicleFileName(baseName, category)).size() > 0)
+                return true;
+    return false;
+}
+
+void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& writer)
+{
+    const UnitFactors factors = unitFactors(toMetric);
+    VehicleList list;
+    VehicleColumnWidths widths{};
+    if (LoadVehicleList(list, widths) == VehicleListLoad::Failed)
+        throw OdovaError(OdovaError::FileNotFound, QStringLiteral("The vehicle list could not be read"));
+
+    // Everything is read and written to temporary files before any file is
+    // renamed; a failure drops the pending saves and their temporary files.
+    std::vector<StagedSave> pending;
+    const QString shownBase = state.settings.entry(entry::BaseName);
+    bool shownIsDistance = false;
+    for (int row = 1; row <= VehicleList::Rows; ++row) {
+        const QString baseName = list.cell(row, VehicleList::FileName);
+        if (!isDistanceVehicle(list, row))
+            continue;
+        shownIsDistance |= baseName == shownBase;
+        stageVehicle(baseName, factors, writer, pending);
+        list.setCell(
+            row, VehicleList::StartReading,
+            convertedNumber(list.cell(row, VehicleList::StartReading), factors.distance, kReadingPattern));
+    }
+    pending.push_back(stage(vehicleListRecords(list, widths), kVehicleListFile, writer));
+
+    Settings settings = state.settings;
+    convertEntry(settings, entry::WarningDistance, factors.distance);
+    if (shownIsDistance) {
+        convertSettingsReadings(settings, factors);
+        convertEntry(settings, entry::StartReading, factors.distance);
+    }
+    RecordWriter settingsRecords;
+    int number = 0;
+    writeSettingsRecords(settingsRecords, settings, number);
+    pending.push_back(stage(settingsRecords, kSettingsFile, writer));
+
+    for (StagedSave& save : pending)
+        onFile(save.path(), [&] { save.commit(); });
+    onFile(pending.front().path(), [&] { syncDirectoryOf(pending.front().path()); });
+
+    state.settings = settings;
+    if (shownIsDistance)
+        convertTable(state.table, state.currentCategory, factors);
+}
+
+} // namespace odova
