@@ -98,7 +98,8 @@ StagedSave stage(const RecordWriter& records, const QString& fileName, const Sta
 void stageVehicle(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
                   std::vector<StagedSave>& pending)
 {
-    for (const int category : kConvertedCategories) {
+    // Every file's header holds the summary readings; only four hold readings in their rows.
+    for (int category = 1; category <= category::Count; ++category) {
         const QString fileName = vehicleFileName(baseName, category);
         auto file = onFile(fileName, [&] { return readVehicleFile(fileName); });
         if (!file)

@@ -46,9 +46,9 @@ using StagedWriter = std::function<StagedSave(const RecordWriter& records, const
 bool distanceRecordsExist();
 
 // Converts the records of every distance vehicle of the list (hours
-// vehicles keep theirs): their Fuel, Maint., Repairs and Alerts files with
-// their headers, the list's start readings, the settings' readings and the
-// shown table. All files are written to temporary files first and renamed
+// vehicles keep theirs): the rows of their Fuel, Maint., Repairs and Alerts
+// files and the header of each of their files, the list's start readings,
+// the settings' readings and the shown table. All files are written to temporary files first and renamed
 // into place only when every one is written, so a failure changes no file
 // and nothing in memory. Throws OdovaError naming the failing file.
 void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& writer = StagedWriter());
