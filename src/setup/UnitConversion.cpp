@@ -14,6 +14,7 @@
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
 #include "core/SettingsFiles.h"
+#include "tools/PfcRules.h"
 #include "vehicles/VehicleList.h"
 
 #include <QFile>
@@ -95,6 +96,25 @@ StagedSave stage(const RecordWriter& records, const QString& fileName, const Sta
                   [&] { return writer ? writer(records, fileName) : records.prepareSave(fileName); });
 }
 
+// The partial fill-ups sheet's prices; a sheet that cannot be read whole
+// (its load reports why) is left as it is rather than written shortened.
+void stagePfcPrices(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
+                    std::vector<StagedSave>& pending)
+{
+    const QString fileName = vehicleFileName(baseName, QStringLiteral(".PFC"));
+    if (!QFile::exists(fileName))
+        return;
+    const QDate today = QDate::currentDate();
+    PfcLoad load = LoadPfcData(fileName, today);
+    if (!load.complete)
+        return;
+    for (int row = 1; row <= PfcSheet::Rows; ++row) {
+        QString& price = load.sheet.cell(row, 3);
+        price = convertedNumber(price, factors.price, kPricePattern);
+    }
+    pending.push_back(stage(pfcRecords(load.sheet, today), fileName, writer));
+}
+
 void stageVehicle(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
                   std::vector<StagedSave>& pending)
 {
@@ -112,6 +132,7 @@ void stageVehicle(const QString& baseName, const UnitFactors& factors, const Sta
         writeCategoryRecords(records, file->header, file->table, row, column);
         pending.push_back(stage(records, fileName, writer));
     }
+    stagePfcPrices(baseName, factors, writer, pending);
 }
 
 bool isDistanceVehicle(const VehicleList& list, int row)

@@ -47,7 +47,8 @@ bool distanceRecordsExist();
 
 // Converts the records of every distance vehicle of the list (hours
 // vehicles keep theirs): the rows of their Fuel, Maint., Repairs and Alerts
-// files and the header of each of their files, the list's start readings,
+// files, the header of each of their files and the prices of their partial
+// fill-ups sheets (".PFC"), the list's start readings,
 // the settings' readings and the shown table. All files are written to temporary files first and renamed
 // into place only when every one is written, so a failure changes no file
 // and nothing in memory. Throws OdovaError naming the failing file.

@@ -134,7 +134,7 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     return load;
 }
 
-void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today)
 {
     RecordWriter writer;
     for (int line = 1; line <= kFileLines; ++line) {
@@ -144,7 +144,12 @@ void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
         writer.text(sheetRow ? fileNumber(sheet.cell(line, 3)) : QString());
         writer.endRecord();
     }
-    writer.save(fileName);
+    return writer;
+}
+
+void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today)
+{
+    pfcRecords(sheet, today).save(fileName);
 }
 
 } // namespace odova

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/RecordWriter.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -49,6 +51,8 @@ struct PfcLoad {
     bool complete = false;
 };
 PfcLoad LoadPfcData(const QString& fileName, QDate today);
+// The ten lines of the file, as SavePfcData writes them.
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 // Writes the ten lines of the file anew; throws OdovaError when it cannot.
 void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today);
 

@@ -15,6 +15,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/WriteFault.h"
+#include "tools/PfcRules.h"
 #include "vehicles/VehicleList.h"
 
 #include <QFile>
@@ -135,6 +136,11 @@ struct Fixture {
             list.setCell(row, VehicleList::FileName, vehicle.baseName);
             writeFiles(vehicle);
         }
+        PfcSheet sheet;
+        sheet.cell(1, 1) = "3/1/2026";
+        sheet.cell(1, 2) = "20.00";
+        sheet.cell(1, 3) = "3.785";
+        SavePfcData("CAR.PFC", sheet, QDate(2027, 1, 3));
         VehicleColumnWidths widths{10, 10, 10, 10, 10};
         SaveVehicleList(list, widths);
         state.settings.setEntry(entry::BaseName, "CAR");
@@ -192,6 +198,9 @@ private slots:
         QCOMPARE(f.state.settings.entry(entry::StartReading), QString("19312.1"));
         QCOMPARE(f.state.settings.entry(entry::HighestReading), QString("19794.9"));
         QCOMPARE(f.state.table.cell(fuelColumn::Price, 1).toText(), QString("1.000"));
+        const PfcSheet sheet = LoadPfcData("CAR.PFC", QDate(2027, 1, 3)).sheet;
+        QCOMPARE(sheet.cell(1, 2), QString("20.00"));
+        QCOMPARE(sheet.cell(1, 3), QString("1.000"));
     }
 
     // There and back again: the readings within the columns' rounding.
