@@ -7,7 +7,6 @@
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
-#include "core/FormatPattern.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
@@ -36,23 +35,23 @@ constexpr std::array kConvertedCategories{category::Fuel, category::Maintenance,
                                           category::Alerts};
 const QString kHoursType = QStringLiteral("Hour");
 
-// The patterns the grid shows readings and prices in.
-const QString kReadingPattern = QStringLiteral("######0.0");
-const QString kPricePattern = QStringLiteral("######0.000");
+// The decimals the grid shows readings and prices with.
+constexpr int kReadingDecimals = 1;
+constexpr int kPriceDecimals = 3;
 
-void convertColumn(CategoryTable& table, int column, double factor, const QString& pattern)
+void convertColumn(CategoryTable& table, int column, double factor, int decimals)
 {
     for (int row = 1; row <= CategoryTable::Rows; ++row) {
         const CellValue& cell = table.cell(column, row);
         if (cell.kind() != CellValue::Text || !isNumber(cell.text()))
             continue;
-        table.setCell(column, row, CellValue::fromText(convertedNumber(cell.text(), factor, pattern)));
+        table.setCell(column, row, CellValue::fromText(convertedNumber(cell.text(), factor, decimals)));
     }
 }
 
 void convertEntry(Settings& settings, int number, double factor)
 {
-    settings.setEntry(number, convertedNumber(settings.entry(number), factor, kReadingPattern));
+    settings.setEntry(number, convertedNumber(settings.entry(number), factor, kReadingDecimals));
 }
 
 // Runs one step on a file; a failure is thrown again with the file's name.
@@ -110,7 +109,7 @@ void stagePfcPrices(const QString& baseName, const UnitFactors& factors, const S
         return;
     for (int row = 1; row <= PfcSheet::Rows; ++row) {
         QString& price = load.sheet.cell(row, 3);
-        price = convertedNumber(price, factors.price, kPricePattern);
+        price = convertedNumber(price, factors.price, kPriceDecimals);
     }
     pending.push_back(stage(pfcRecords(load.sheet, today), fileName, writer));
 }
@@ -158,11 +157,12 @@ UnitFactors unitFactors(bool toMetric)
                     : UnitFactors{1 / kKilometresPerMile, kLitresPerGallon};
 }
 
-QString convertedNumber(const QString& text, double factor, const QString& pattern)
+QString convertedNumber(const QString& text, double factor, int decimals)
 {
     if (!isNumber(text))
         return text;
-    return formatPattern(leadingNumber(text) * factor, pattern);
+    // Stored with a point whatever the user's decimal separator.
+    return QString::number(leadingNumber(text) * factor, 'f', decimals);
 }
 
 void convertTable(CategoryTable& table, int category, const UnitFactors& factors)
@@ -174,9 +174,9 @@ void convertTable(CategoryTable& table, int category, const UnitFactors& factors
     for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
         const ColumnContent content = columns.column(column).content;
         if (content == ColumnContent::Reading)
-            convertColumn(table, column, factors.distance, kReadingPattern);
+            convertColumn(table, column, factors.distance, kReadingDecimals);
         else if (content == ColumnContent::Price)
-            convertColumn(table, column, factors.price, kPricePattern);
+            convertColumn(table, column, factors.price, kPriceDecimals);
     }
 }
 
@@ -222,7 +222,7 @@ void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& write
         stageVehicle(baseName, factors, writer, pending);
         list.setCell(
             row, VehicleList::StartReading,
-            convertedNumber(list.cell(row, VehicleList::StartReading), factors.distance, kReadingPattern));
+            convertedNumber(list.cell(row, VehicleList::StartReading), factors.distance, kReadingDecimals));
     }
     pending.push_back(stage(vehicleListRecords(list, widths), kVehicleListFile, writer));
 

@@ -24,9 +24,9 @@ struct UnitFactors {
 };
 UnitFactors unitFactors(bool toMetric);
 
-// The number a cell holds times the factor, in the pattern its column shows
-// ("######0.0"); text that is no number, and empty text, stay as they are.
-QString convertedNumber(const QString& text, double factor, const QString& pattern);
+// The number a cell holds times the factor, with the decimals its column
+// shows; text that is no number, and empty text, stay as they are.
+QString convertedNumber(const QString& text, double factor, int decimals);
 
 // Converts the readings of a Fuel, Maint., Repairs or Alerts table and the
 // Fuel prices; other categories hold neither.
