@@ -54,18 +54,6 @@ void convertEntry(Settings& settings, int number, double factor)
     settings.setEntry(number, convertedNumber(settings.entry(number), factor, kReadingDecimals));
 }
 
-// Runs one step on a file; a failure is thrown again with the file's name.
-template <typename Step> auto onFile(const QString& fileName, Step step)
-{
-    try {
-        return step();
-    } catch (...) {
-        const OdovaError error = OdovaError::current();
-        throw OdovaError(error.number(),
-                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
-    }
-}
-
 // One vehicle file read whole: its header entries and its rows.
 struct VehicleFile {
     QString fileName;
