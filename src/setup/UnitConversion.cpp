@@ -215,7 +215,9 @@ void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& write
     pending.push_back(stage(vehicleListRecords(list, widths), kVehicleListFile, writer));
 
     Settings settings = state.settings;
-    convertEntry(settings, entry::WarningDistance, factors.distance);
+    // The early-warning box takes whole numbers.
+    settings.setEntry(entry::WarningDistance,
+                      convertedNumber(settings.entry(entry::WarningDistance), factors.distance, 0));
     if (shownIsDistance) {
         convertSettingsReadings(settings, factors);
         convertEntry(settings, entry::StartReading, factors.distance);

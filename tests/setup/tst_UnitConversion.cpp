@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(list.cell(1, VehicleList::StartReading), QString("19312.1"));
         QCOMPARE(list.cell(2, VehicleList::StartReading), QString("48280.3"));
         QCOMPARE(list.cell(3, VehicleList::StartReading), QString("500"));
-        QCOMPARE(f.state.settings.entry(entry::WarningDistance), QString("804.7"));
+        QCOMPARE(f.state.settings.entry(entry::WarningDistance), QString("805"));
         QCOMPARE(f.state.settings.entry(entry::StartReading), QString("19312.1"));
         QCOMPARE(f.state.settings.entry(entry::HighestReading), QString("19794.9"));
         QCOMPARE(f.state.table.cell(fuelColumn::Price, 1).toText(), QString("1.000"));
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(qAbs(readingAt(fuel, fuelColumn::Price) - 3.785) <= 0.005);
         QVERIFY(qAbs(readingAt(vehicleFileName("CAR", category::Alerts), alertColumn::DueReading) - 15000) <=
                 0.1);
-        QVERIFY(qAbs(f.state.settings.number(entry::WarningDistance) - 500) <= 0.1);
+        QVERIFY(qAbs(f.state.settings.number(entry::WarningDistance) - 500) <= 1);
     }
 
     void changesNothingWhenAFileFails_data()
