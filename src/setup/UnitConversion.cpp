@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace odova {
@@ -54,27 +53,21 @@ void convertEntry(Settings& settings, int number, double factor)
     settings.setEntry(number, convertedNumber(settings.entry(number), factor, kReadingDecimals));
 }
 
-// One vehicle file read whole: its header entries and its rows.
-struct VehicleFile {
-    QString fileName;
-    Settings header;
-    CategoryTable table;
-};
-
-// Nothing for a missing or empty file: there is nothing to convert.
-std::optional<VehicleFile> readVehicleFile(const QString& fileName)
+// One vehicle file's header entries and rows, read over the last file's,
+// so that the tables' room is taken once. False for a missing or empty
+// file: there is nothing to convert.
+bool readVehicleFile(const QString& fileName, Settings& header, CategoryTable& table)
 {
     if (!QFile::exists(fileName))
-        return std::nullopt;
+        return false;
     RecordReader reader = RecordReader::fromFile(fileName);
     if (reader.atEnd())
-        return std::nullopt;
-    VehicleFile file{fileName, Settings(), CategoryTable()};
+        return false;
     for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
-        file.header.setEntry(number, reader.nextText());
+        header.setEntry(number, reader.nextText());
     int row = 0;
-    readCategoryRows(file.table, reader, row);
-    return file;
+    readCategoryRows(table, reader, row);
+    return true;
 }
 
 StagedSave stage(const RecordWriter& records, const QString& fileName, const StagedWriter& writer)
@@ -105,18 +98,19 @@ void stagePfcPrices(const QString& baseName, const UnitFactors& factors, const S
 void stageVehicle(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
                   std::vector<StagedSave>& pending)
 {
+    Settings header;
+    CategoryTable table;
     // Every file's header holds the summary readings; only four hold readings in their rows.
     for (int category = 1; category <= category::Count; ++category) {
         const QString fileName = vehicleFileName(baseName, category);
-        auto file = onFile(fileName, [&] { return readVehicleFile(fileName); });
-        if (!file)
+        if (!onFile(fileName, [&] { return readVehicleFile(fileName, header, table); }))
             continue;
-        convertTable(file->table, category, factors);
-        convertSettingsReadings(file->header, factors);
+        convertTable(table, category, factors);
+        convertSettingsReadings(header, factors);
         RecordWriter records;
         int row = 0;
         int column = 0;
-        writeCategoryRecords(records, file->header, file->table, row, column);
+        writeCategoryRecords(records, header, table, row, column);
         pending.push_back(stage(records, fileName, writer));
     }
     stagePfcPrices(baseName, factors, writer, pending);
