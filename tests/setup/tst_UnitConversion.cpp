@@ -78,6 +78,8 @@ const Vehicle kCar{"CAR",
                     {category::Fuel, fuelColumn::Cost, 1, "30"},
                     {category::Fuel, fuelColumn::Price, 1, "3.785"},
                     {category::Fuel, fuelColumn::Notes, 1, "full"},
+                    {category::Fuel, fuelColumn::StartReading, 2, "12300"},
+                    {category::Fuel, fuelColumn::EndReading, 2, "12610"},
                     {category::Maintenance, workColumn::Reading, 1, "12100"},
                     {category::Repairs, workColumn::Reading, 1, "n/a"},
                     {category::Alerts, alertColumn::DueReading, 1, "15000"},
@@ -93,6 +95,8 @@ const Vehicle kCarMetric{"CAR",
                           {category::Fuel, fuelColumn::Cost, 1, "30"},
                           {category::Fuel, fuelColumn::Price, 1, "1.000"},
                           {category::Fuel, fuelColumn::Notes, 1, "full"},
+                          {category::Fuel, fuelColumn::StartReading, 2, "19794.9"},
+                          {category::Fuel, fuelColumn::EndReading, 2, "20293.8"},
                           {category::Maintenance, workColumn::Reading, 1, "19473.1"},
                           {category::Repairs, workColumn::Reading, 1, "n/a"},
                           {category::Alerts, alertColumn::DueReading, 1, "24140.2"},
@@ -170,8 +174,9 @@ double readingAt(const QString& fileName, int column)
 class TestUnitConversion : public QObject {
     Q_OBJECT
 private slots:
-    // The converted files hold what Save writes for the converted tables;
-    // the hours vehicle's files are left alone.
+    // The converted files hold what Save writes for the converted tables
+    // (the Maint. file none of the longer Fuel file's rows); the hours
+    // vehicle's files are left alone.
     void convertsDistanceVehicles()
     {
         Fixture f;
