@@ -2,7 +2,8 @@
 // Copyright (C) 2027 The Odova developers
 
 // Converting one vehicle of nine full tables to the other unit system
-// against the work beneath it: loading and saving the same nine tables.
+// against the work beneath it: loading and saving nine such tables (the
+// exchange benchmarks' baseline).
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
@@ -70,22 +71,9 @@ void ConvertNineTables(benchmark::State& bench)
     }
 }
 
-void LoadAndSaveNineTables(benchmark::State& bench)
-{
-    ConversionFixture fixture;
-    for (auto _ : bench) {
-        for (int category = 1; category <= category::Count; ++category) {
-            LoadCategory(fixture.state, category);
-            SaveCategory(fixture.state);
-        }
-    }
-}
-
 const bool registered = [] {
     benchmark::RegisterBenchmark("ConvertNineTables", ConvertNineTables)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LoadAndSaveNineTables", LoadAndSaveNineTables)
-        ->Unit(benchmark::kMillisecond);
-    addRatio("Conversion to other units", "ConvertNineTables", "LoadAndSaveNineTables", 1.5);
+    addRatio("Conversion to other units", "ConvertNineTables", "LoadSaveNineTables", 1.5);
     return true;
 }();
 
