@@ -68,4 +68,17 @@ private:
     QByteArray m_utf8;
 };
 
+// Runs one step on a file; a failure is thrown again with the file's name
+// after its text, so the message tells which file it was.
+template <typename Step> auto onFile(const QString& fileName, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        const OdovaError error = OdovaError::current();
+        throw OdovaError(error.number(),
+                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    }
+}
+
 } // namespace odova

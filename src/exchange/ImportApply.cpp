@@ -19,19 +19,6 @@ namespace odova::exchange {
 
 namespace {
 
-// Runs one step on a file; a failure is thrown again with the file's name
-// after its text, so the message tells which file it was.
-template <typename Step> auto onFile(const QString& fileName, Step step)
-{
-    try {
-        return step();
-    } catch (...) {
-        const OdovaError error = OdovaError::current();
-        throw OdovaError(error.number(),
-                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
-    }
-}
-
 void copyStoredCells(const CategoryTable& from, int fromRow, CategoryTable& to, int toRow)
 {
     for (int column = 1; column <= CategoryTable::StoredColumns; ++column)

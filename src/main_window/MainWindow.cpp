@@ -113,7 +113,11 @@ void MainWindow::createGrid()
     source.cellText = [this](int row, int column) { return displayText(row, column); };
     source.editText = [this](int row, int column) { return editText(row, column); };
     source.store = [this](int row, int column, const QString& text) {
-        storeEditedCell(row, column, ValidateCell(m_state, row, column, text, QDate::currentDate()));
+        const CellValue value = ValidateCell(m_state, row, column, text, QDate::currentDate());
+        if (KeepDoubtfulReading(m_state, row, column, value))
+            storeEditedCell(row, column, value);
+        else
+            returnToCell(row, column, text);
     };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
     // The derived columns are computed, never typed, and light yellow.

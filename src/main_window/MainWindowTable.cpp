@@ -67,6 +67,21 @@ void MainWindow::storeEditedCell(int row, int column, const CellValue& value)
     m_state.unsavedChanges = true;
 }
 
+// The cell keeps its value and its editor opens again with the typed text,
+// once the grid has closed the editor of the refused commit.
+void MainWindow::returnToCell(int row, int column, const QString& text)
+{
+    const QModelIndex index = m_model->index(row - 1, column - 1);
+    QMetaObject::invokeMethod(
+        this,
+        [this, index, text] {
+            m_grid->setCurrentIndex(index);
+            startEditing();
+            m_grid->setEditorText(text);
+        },
+        Qt::QueuedConnection);
+}
+
 // A cell a tool writes is stored as a typed one, then shown.
 void MainWindow::writeCell(int row, int column, const CellValue& value)
 {

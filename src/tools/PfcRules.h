@@ -51,9 +51,10 @@ struct PfcLoad {
     bool complete = false;
 };
 PfcLoad LoadPfcData(const QString& fileName, QDate today);
+// The ten lines of the file, as SavePfcData writes them, for a save staged
+// with others.
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 // Writes the ten lines of the file anew; throws OdovaError when it cannot.
 void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today);
-// The ten lines SavePfcData writes, for a save staged with others.
-RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 
 } // namespace odova
