@@ -103,6 +103,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
 MainWindow::~MainWindow()
 {
+    // An editor still open when the window goes commits as the grid dies,
+    // after this window is gone: the grid's model no longer asks it.
+    m_model->detach();
     m_state.mainWindow = nullptr;
 }
 
