@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/MessageService.h"
+#include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "core/TextCodec.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -72,6 +74,17 @@ inline void writeFile(const QString& name, const QByteArray& bytes)
             "the input is written to its file");
 }
 
+// The input as a data file; an empty input stands for no file at all (an
+// empty file is still read from an input of blanks and line ends only,
+// which holds no item either).
+inline void placeFile(const QString& name, const QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        writeFile(name, bytes);
+    else if (QFile::exists(name))
+        require(QFile::remove(name), "the file of an earlier input is removed");
+}
+
 inline QByteArray readFile(const QString& name)
 {
     QFile file(name);
@@ -79,13 +92,45 @@ inline QByteArray readFile(const QString& name)
     return file.readAll();
 }
 
-// Every item of a file, as the record reader gives them.
-inline QList<RecordItem> itemsOf(const QByteArray& bytes)
+// Whether a reader takes the item as one of the kind: a longer one is an
+// error of its file.
+inline bool fits(const RecordItem& item, ItemKind kind)
+{
+    return item.text.size() <= longestItem(kind);
+}
+
+// The first of the items from..to (as far as there are any) too long for
+// the kind, or -1 when none is.
+inline qsizetype firstTooLong(const QList<RecordItem>& items, qsizetype from, qsizetype to, ItemKind kind)
+{
+    for (qsizetype k = from; k < std::min(to, items.size()); ++k)
+        if (!fits(items[k], kind))
+            return k;
+    return -1;
+}
+
+// Whether a vehicle data file's header reads: three items, two numbers and
+// a date no longer than those kinds allow.
+inline bool headerReads(const QList<RecordItem>& items)
+{
+    return items.size() >= 3 && fits(items[0], ItemKind::Number) && fits(items[1], ItemKind::Number) &&
+           fits(items[2], ItemKind::Date);
+}
+
+// Every item of a file, as the record reader gives them, up to one too long
+// for a text: whether there is one is told, when asked; any other input
+// holds none.
+inline QList<RecordItem> itemsOf(const QByteArray& bytes, bool* textTooLong = nullptr)
 {
     RecordReader reader(decodeFileText(bytes));
     QList<RecordItem> items;
-    while (!reader.atEnd())
-        items << reader.next();
+    try {
+        while (!reader.atEnd())
+            items << reader.next();
+    } catch (const OdovaError& error) {
+        require(error.number() == OdovaError::ItemTooLong && textTooLong, "no item is too long for a text");
+        *textTooLong = true;
+    }
     return items;
 }
 

@@ -7,13 +7,14 @@
 #include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/Numbers.h"
+#include "core/RecordWriter.h"
 
 #include <algorithm>
 #include <cmath>
 
 // A vehicle data file, read by LoadCategory and by LoadAlertSummary (the
 // headers of the ".V-1" and ".V-9" files). A short input can stand for a
-// long file (dataFileBytes).
+// long file (dataFileBytes), an empty one for no file (placeFile).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -53,35 +54,58 @@ AppState& freshState(AppState& state)
 int g_rowsUsedBefore = 0;
 
 // Entries 36 to 38 are the first header item of the ".V-1" file and the
-// second and third of the ".V-9" file (here the same file); a header that
-// is too short is reported.
-void checkAlertSummary(const QList<RecordItem>& items)
+// second and third of the ".V-9" file (here the same file), empty without
+// the files; a header that does not read is reported once and leaves the
+// entries as they were.
+void checkAlertSummary(const QList<RecordItem>& items, bool missing)
 {
     static AppState kept;
     AppState& state = freshState(kept);
-    LoadAlertSummary(state);
-    require(FuzzDataDir::instance().takeReports() == (items.size() >= kHeaderItems ? 0 : 1),
-            "a short header is reported once");
-    if (!items.isEmpty())
-        require(state.settings.entry(entry::HighestReading) == items[0].text, "entry 36 is header item 1");
-    if (items.size() >= kHeaderItems)
-        require(state.settings.entry(entry::LowestDueReading) == items[1].text &&
-                    state.settings.entry(entry::EarliestDueDate) == items[2].text,
-                "entries 37 and 38 are header items 2 and 3");
+    const QString held = QStringLiteral("held");
+    for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
+        state.settings.setEntry(number, held);
+    const bool reads = missing || headerReads(items);
+    require(LoadAlertSummary(state) == reads && FuzzDataDir::instance().takeReports() == (reads ? 0 : 1),
+            "a header that does not read is reported once");
+    const auto expected = [&](int item) { return missing ? QString() : reads ? items[item].text : held; };
+    require(state.settings.entry(entry::HighestReading) == expected(0) &&
+                state.settings.entry(entry::LowestDueReading) == expected(1) &&
+                state.settings.entry(entry::EarliestDueDate) == expected(2),
+            "entries 36 to 38 are header items 1 of the Fuel file and 2 and 3 of the Alerts file");
+}
+
+// Without the file the table is emptied and the grid goes to its first row;
+// the current category stays. A category outside 1 to 9 loads nothing.
+void checkMissing(AppState& state)
+{
+    int moves = 0;
+    state.moveGridToFirstRow = [&] { ++moves; };
+    state.table.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    state.table.setRowCount(1);
+    require(LoadCategory(state, category::Fuel) && FuzzDataDir::instance().takeReports() == 0,
+            "a missing file is no error");
+    require(state.currentCategory == category::None && state.table.rowCount() == 0 &&
+                state.table.cell(1, 1).isEmpty() && moves == 1,
+            "a missing file gives an empty table");
+    require(!LoadCategory(state, 0) && !LoadCategory(state, category::Count + 1) &&
+                state.table.rowCount() == 0,
+            "a category outside 1 to 9 loads nothing");
+    state.moveGridToFirstRow = nullptr;
 }
 
 // Loads the Fuel file and checks every cell against the items. A file is
-// whole when it is empty, or holds the header and a whole number of rows,
-// or at least 2000 rows (the items after them are ignored). Any other load
-// is reported and keeps the cells read so far, but neither the row count
-// nor the category.
+// whole when it is empty, or holds a header that reads and a whole number of
+// rows, or at least 2000 rows (the items after them are ignored). Any other
+// load is reported and keeps the cells read so far (none when the header
+// does not read), but neither the row count nor the category.
 bool checkLoad(AppState& state, const QList<RecordItem>& items)
 {
     LoadCategory(state, category::Fuel);
-    const qsizetype rowItems = std::max<qsizetype>(items.size() - kHeaderItems, 0);
+    const bool header = headerReads(items);
+    const qsizetype rowItems = header ? items.size() - kHeaderItems : 0;
     const qsizetype rows = std::min<qsizetype>(rowItems / kStored, CategoryTable::Rows);
-    const bool whole = items.isEmpty() || (items.size() >= kHeaderItems &&
-                                           (rowItems % kStored == 0 || rows == CategoryTable::Rows));
+    const bool whole =
+        items.isEmpty() || (header && (rowItems % kStored == 0 || rows == CategoryTable::Rows));
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a load is reported when not whole");
     require(state.currentCategory == (whole ? category::Fuel : category::None),
             "only a whole load makes the category current");
@@ -121,19 +145,29 @@ QList<int> savedRows(const CategoryTable& table)
     return rows;
 }
 
-// A whole load saved and loaded again gives the rows written, each cell
-// with the same text (double quotes turned into apostrophes), and saving
-// that gives the same bytes again.
+// The bytes SaveCategory writes of a table.
+QByteArray savedBytes(const AppState& state)
+{
+    RecordWriter writer;
+    int row = 0;
+    int column = 0;
+    writeCategoryRecords(writer, state.settings, state.table, row, column);
+    return encodeFileText(writer.contents());
+}
+
+// A whole load saved and read again gives the rows written, each cell with
+// the same text (double quotes turned into apostrophes), and saving that
+// gives the same bytes again. The saved bytes are read in memory, as the
+// load reads a file's text.
 void checkRoundTrip(AppState& state)
 {
-    SaveCategory(state);
-    require(FuzzDataDir::instance().takeReports() == 0 && !state.unsavedChanges, "a save succeeds");
-    const QByteArray saved = readFile(kFuelFile);
-
+    const QByteArray saved = savedBytes(state);
     static AppState kept;
     AppState& again = freshState(kept);
-    LoadCategory(again, category::Fuel);
-    require(FuzzDataDir::instance().takeReports() == 0, "a saved file loads");
+    RecordReader reader(decodeFileText(saved));
+    readCategoryHeader(reader);
+    int row = 0;
+    readCategoryRows(again.table, reader, row);
     const QList<int> rows = savedRows(state.table);
     require(again.table.rowCount() == rows.size(), "every row written is read back");
     for (int i = 0; i < rows.size(); ++i)
@@ -141,10 +175,7 @@ void checkRoundTrip(AppState& state)
             require(again.table.cell(column, i + 1).toText() ==
                         asSaved(state.table.cell(column, rows[i]).toText()),
                     "a saved cell reads back");
-
-    SaveCategory(again);
-    require(FuzzDataDir::instance().takeReports() == 0 && readFile(kFuelFile) == saved,
-            "a saved file saves again unchanged");
+    require(savedBytes(again) == saved, "a saved file saves again unchanged");
 }
 
 } // namespace
@@ -154,11 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const QByteArray bytes = dataFileBytes(bytesOf(data, size));
     const QList<RecordItem> items = itemsOf(bytes);
-    writeFile(kFuelFile, bytes);
-    writeFile(kAlertsFile, bytes);
-    checkAlertSummary(items);
+    placeFile(kFuelFile, bytes);
+    placeFile(kAlertsFile, bytes);
+    checkAlertSummary(items, bytes.isEmpty());
     static AppState kept;
     AppState& state = freshState(kept);
+    if (bytes.isEmpty()) {
+        checkMissing(state);
+        return 0;
+    }
     // Saving rounds off what loading read: tried on tables of up to 100
     // rows, where it is quick (whether a save writes beyond row 1998 does
     // not depend on the items).

@@ -10,7 +10,7 @@
 #include <cmath>
 
 // The input as the graphs program's defaults file "ODOVAGDF.DAT", read by
-// LoadGraphDefaults.
+// LoadGraphDefaults; an empty input stands for no file.
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -60,24 +60,31 @@ bool accepted(const QString& text, const Range& range)
 } // namespace
 
 // Records 1 to 7 are each taken when whole and in range, else the value
-// before stays; a file of fewer than seven items is reported once and keeps
-// what it read before its end. Saved, the file is twenty unquoted numbers
+// before stays; a file of fewer than seven items, or with one too long for
+// a number, is reported once and keeps what it read before. Saved, the file is twenty unquoted numbers
 // that load back as the same values, and saving those gives the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir::instance();
     const QByteArray bytes = bytesOf(data, size);
     const QList<RecordItem> items = itemsOf(bytes);
-    writeFile(kGraphDefaultsFile, bytes);
+    placeFile(kGraphDefaultsFile, bytes);
 
     static GraphState kept;
     GraphState& state = stateWith(kept, kBefore);
     LoadGraphDefaults(state);
-    const bool whole = items.size() >= kRecordsRead;
+    if (bytes.isEmpty()) {
+        require(valuesOf(state) == kBefore && FuzzDataDir::instance().takeReports() == 0,
+                "without a defaults file the values stay");
+        return 0;
+    }
+    const qsizetype tooLong = firstTooLong(items, 0, kRecordsRead, ItemKind::Number);
+    const qsizetype read = tooLong >= 0 ? tooLong : std::min<qsizetype>(items.size(), kRecordsRead);
+    const bool whole = read == kRecordsRead;
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a short defaults file is reported");
     const Values loaded = valuesOf(state);
     for (int k = 0; k < kRecordsRead; ++k) {
-        const bool taken = k < items.size() && accepted(items[k].text, kRanges[std::size_t(k)]);
+        const bool taken = k < read && accepted(items[k].text, kRanges[std::size_t(k)]);
         require(loaded[std::size_t(k)] ==
                     (taken ? int(leadingNumber(items[k].text)) : kBefore[std::size_t(k)]),
                 "a record is taken when accepted, else the value stays");

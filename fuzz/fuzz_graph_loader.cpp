@@ -14,7 +14,8 @@
 // The input as a vehicle's Fuel file, read by the graphs program's
 // LoadCategoryForGraph and by readCategoryFile (the CSV export and the
 // import from other programs), each held against the main program's
-// LoadCategory. A short input can stand for a long file (dataFileBytes).
+// LoadCategory. A short input can stand for a long file (dataFileBytes), an
+// empty one for no file (placeFile).
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -66,11 +67,30 @@ bool sameCells(const CategoryTable& table, const CategoryTable& expected, int la
     return true;
 }
 
+// Without the file a graph has an empty table of the category, and so has
+// readCategoryFile; a category that has no graph is nothing to load.
+void checkMissing(Loaders& l)
+{
+    l.graph.table.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    l.graph.table.setRowCount(kRowsBefore);
+    l.graph.loadedCategory = kCategoryBefore;
+    require(LoadCategoryForGraph(l.graph, category::Fuel) && l.graph.table.rowCount() == 0 &&
+                l.graph.table.cell(1, 1).isEmpty() && l.graph.loadedCategory == category::Fuel,
+            "a missing file gives an empty graph table");
+    l.graphRowsUsed = 0;
+    require(LoadCategoryForGraph(l.graph, category::Alerts) && l.graph.loadedCategory == category::Fuel,
+            "the Alerts table has no graph");
+    l.read.setCell(1, 1, CellValue::fromText(QStringLiteral("left")));
+    readCategoryFile(kFuelFile, l.read);
+    require(l.read.rowCount() == 0 && l.read.cell(1, 1).isEmpty(), "readCategoryFile gives an empty table");
+    require(FuzzDataDir::instance().takeReports() == 0, "a missing file is no error");
+}
+
 } // namespace
 
 // The graphs program loads what the main program loads, with two differences:
-// only the columns graphs use are kept, and a file too short for its three
-// header items, an empty one included, is a reported failure. A failed graph
+// only the columns graphs use are kept, and a file without a header that
+// reads, an empty one included, is a reported failure. A failed graph
 // load keeps the cells read so far, as the main program's does, and the row
 // count and loaded category it had before. readCategoryFile gives the table
 // of a whole load and throws for any other.
@@ -78,8 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Loaders& l = loaders();
     const QByteArray bytes = dataFileBytes(bytesOf(data, size));
-    const qsizetype items = itemsOf(bytes).size();
-    writeFile(kFuelFile, bytes);
+    const QList<RecordItem> fileItems = itemsOf(bytes);
+    const qsizetype items = fileItems.size();
+    placeFile(kFuelFile, bytes);
+    if (bytes.isEmpty()) {
+        checkMissing(l);
+        return 0;
+    }
 
     l.main.currentCategory = category::None;
     LoadCategory(l.main, category::Fuel);
@@ -89,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     l.graph.table.setRowCount(kRowsBefore);
     l.graph.loadedCategory = kCategoryBefore;
-    const bool headerRead = items >= kHeaderItems;
+    const bool headerRead = headerReads(fileItems);
     const bool loaded = LoadCategoryForGraph(l.graph, category::Fuel);
     require(loaded == (whole && headerRead), "the graphs program loads what the main program loads");
     require(FuzzDataDir::instance().takeReports() == (loaded ? 0 : 1), "a failed graph load is reported");

@@ -3,6 +3,7 @@
 
 #include "OldVersionFuzz.h"
 #include "core/Numbers.h"
+#include "core/OdovaError.h"
 #include "core/SettingsFiles.h"
 
 // The input after its first byte as the column-width file of an earlier
@@ -52,7 +53,8 @@ void checkConverted(const ColumnConfig& columns, int version, const QList<Record
     for (int category = 1; category <= ColumnConfig::Categories; ++category) {
         const int old = oldCategoryOf(version, category);
         for (int column = 1; column <= kColumns; ++column) {
-            const int expected = old ? screenWidthOf(items[(old - 1) * kColumns + column - 1]) : kScreenBefore;
+            const int expected =
+                old ? screenWidthOf(items[(old - 1) * kColumns + column - 1]) : kScreenBefore;
             require(columns.value(category, column, ColumnConfig::ScreenWidth) == expected,
                     "a screen width comes from its old category");
             require(columns.value(category, column, ColumnConfig::PrintWidth) == kPrintBefore,
@@ -65,14 +67,15 @@ void checkConverted(const ColumnConfig& columns, int version, const QList<Record
 
 // A file of at least the version's widths (7 or 8 categories of 9) is
 // converted into the program's widths and saved, and the file loads back as
-// them; a shorter one is reported and leaves today's widths, in memory and
-// on disk, as they were.
+// them; a shorter one, or one with a width too long for a number, is
+// reported and leaves today's widths, in memory and on disk, as they were;
+// without an old file (an empty input after the first byte) they stay too.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir& dir = FuzzDataDir::instance();
     const OldFileInput input = oldFileInput(bytesOf(data, size));
     removeFilesBut({});
-    writeFile(oldColumnWidthFile(input.version), input.file);
+    placeFile(oldColumnWidthFile(input.version), input.file);
     writeFile(kColumnWidthFile, kTodaysFile);
     const QList<RecordItem> items = itemsOf(input.file);
 
@@ -82,12 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         importColumnWidths(context);
         return true;
     });
-    const bool whole = items.size() >= (input.version == 2 ? 7 : 8) * kColumns;
+    const qsizetype widths = (input.version == 2 ? 7 : 8) * kColumns;
+    const bool tooLong = firstTooLong(items, 0, widths, ItemKind::Number) >= 0;
+    const bool whole = items.size() >= widths && !tooLong;
+    if (!whole && input.file.isEmpty()) {
+        require(dir.takeReports() == 0 && readFile(kColumnWidthFile) == kTodaysFile,
+                "without an old file today's widths stay");
+        return 0;
+    }
     if (!whole) {
+        const QString error = tooLong ? OdovaError::standardText(OdovaError::ItemTooLong)
+                                      : OdovaError::standardText(OdovaError::PastEndOfFile);
         require(dir.takeReports() == 1 &&
                     dir.lastReport().startsWith(
-                        QStringLiteral("Error importing V%1 column widths:  Input past end of file")
-                            .arg(input.version)),
+                        QStringLiteral("Error importing V%1 column widths:  ").arg(input.version) + error),
                 "a short old file is reported");
         ColumnConfig before;
         setAll(before, kScreenBefore, kPrintBefore);

@@ -119,13 +119,14 @@ void checkSaved(const Settings& converted)
 
 // A file of at least the version's count of items is converted, kept in
 // memory and saved; a shorter one is reported and leaves today's settings,
-// in memory and on disk, as they were.
+// in memory and on disk, as they were, and so does no old file (an empty
+// input after the first byte) without a report.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir::instance();
     const OldFileInput input = oldFileInput(bytesOf(data, size));
     removeFilesBut({});
-    writeFile(oldSettingsFile(input.version), input.file);
+    placeFile(oldSettingsFile(input.version), input.file);
     writeFile(kSettingsFile, kTodaysFile);
     const QList<RecordItem> items = itemsOf(input.file);
 
@@ -137,6 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     const bool whole = items.size() >= oldSettingsCount(input.version);
     FuzzDataDir& dir = FuzzDataDir::instance();
+    if (input.file.isEmpty()) {
+        require(dir.takeReports() == 0 && sameSettings(state.settings, todaysSettings()) &&
+                    readFile(kSettingsFile) == kTodaysFile,
+                "without an old file today's settings stay");
+        return 0;
+    }
     if (!whole) {
         require(dir.takeReports() == 1 &&
                     dir.lastReport().startsWith(

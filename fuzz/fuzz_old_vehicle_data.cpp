@@ -5,6 +5,7 @@
 #include "core/Categories.h"
 #include "core/DataFiles.h"
 #include "core/Numbers.h"
+#include "core/RecordWriter.h"
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 #include "vehicles/VehicleList.h"
@@ -113,20 +114,22 @@ QStringList rowItems(const QByteArray& file)
     return items;
 }
 
-// A file the import wrote loads without a report, and the table saved again
-// gives the same records after the header (which carries the alert summary
-// of the moment).
+// A file the import wrote loads without a report, and what a save writes of
+// the table gives the same records after the header (which carries the
+// alert summary of the moment).
 const CategoryTable& checkWritten(int category)
 {
     static AppState state;
     state.settings = Settings();
     state.settings.setEntry(entry::BaseName, kBase);
-    const QString file = vehicleFileName(kBase, category);
-    const QByteArray written = readFile(file);
+    const QByteArray written = readFile(vehicleFileName(kBase, category));
     require(LoadCategory(state, category) && FuzzDataDir::instance().takeReports() == 0,
             "an imported file loads");
-    SaveCategory(state);
-    require(FuzzDataDir::instance().takeReports() == 0 && rowItems(readFile(file)) == rowItems(written),
+    RecordWriter saved;
+    int row = 0;
+    int column = 0;
+    writeCategoryRecords(saved, state.settings, state.table, row, column);
+    require(rowItems(encodeFileText(saved.contents())) == rowItems(written),
             "an imported file saves again unchanged");
     return state.table;
 }

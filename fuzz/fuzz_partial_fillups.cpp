@@ -54,20 +54,37 @@ void checkNumberCell(const QString& cell, const RecordItem& item, double decimal
             "a number cell shows its item");
 }
 
+// The kind of each item of the file: a date, then two numbers.
+ItemKind kindOf(qsizetype item)
+{
+    return item % PfcSheet::Columns == 0 ? ItemKind::Date : ItemKind::Number;
+}
+
+// The items read before the first too long for its kind.
+qsizetype itemsReadable(const QList<RecordItem>& items)
+{
+    for (qsizetype k = 0; k < items.size(); ++k)
+        if (!fits(items[k], kindOf(k)))
+            return k;
+    return items.size();
+}
+
 // The sheet: eight rows of three items, the first read as a date in the
 // short date form (or left empty), the others as numbers with two and three
-// decimals; a file that ends before is reported and gives the rows read.
+// decimals; a file that ends before, or holds an item too long for its
+// kind, is reported and gives the rows read before.
 // Saved and loaded again the sheet stays, and saving that gives the same
 // bytes.
 void checkLoad(const QList<RecordItem>& items, QDate today)
 {
     const PfcLoad load = LoadPfcData(kFile, today);
-    const bool whole = items.size() >= kItemsRead;
+    const qsizetype readable = itemsReadable(items);
+    const bool whole = readable >= kItemsRead;
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1) && load.complete == whole,
             "a short file is reported");
     for (int row = 1; row <= PfcSheet::Rows; ++row) {
         const qsizetype first = qsizetype(row - 1) * PfcSheet::Columns;
-        if (first + PfcSheet::Columns > items.size()) {
+        if (first + PfcSheet::Columns > readable) {
             for (int column = 1; column <= PfcSheet::Columns; ++column)
                 require(load.sheet.cell(row, column).isEmpty(), "a row not read is empty");
             continue;
@@ -106,14 +123,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<RecordItem> items = itemsOf(bytes);
 
     // The main window looks at the ten records: the file holds data when
-    // any of their items is more than blanks. Reading it reports nothing.
-    writeFile(kFile, bytes);
-    bool holdsData = false;
-    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), kItemsLooked); ++i)
-        holdsData = holdsData || !items[i].text.trimmed().isEmpty();
-    require(program.window->HasPartialFillups() == holdsData, "pending fill-ups are the items with text");
-    require(FuzzDataDir::instance().takeReports() == 0, "the main window reads the file without a report");
-
+    // any of their items is more than blanks. An item too long for its kind
+    // before that is reported, and tells no fill-ups. Without a file there
+    // are none.
+    placeFile(kFile, bytes);
+    const qsizetype looked = std::min<qsizetype>(items.size(), kItemsLooked);
+    qsizetype withText = 0;
+    while (withText < looked && items[withText].text.trimmed().isEmpty())
+        ++withText;
+    const bool reported = itemsReadable(items) < std::min(withText + 1, looked);
+    require(program.window->HasPartialFillups() == (withText < looked && !reported),
+            "pending fill-ups are the items with text");
+    require(FuzzDataDir::instance().takeReports() == (reported ? 1 : 0),
+            "the main window reports an item too long, and nothing else");
+    if (bytes.isEmpty()) {
+        const PfcLoad load = LoadPfcData(kFile, QDate(2024, 2, 29));
+        require(load.complete && load.sheet == PfcSheet() && FuzzDataDir::instance().takeReports() == 0,
+                "without a file the sheet is empty");
+        return 0;
+    }
     checkLoad(items, QDate(2024, 2, 29));
     return 0;
 }

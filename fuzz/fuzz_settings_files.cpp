@@ -7,7 +7,8 @@
 #include "core/SettingsFiles.h"
 
 // The input as the settings file "ODOVA-DF.DAT" and as the column-width
-// file "ODOVA-CW.DAT", read by LoadSettings and LoadColumnWidths.
+// file "ODOVA-CW.DAT", read by LoadSettings and LoadColumnWidths; an empty
+// input stands for neither file.
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -27,11 +28,12 @@ AppState& freshState(AppState& state)
 }
 
 // A file with all 150 items loads them, then sets entry 9, empties 36 to 39
-// and keeps entry 79 only as one character; a shorter file is reported, and
-// the entries read so far keep the file's values. Saved and loaded again,
+// and keeps entry 79 only as one character; a shorter file is reported, kept
+// beside as it was, and the entries read so far keep the file's values.
+// Saved and loaded again,
 // the entries stay as they are (double quotes turned into apostrophes), and
 // saving that gives the same bytes again.
-void checkSettings(const QList<RecordItem>& items)
+void checkSettings(const QByteArray& bytes, const QList<RecordItem>& items)
 {
     static AppState kept;
     AppState& state = freshState(kept);
@@ -57,8 +59,10 @@ void checkSettings(const QList<RecordItem>& items)
             require(value == items[number - 1].text, "an entry holds its item");
         }
     }
-    if (!whole)
+    if (!whole) {
+        require(readFile(kDamagedSettingsFile) == bytes, "a file that does not load is kept as it was");
         return;
+    }
 
     SaveSettings(state);
     const QByteArray saved = readFile(kSettingsFile);
@@ -82,15 +86,17 @@ int widthOf(const RecordItem& item, int maximum, int fallback)
 
 // With all 162 items the screen widths are the items from 1 to 150
 // (rounded, halves to even) or 10, the printed widths from 1 to 999 or -1; a
-// shorter file is reported and gives the default widths (of the columns a
-// category prints; the others keep what was read). Saved and loaded again,
-// the widths read stay as they are.
+// shorter file, or one with a width too long for a number, is reported and
+// gives the default widths (of the columns a category prints; the others
+// keep what was read). Saved and loaded again, the widths read stay as they
+// are.
 void checkColumnWidths(const QList<RecordItem>& items)
 {
     static AppState kept;
     AppState& state = freshState(kept);
     LoadColumnWidths(state);
-    const bool whole = items.size() >= kWidthItems;
+    const bool whole =
+        items.size() >= kWidthItems && firstTooLong(items, 0, kWidthItems, ItemKind::Number) < 0;
     require(FuzzDataDir::instance().takeReports() == (whole ? 0 : 1), "a short width file is reported");
     ColumnConfig defaults;
     SetDefaultScreenWidths(defaults);
@@ -128,6 +134,32 @@ void checkColumnWidths(const QList<RecordItem>& items)
                         "a saved width reads back");
 }
 
+// An empty input stands for no files: the settings keep their values but
+// entry 9, and the widths are the defaults; nothing is reported.
+void checkNoFiles()
+{
+    placeFile(kSettingsFile, QByteArray());
+    placeFile(kColumnWidthFile, QByteArray());
+    static AppState kept;
+    AppState& state = freshState(kept);
+    state.settings.setEntry(1, QStringLiteral("held"));
+    LoadSettings(state);
+    require(state.settings.entry(1) == QLatin1String("held") &&
+                state.settings.entry(entry::AlertsTitle) == QLatin1String("Alerts"),
+            "without a settings file the entries stay");
+    LoadColumnWidths(state);
+    ColumnConfig defaults;
+    SetDefaultScreenWidths(defaults);
+    SetAllDefaultPrintWidths(defaults);
+    for (int category = 1; category <= ColumnConfig::Categories; ++category)
+        for (int column = 1; column <= ColumnConfig::Columns; ++column)
+            for (const int attribute : {ColumnConfig::ScreenWidth, ColumnConfig::PrintWidth})
+                require(state.columns.value(category, column, attribute) ==
+                            defaults.value(category, column, attribute),
+                        "without a width file the widths are the defaults");
+    require(FuzzDataDir::instance().takeReports() == 0, "missing files are no error");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -135,8 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDataDir::instance();
     const QByteArray bytes = bytesOf(data, size);
     const QList<RecordItem> items = itemsOf(bytes);
+    if (bytes.isEmpty()) {
+        checkNoFiles();
+        return 0;
+    }
     writeFile(kSettingsFile, bytes);
-    checkSettings(items);
+    checkSettings(bytes, items);
     writeFile(kColumnWidthFile, bytes);
     checkColumnWidths(items);
     return 0;

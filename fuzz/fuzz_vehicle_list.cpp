@@ -7,7 +7,11 @@
 #include "vehicles/VehicleList.h"
 #include "vehicles/VehicleListRules.h"
 
-// The input as the vehicle list file "ODOVA-VL.DAT", read by LoadVehicleList.
+#include <QFile>
+
+// The input as the vehicle list file "ODOVA-VL.DAT", read by LoadVehicleList;
+// an empty input stands for no file at all. What a save would write is
+// read back in memory, through the reading half readVehicleList.
 
 using namespace odova;
 using namespace odova::fuzz;
@@ -30,23 +34,60 @@ QString savedCell(const VehicleList& list, int row, int column, QDate today)
     return asSaved(cell);
 }
 
+// The bytes a save of the list writes, with the type column as the save
+// leaves it in the list.
+QByteArray savedBytes(VehicleList& list, const VehicleColumnWidths& widths)
+{
+    for (int row = 1; row <= VehicleList::Rows; ++row)
+        list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
+    return encodeFileText(vehicleListRecords(list, widths).contents());
+}
+
+// No file: an empty list is written with the widths given, and loads whole.
+void checkCreated()
+{
+    if (QFile::exists(kVehicleListFile))
+        require(QFile::remove(kVehicleListFile), "the list of an earlier input is removed");
+    VehicleList list;
+    list.setCell(1, 1, QStringLiteral("left by an earlier input"));
+    VehicleColumnWidths widths = kUntouched;
+    require(LoadVehicleList(list, widths) == VehicleListLoad::Created &&
+                FuzzDataDir::instance().takeReports() == 0,
+            "without a file a list is created");
+    require(list.cell(1, 1).isEmpty() && widths == kUntouched, "a list created is empty");
+    require(readFile(kVehicleListFile) == savedBytes(list, widths), "the list created is saved");
+}
+
 } // namespace
 
 // A list file with the five widths and all 200 rows loads every item, the
 // widths limited to their ranges; a shorter one keeps the rows read and
-// leaves the widths alone. Nothing is ever reported. Saved and loaded
-// again, the list is what the save keeps of it, and saving that gives the
-// same bytes again.
+// leaves the widths alone. A width too long for a number is reported and
+// fails the load before any row is read; nothing else is ever reported.
+// What a save writes of the list reads back as what the save keeps of it,
+// and writing that gives the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDataDir::instance();
     const QByteArray bytes = bytesOf(data, size);
+    if (bytes.isEmpty()) {
+        checkCreated();
+        return 0;
+    }
     const QList<RecordItem> items = itemsOf(bytes);
     writeFile(kVehicleListFile, bytes);
 
     VehicleList list;
     VehicleColumnWidths widths = kUntouched;
     const VehicleListLoad result = LoadVehicleList(list, widths);
+    if (firstTooLong(items, 0, kWidths, ItemKind::Number) >= 0) {
+        require(result == VehicleListLoad::Failed && FuzzDataDir::instance().takeReports() == 1 &&
+                    FuzzDataDir::instance().lastReport().startsWith(
+                        QStringLiteral("Error loading vehicle list:  ")),
+                "a width too long is reported");
+        require(widths == kUntouched && list.cell(1, 1).isEmpty(), "a failed load reads no row");
+        return 0;
+    }
     require(FuzzDataDir::instance().takeReports() == 0, "a list file is read without a report");
     const bool whole = items.size() >= kListItems;
     require(result == (whole ? VehicleListLoad::Loaded : VehicleListLoad::EndedEarly),
@@ -72,16 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 1; row <= VehicleList::Rows; ++row)
         for (int column = 1; column <= VehicleList::Columns; ++column)
             expected.setCell(row, column, savedCell(list, row, column, today));
-    require(SaveVehicleList(list, widths), "a list saves");
-    const QByteArray saved = readFile(kVehicleListFile);
+    const QByteArray saved = savedBytes(list, widths);
     VehicleList again;
     VehicleColumnWidths widthsAgain = kUntouched;
-    require(LoadVehicleList(again, widthsAgain) == VehicleListLoad::Loaded, "a saved list loads whole");
-    for (int row = 1; row <= VehicleList::Rows; ++row)
-        for (int column = 1; column <= VehicleList::Columns; ++column)
+    RecordReader reader(decodeFileText(saved));
+    int row = 0;
+    int column = 0;
+    require(readVehicleList(reader, again, widthsAgain, row, column) == VehicleListLoad::Loaded,
+            "a saved list loads whole");
+    for (row = 1; row <= VehicleList::Rows; ++row)
+        for (column = 1; column <= VehicleList::Columns; ++column)
             require(again.cell(row, column) == expected.cell(row, column), "a saved cell reads back");
-    require(SaveVehicleList(again, widthsAgain) && readFile(kVehicleListFile) == saved,
-            "a saved list saves again unchanged");
-    require(FuzzDataDir::instance().takeReports() == 0, "saving reports nothing");
+    require(savedBytes(again, widthsAgain) == saved, "a saved list saves again unchanged");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"
+#include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
@@ -19,7 +20,9 @@ namespace odova {
 
 namespace {
 
-constexpr int kRowsScanned = 2000;
+// The summary is taken from the rows a save writes, so that a file's header
+// never speaks of a row the file does not hold.
+constexpr int kRowsScanned = kLastRowWritten;
 constexpr int kBlankRunEndsTable = 3;
 
 // Early-warning allowance of the current vehicle: hours or distance.
@@ -46,35 +49,32 @@ bool IsValidDate(const QString& text, QDate today)
     return validDate(text, today).has_value();
 }
 
-void LoadAlertSummary(AppState& state)
+bool LoadAlertSummary(AppState& state)
 {
     int location = 0;
     try {
         Settings& settings = state.settings;
         const QString base = settings.entry(entry::BaseName);
-        location = 1;
-        const QString fuelFile = vehicleFileName(base, category::Fuel);
-        if (!FileExists(fuelFile)) {
-            settings.setEntry(entry::HighestReading, QString());
-        } else {
-            location = 2;
-            RecordReader reader = RecordReader::fromFile(fuelFile);
-            settings.setEntry(entry::HighestReading, reader.nextText());
-        }
-        location = 3;
-        const QString alertsFile = vehicleFileName(base, category::Alerts);
-        if (!FileExists(alertsFile)) {
-            settings.setEntry(entry::LowestDueReading, QString());
-            settings.setEntry(entry::EarliestDueDate, QString());
-        } else {
-            location = 4;
-            RecordReader reader = RecordReader::fromFile(alertsFile);
-            reader.next();
-            settings.setEntry(entry::LowestDueReading, reader.nextText());
-            settings.setEntry(entry::EarliestDueDate, reader.nextText());
-        }
+        // Both headers are read before any entry changes, so that a damaged
+        // one leaves the summary as it was.
+        const auto headerOf = [&](int category, int readStep) {
+            location = readStep - 1;
+            const QString file = vehicleFileName(base, category);
+            if (!DataFileExists(file))
+                return CategoryHeader();
+            location = readStep;
+            RecordReader reader = RecordReader::fromFile(file);
+            return readCategoryHeader(reader);
+        };
+        const CategoryHeader fuel = headerOf(category::Fuel, 2);
+        const CategoryHeader alerts = headerOf(category::Alerts, 4);
+        settings.setEntry(entry::HighestReading, fuel.highestReading);
+        settings.setEntry(entry::LowestDueReading, alerts.lowestDueReading);
+        settings.setEntry(entry::EarliestDueDate, alerts.earliestDueDate);
+        return true;
     } catch (...) {
         ReportError(QStringLiteral("Error loading alert data"), OdovaError::current(), location);
+        return false;
     }
 }
 
@@ -87,14 +87,8 @@ void FindHighestReading(AppState& state)
     int row = 0;
     try {
         double highest = 0;
-        int blankRun = 0;
-        for (row = 1; row <= kRowsScanned; ++row) {
-            if (state.table.isRowBlank(row)) {
-                if (++blankRun == kBlankRunEndsTable)
-                    break;
-                continue;
-            }
-            blankRun = 0;
+        for (const int written : writtenRows(state.table)) {
+            row = written;
             highest = std::max({highest, state.table.cell(fuelColumn::StartReading, row).toNumber(),
                                 state.table.cell(fuelColumn::EndReading, row).toNumber()});
         }
@@ -133,12 +127,16 @@ void FindAlertLows(AppState& state, QDate today)
             if (const auto date = validDate(due, today); date && dayNumber(*date) < earliestDay) {
                 earliestDay = dayNumber(*date);
                 earliestText = due.toText();
+                // A date text padded beyond what a header holds would make
+                // the header unreadable: the same date in the files' form.
+                if (earliestText.size() > longestItem(ItemKind::Date))
+                    earliestText = storedDateText(*date);
             }
         }
         location = 2;
         double lowest = kNoDueReading;
         if (stopRow == 0)
-            stopRow = 1999;
+            stopRow = kRowsScanned;
         for (row = 1; row <= stopRow; ++row) {
             const CellValue& reading = state.table.cell(alertColumn::DueReading, row);
             const bool numeric = reading.kind() == CellValue::Number ||

@@ -25,8 +25,9 @@ inline const char* kNoDueDate = "2900000";
 constexpr double kNoDueReading = 9999999;
 
 // Entries 36 to 38 from the headers of the current vehicle's ".V-1" and
-// ".V-9" files; a missing file leaves its entries empty.
-void LoadAlertSummary(AppState& state);
+// ".V-9" files; a missing file leaves its entries empty. False when a
+// header could not be read (reported): then no entry changes.
+bool LoadAlertSummary(AppState& state);
 // Entry 36: the highest start or end reading of the loaded Fuel table.
 void FindHighestReading(AppState& state);
 // Entries 37 and 38: the lowest positive due reading and the earliest due

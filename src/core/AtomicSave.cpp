@@ -3,6 +3,7 @@
 
 #include "core/AtomicSave.h"
 
+#include "core/FileExists.h"
 #include "core/OdovaError.h"
 
 #include <QFile>
@@ -43,12 +44,21 @@ OdovaError::Number writeFailure(int error)
     return (error == ENOSPC || error == EDQUOT) ? OdovaError::DiskFull : OdovaError::DeviceIO;
 }
 
+// A save replaces only a file: a folder, device or pipe in its place stays
+// as it is. A link is followed only to a file, so that a link to a device
+// (as /dev/null) is never replaced by a file, nor a file made where a link
+// leads nowhere.
 void checkSaveTarget(const QString& path)
 {
     if (path.isEmpty())
         throw OdovaError(OdovaError::BadFileName);
-    if (QFileInfo(path).isDir())
-        throw OdovaError(OdovaError::FileAccess);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.isFile())
+        throw OdovaError(OdovaError::NotAFile, path + QStringLiteral(" is a link to ") +
+                                                   info.symLinkTarget() +
+                                                   QStringLiteral(", which is not a file"));
+    if (IsNotAFile(path))
+        throw OdovaError::notAFile(path);
 }
 
 // The target's name, a point and six letters: the names the leftover
@@ -62,16 +72,12 @@ QString temporaryNameFor(const QString& path)
     return name;
 }
 
-// The file a save replaces: a link is saved through, to the file at the end
-// of its chain. A link that leads nowhere (dangling, or a loop) is followed
-// one step, so that a save never goes round in circles.
+// The file a save replaces: a link (checked to lead to a file) is saved
+// through, to the file at the end of its chain.
 QString savedPath(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
 // Creates a temporary file of a new name beside the target, for writing.
@@ -133,18 +139,23 @@ StagedSave::~StagedSave()
         QFile::remove(m_temporary);
 }
 
-void StagedSave::commit()
+void renameOver(const QString& from, const QString& to)
 {
     errno = 0;
-    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw OdovaError(openFailure(errno));
+}
+
+void StagedSave::commit()
+{
+    renameOver(m_temporary, m_path);
     m_temporary.clear();
 }
 
 StagedSave stageAtomicSave(const QString& target, const QByteArray& bytes)
 {
+    checkSaveTarget(target);
     const QString path = savedPath(target);
-    checkSaveTarget(path);
     QFile file;
     // From here on the temporary file is removed should anything fail.
     StagedSave staged(path, openTemporaryFor(path, file));

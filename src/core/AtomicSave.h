@@ -14,7 +14,7 @@ namespace odova {
 // of them. commit() renames it over the target; dropped uncommitted, the
 // temporary file is removed and the target stays as it was. Saves of several
 // files are thus written first and renamed after. A target that is a link
-// is saved through: path() is the file linked to.
+// to a file is saved through: path() is the file linked to.
 class StagedSave {
 public:
     StagedSave(StagedSave&&) noexcept;
@@ -22,8 +22,13 @@ public:
     ~StagedSave();
 
     const QString& path() const { return m_path; }
+    // The temporary file, until the save is committed.
+    const QString& temporary() const { return m_temporary; }
     // Puts the new file in place. Throws OdovaError when the rename fails.
     void commit();
+    // Keeps the temporary file when the save is dropped: a commit journal
+    // names it, for the next start to rename (commitTogether).
+    void leaveForJournal() { m_temporary.clear(); }
 
 private:
     friend StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
@@ -33,13 +38,19 @@ private:
     QString m_temporary; // empty once committed
 };
 
+// Renames a file over another in one step (a staged save's commit).
+// Throws OdovaError when it fails.
+void renameOver(const QString& from, const QString& to);
+
 // A rename reaches the disk only with its directory: syncs the directory
 // holding the file. Throws OdovaError when it cannot.
 void syncDirectoryOf(const QString& path);
 
 // The writing half of saveAtomically(), for saves that must all succeed or
 // all leave their targets alone. The new file takes the target's
-// permissions. Throws OdovaError, leaving no file behind.
+// permissions. Throws OdovaError, leaving no file behind; a target that is
+// no file, or a link to anything but a file, is refused before anything is
+// written.
 StagedSave stageAtomicSave(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes to a temporary file, flushes it to disk and renames it

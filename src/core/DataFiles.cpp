@@ -23,8 +23,6 @@ namespace odova {
 
 namespace {
 
-constexpr int kHeaderItems = 3;
-constexpr int kLastRowWritten = 1998;
 constexpr int kBlankRunEndsTable = 3;
 
 // Numbers go out as number items; text and date cells (as their date text)
@@ -69,6 +67,15 @@ void setCellFromItem(CategoryTable& table, int column, int row, const RecordItem
     table.setCellText(column, row, item.text);
 }
 
+CategoryHeader readCategoryHeader(RecordReader& reader)
+{
+    CategoryHeader header;
+    header.highestReading = reader.nextText(ItemKind::Number);
+    header.lowestDueReading = reader.nextText(ItemKind::Number);
+    header.earliestDueDate = reader.nextText(ItemKind::Date);
+    return header;
+}
+
 void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, StoredColumnSet kept)
 {
     int lastRow = 0;
@@ -100,13 +107,12 @@ void readCategoryFile(const QString& fileName, CategoryTable& table)
     // whatever ends the read.
     table.setRowCount(0);
     auto emptied = qScopeGuard([&] { table.clear(); });
-    if (!FileExists(fileName))
+    if (!DataFileExists(fileName))
         return;
     RecordReader reader = RecordReader::fromFile(fileName);
     if (reader.atEnd())
         return;
-    for (int item = 0; item < kHeaderItems; ++item)
-        reader.next();
+    readCategoryHeader(reader);
     emptied.dismiss();
     int row = 0;
     readCategoryRows(table, reader, row);
@@ -146,6 +152,14 @@ std::vector<int> writtenRows(const CategoryTable& table)
     return rows;
 }
 
+bool holdsRowsPastLastWritten(const CategoryTable& table)
+{
+    for (int row = kLastRowWritten + 1; row <= CategoryTable::Rows; ++row)
+        if (!table.isRowBlank(row))
+            return true;
+    return false;
+}
+
 void writeCategoryRecords(RecordWriter& writer, const Settings& settings, const CategoryTable& table,
                           int& row, int& column)
 {
@@ -176,7 +190,7 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         // Taken before the read: a change in between is then seen as one.
         state.categoryFile = takeFingerprint(fileName);
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             if (!state.statisticsRunning && state.mainWindow)
                 state.mainWindow->moveGridToFirstRow();
             state.table.setRowCount(0);
@@ -191,8 +205,7 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
             state.table.setRowCount(0);
         } else {
             location = 3;
-            for (int item = 0; item < kHeaderItems; ++item)
-                reader.next();
+            readCategoryHeader(reader);
             location = 4;
             readCategoryRows(state.table, reader, row, kept);
         }

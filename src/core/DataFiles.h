@@ -20,6 +20,18 @@ class Settings;
 // infinity it would be saved as "inf", which reads back as no number at all.
 void setCellFromItem(CategoryTable& table, int column, int row, const RecordItemView& item);
 
+// The header of a vehicle data file: the alert summary (entries 36 to 38)
+// at the time it was saved.
+struct CategoryHeader {
+    QString highestReading;
+    QString lowestDueReading;
+    QString earliestDueDate;
+};
+
+// Reads the three header items, each no longer than its kind allows.
+// Throws OdovaError as the reader does.
+CategoryHeader readCategoryHeader(RecordReader& reader);
+
 // Reads the rows after a data file's header into the table, six items a
 // row, up to row 2000 or the end of the file, and sets the row count.
 // Whatever the rows read do not overwrite is emptied, also when a short
@@ -33,9 +45,17 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row,
 // file gives an empty table. Throws OdovaError when the file cannot be read.
 void readCategoryFile(const QString& fileName, CategoryTable& table);
 
+// The last row a save writes: a table keeps at most 1998 rows across a
+// save, although the grid offers 2000.
+constexpr int kLastRowWritten = 1998;
+
 // The rows the writer keeps of a table: the non-blank rows up to the first
 // run of three blank rows, at most row 1998, in their order.
 std::vector<int> writtenRows(const CategoryTable& table);
+
+// True when a row after the last one a save writes holds data, which the
+// save would drop.
+bool holdsRowsPastLastWritten(const CategoryTable& table);
 
 // The records of a category file as SaveCategory writes them: the alert
 // summary header (entries 36 to 38), then the rows the writer keeps, six

@@ -11,4 +11,14 @@ namespace odova {
 // directory); any failure of the test gives false.
 bool FileExists(const QString& name);
 
+// True when something other than a file has the name: a folder, a device, a
+// pipe or a socket, or a link to one of them.
+bool IsNotAFile(const QString& name);
+
+// For the loaders of data files: whether the file is there to be read,
+// false when nothing has the name. Throws OdovaError when something other
+// than a file has it, so that the loader reports it as an error of its
+// file instead of taking it for a file never written.
+bool DataFileExists(const QString& name);
+
 } // namespace odova

@@ -28,7 +28,8 @@ FileFingerprint takeFingerprint(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         return {path, false, 0, {}, {}};
-    return {path, true, info.size(), info.lastModified(), hashOf(path)};
+    // A pipe is never opened: the read would wait for a writer.
+    return {path, true, info.size(), info.lastModified(), info.isFile() ? hashOf(path) : QByteArray()};
 }
 
 bool unchangedSince(const FileFingerprint& taken, const QString& path)
@@ -40,7 +41,8 @@ bool unchangedSince(const FileFingerprint& taken, const QString& path)
         return false;
     if (!taken.exists || (info.size() == taken.size && info.lastModified() == taken.modified))
         return true;
-    return hashOf(path) == taken.hash;
+    // What is no file is refused by the save itself, and never opened here.
+    return !info.isFile() || hashOf(path) == taken.hash;
 }
 
 } // namespace odova

@@ -24,7 +24,9 @@ FileFingerprint takeFingerprint(const QString& path);
 
 // True when the file is still what was taken: size and time first, the hash
 // only when they differ (a copy back of the same bytes is no change). A
-// fingerprint of another path or none at all says nothing, so it is true.
+// fingerprint of another path or none at all says nothing, so it is true;
+// so does a folder, device or pipe in the file's place, which no save
+// writes over.
 bool unchangedSince(const FileFingerprint& taken, const QString& path);
 
 } // namespace odova

@@ -30,8 +30,12 @@ QString OdovaError::standardText(int number)
         return QStringLiteral("Bad file name or number");
     case FileNotFound:
         return QStringLiteral("File not found");
+    case NotAFile:
+        return QStringLiteral("Not a file: a folder, a device or a pipe has its name");
     case DeviceIO:
         return QStringLiteral("Device I/O error");
+    case ItemTooLong:
+        return QStringLiteral("An item of the file is longer than Odova writes: the file is damaged");
     case DiskFull:
         return QStringLiteral("Disk full");
     case PastEndOfFile:
@@ -47,6 +51,12 @@ QString OdovaError::standardText(int number)
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }
+}
+
+OdovaError OdovaError::notAFile(const QString& name)
+{
+    return OdovaError(NotAFile,
+                      name + QStringLiteral(" is not a file: a folder, a device or a pipe has its name"));
 }
 
 OdovaError OdovaError::current()

@@ -18,7 +18,9 @@ namespace odova {
 //    9  index out of range
 //   52  bad file name
 //   53  file not found
+//   54  not a file: a folder, a device or a pipe has the file's name
 //   57  device input/output error
+//   59  item too long: longer than any the program writes
 //   61  disk full
 //   62  input past end of file
 //   70  permission denied
@@ -34,7 +36,9 @@ public:
         OutOfRange = 9,
         BadFileName = 52,
         FileNotFound = 53,
+        NotAFile = 54,
         DeviceIO = 57,
+        ItemTooLong = 59,
         DiskFull = 61,
         PastEndOfFile = 62,
         PermissionDenied = 70,
@@ -52,6 +56,8 @@ public:
     const char* what() const noexcept override { return m_utf8.constData(); }
 
     static QString standardText(int number);
+    // NotAFile, its text naming the file.
+    static OdovaError notAFile(const QString& name);
     // The exception being handled as an OdovaError (to be called inside a
     // catch block); other exceptions map to their nearest number.
     static OdovaError current();
@@ -61,5 +67,18 @@ private:
     QString m_text;
     QByteArray m_utf8;
 };
+
+// Runs one step on a file; a failure is thrown again with the file's name
+// after its text, so the message tells which file it was.
+template <typename Step> auto onFile(const QString& fileName, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        const OdovaError error = OdovaError::current();
+        throw OdovaError(error.number(),
+                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    }
+}
 
 } // namespace odova

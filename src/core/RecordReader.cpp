@@ -48,8 +48,9 @@ RecordReader RecordReader::fromFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         throw OdovaError(OdovaError::FileNotFound);
-    if (info.isDir())
-        throw OdovaError(OdovaError::FileAccess);
+    // Opening a pipe would wait for a writer, and a device is no data file.
+    if (!info.isFile())
+        throw OdovaError::notAFile(path);
 
     QFile file(path);
     errno = 0;
@@ -73,7 +74,7 @@ bool RecordReader::atEnd() const
     return true;
 }
 
-RecordItemView RecordReader::nextView()
+RecordItemView RecordReader::nextView(ItemKind kind)
 {
     const QChar* const text = m_text.constData();
     const qsizetype size = m_text.size();
@@ -109,6 +110,9 @@ RecordItemView RecordReader::nextView()
             --end;
         item.text = QStringView(text + start, end - start);
     }
+
+    if (item.text.size() > longestItem(kind))
+        throw OdovaError(OdovaError::ItemTooLong);
 
     // Consume the comma or line end that closes the item.
     m_afterComma = false;

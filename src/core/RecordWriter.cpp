@@ -5,6 +5,8 @@
 
 #include "core/DataFolderAccess.h"
 #include "core/Numbers.h"
+#include "core/OdovaError.h"
+#include "core/RecordReader.h"
 #include "core/TextCodec.h"
 
 #include <algorithm>
@@ -67,6 +69,12 @@ void RecordWriter::text(QStringView value)
 {
     // Items are not escaped: a double quote would end the item early and
     // shift every item after it, so it is stored as an apostrophe instead.
+    // A text longer than the readers take would make a file that no longer
+    // loads: the save fails instead.
+    if (value.size() > longestItem(ItemKind::Text))
+        throw OdovaError(OdovaError::ItemTooLong,
+                         QStringLiteral("A text of more than %1 characters cannot be saved")
+                             .arg(longestItem(ItemKind::Text)));
     const bool separated = m_recordStarted;
     m_recordStarted = true;
     char16_t* out = append((separated ? 1 : 0) + value.size() + 2);

@@ -27,7 +27,8 @@ public:
     RecordWriter(const RecordWriter&) = default;
     RecordWriter& operator=(const RecordWriter&) = default;
 
-    // A double quote is stored as an apostrophe (storableChar).
+    // A double quote is stored as an apostrophe (storableChar). Throws
+    // OdovaError for a text longer than the readers take.
     void text(QStringView value);
     void number(double value);
     // An item never given a value: nothing between the commas.

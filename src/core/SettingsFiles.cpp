@@ -4,12 +4,15 @@
 #include "core/SettingsFiles.h"
 
 #include "core/AppState.h"
+#include "core/AtomicSave.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+
+#include <QFile>
 
 namespace odova {
 
@@ -31,7 +34,40 @@ void readWidths(AppState& state, RecordReader& reader, int attribute, int maximu
 {
     for (category = 1; category <= ColumnConfig::Categories; ++category)
         for (int column = 1; column <= ColumnConfig::Columns; ++column)
-            state.columns.set(category, column, attribute, widthFrom(reader.next(), maximum, fallback));
+            state.columns.set(category, column, attribute,
+                              widthFrom(reader.next(ItemKind::Number), maximum, fallback));
+}
+
+// The last step of loading the widths: the titles and the layout that
+// follow from them and the settings.
+void setColumnData(AppState& state)
+{
+    try {
+        BuildColumnTitles(state.settings, state.titles);
+        SetColumnLayout(state.columns);
+    } catch (...) {
+        ReportError(QStringLiteral("Error setting column data"), OdovaError::current(), 5);
+    }
+}
+
+// A copy of the settings file beside it, so that what it held is not lost
+// when the exit writes the settings over it. False when it could not be
+// read or copied.
+bool keepDamagedSettings()
+{
+    try {
+        // Only a file is copied: a pipe would wait for a writer.
+        QFile file(kSettingsFile);
+        if (!FileExists(kSettingsFile) || !file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        saveAtomically(kDamagedSettingsFile, bytes);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
@@ -50,11 +86,16 @@ void LoadSettings(AppState& state)
     int number = 0;
     try {
         settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
-        if (!FileExists(kSettingsFile))
+        if (!DataFileExists(kSettingsFile))
             return;
         ReadSettingsFile(settings, number);
     } catch (...) {
-        ReportError(QStringLiteral("Error loading default settings"), OdovaError::current(), 3, number);
+        const OdovaError error = OdovaError::current();
+        const QString kept = keepDamagedSettings()
+                                 ? QStringLiteral("A copy of the damaged file is kept as ") +
+                                       kDamagedSettingsFile + QLatin1Char('.')
+                                 : QString();
+        ReportError(QStringLiteral("Error loading default settings"), error, 3, number, 0, 0, kept);
         return;
     }
     settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
@@ -91,7 +132,7 @@ void LoadColumnWidths(AppState& state)
     int category = 0;
     try {
         location = 1;
-        if (!FileExists(kColumnWidthFile)) {
+        if (!DataFileExists(kColumnWidthFile)) {
             SetDefaultScreenWidths(state.columns);
             SetAllDefaultPrintWidths(state.columns);
         } else {
@@ -108,12 +149,7 @@ void LoadColumnWidths(AppState& state)
         SetDefaultScreenWidths(state.columns);
         SetAllDefaultPrintWidths(state.columns);
     }
-    try {
-        BuildColumnTitles(state.settings, state.titles);
-        SetColumnLayout(state.columns);
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting column data"), OdovaError::current(), 5);
-    }
+    setColumnData(state);
 }
 
 void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, int& category)

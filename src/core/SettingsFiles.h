@@ -14,10 +14,14 @@ class Settings;
 
 inline const QString kSettingsFile = QStringLiteral("ODOVA-DF.DAT");
 inline const QString kColumnWidthFile = QStringLiteral("ODOVA-CW.DAT");
+// A settings file that failed to load is kept under this name: the settings
+// are written over it at exit.
+inline const QString kDamagedSettingsFile = QStringLiteral("ODOVA-DF.DAT.damaged");
 
 // The settings list from "ODOVA-DF.DAT": 150 records of one text item each.
 // The run-time alert entries 36 to 39 start empty; a currency symbol that is
-// not one character becomes "$".
+// not one character becomes "$". A file that fails to load is kept as
+// "ODOVA-DF.DAT.damaged" (replacing an earlier one), and the report says so.
 void LoadSettings(AppState& state);
 // The 150 entries of "ODOVA-DF.DAT" as the file holds them; throws
 // OdovaError when it cannot be read or holds fewer records, with `number`

@@ -6,6 +6,7 @@
 #include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/Categories.h"
+#include "core/CommitJournal.h"
 #include "core/DataFiles.h"
 #include "core/OdovaError.h"
 #include "core/SafeBaseName.h"
@@ -17,19 +18,6 @@
 namespace odova::exchange {
 
 namespace {
-
-// Runs one step on a file; a failure is thrown again with the file's name
-// after its text, so the message tells which file it was.
-template <typename Step> auto onFile(const QString& fileName, Step step)
-{
-    try {
-        return step();
-    } catch (...) {
-        const OdovaError error = OdovaError::current();
-        throw OdovaError(error.number(),
-                         error.text() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
-    }
-}
 
 void copyStoredCells(const CategoryTable& from, int fromRow, CategoryTable& to, int toRow)
 {
@@ -173,10 +161,10 @@ ImportResult applyImport(const ImportPlan& plan, Settings& settings, QDate today
             fileName, [&] { return writeTemporary(pfcRecords(plan.partials, today), fileName, saver); }));
         result.partials = plan.partialsAdded;
     }
+    std::vector<StagedSave*> staged;
     for (StagedSave& save : pending)
-        onFile(save.path(), [&] { save.commit(); });
-    if (!pending.empty())
-        onFile(pending.front().path(), [&] { syncDirectoryOf(pending.front().path()); });
+        staged.push_back(&save);
+    commitTogether(staged);
 
     for (int number = entry::HighestReading; number <= entry::EarliestDueDate; ++number)
         settings.setEntry(number, summary.entry(number));

@@ -42,12 +42,12 @@ void LoadGraphDefaults(GraphState& state)
 {
     int record = 0;
     try {
-        if (!FileExists(kGraphDefaultsFile))
+        if (!DataFileExists(kGraphDefaultsFile))
             return;
         RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
         const std::array<int*, 7> values = recordValues(state);
         for (record = 1; record <= int(values.size()); ++record) {
-            const double value = leadingNumber(reader.nextText());
+            const double value = leadingNumber(reader.nextText(ItemKind::Number));
             const Accepted& accepted = kAccepted[record - 1];
             if (value >= accepted.minimum && value <= accepted.maximum && value == std::floor(value))
                 *values[record - 1] = int(value);

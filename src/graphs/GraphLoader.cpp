@@ -18,7 +18,6 @@ namespace odova {
 
 namespace {
 
-constexpr int kHeaderItems = 3;
 constexpr int kLastCategory = 8;
 
 QString fileOf(const GraphState& state, int category)
@@ -42,7 +41,7 @@ bool LoadCategoryForGraph(GraphState& state, int category)
     try {
         location = 1;
         const QString fileName = fileOf(state, category);
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             state.table.setRowCount(0);
             state.table.clear();
             state.loadedCategory = category;
@@ -52,8 +51,7 @@ bool LoadCategoryForGraph(GraphState& state, int category)
         location = 2;
         RecordReader reader = RecordReader::fromFile(fileName);
         location = 3;
-        for (int item = 0; item < kHeaderItems; ++item)
-            reader.next();
+        readCategoryHeader(reader);
         location = 4;
         readCategoryRows(state.table, reader, row, figureColumns(category));
         state.loadedCategory = category;

@@ -63,13 +63,14 @@ GraphsProgram::~GraphsProgram()
 
 bool GraphsProgram::ReadSettings()
 {
-    if (!FileExists(kSettingsFile)) {
-        tellUser(QStringLiteral("Error:  ODOVA-DF.DAT File Not Found.  Try restarting graphs from Odova.  If "
-                                "unsuccesful, contact Quillon Software."));
-        return false;
-    }
     int number = 0;
     try {
+        if (!DataFileExists(kSettingsFile)) {
+            tellUser(
+                QStringLiteral("Error:  ODOVA-DF.DAT File Not Found.  Try restarting graphs from Odova.  "
+                               "If unsuccesful, contact Quillon Software."));
+            return false;
+        }
         ReadSettingsFile(m_state->settings, number);
         return true;
     } catch (...) {

@@ -35,7 +35,7 @@ ColumnConfig importedColumnWidths(int version, RecordReader& reader, ColumnConfi
     const int oldCategories = version == 2 ? 7 : 8;
     for (int category = 1; category <= oldCategories; ++category) {
         for (int column = 1; column <= ColumnConfig::Columns; ++column) {
-            const double width = leadingNumber(reader.nextText());
+            const double width = leadingNumber(reader.nextText(ItemKind::Number));
             widths.set(category, column, ColumnConfig::ScreenWidth,
                        width >= 1 && width <= kMaxScreenWidth ? int(roundHalfEven(width))
                                                               : kFallbackScreenWidth);

@@ -4,8 +4,8 @@
 #include "import/PendingImport.h"
 
 #include "core/AppState.h"
+#include "core/CommitJournal.h"
 #include "core/DataFolderAccess.h"
-#include "core/FileExists.h"
 #include "core/OdovaError.h"
 #include "core/RecordWriter.h"
 #include "core/TextCodec.h"
@@ -80,14 +80,15 @@ QList<ImportStep> PendingImport::changedSteps() const
 
 void PendingImport::apply(AppState& state)
 {
+    std::vector<StagedSave*> saves;
+    QStringList removals;
     for (auto& [file, change] : m_files) {
         if (change.save)
-            change.save->commit();
-        else if (FileExists(file) && !QFile::remove(file))
-            throw OdovaError(OdovaError::PermissionDenied);
+            saves.push_back(&*change.save);
+        else
+            removals << file;
     }
-    if (!m_files.empty())
-        syncDirectoryOf(m_files.begin()->first);
+    commitTogether(saves, removals);
     m_files.clear();
     if (m_settings)
         state.settings = *m_settings;

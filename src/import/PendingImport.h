@@ -47,7 +47,8 @@ public:
     QList<ImportStep> changedSteps() const;
 
     // Puts every file in place and takes the settings and widths into the
-    // state. Throws OdovaError when a file cannot be renamed or removed.
+    // state, all or nothing across a kill (commitTogether). Throws
+    // OdovaError when a file cannot be renamed or removed.
     void apply(AppState& state);
 
 private:

@@ -37,8 +37,7 @@ VehicleList vehicleListFromV2(const std::vector<ListRecord>& records)
     VehicleList list;
     int row = 0;
     for (const ListRecord& record : records) {
-        if (++row > VehicleList::Rows)
-            break;
+        ++row;
         list.setCell(row, VehicleList::Name, record[0]);
         list.setCell(row, VehicleList::StartDate, record[2]);
         list.setCell(row, VehicleList::StartReading, record[3]);
@@ -53,8 +52,7 @@ VehicleList vehicleListFromRecords(const std::vector<ListRecord>& records)
     VehicleList list;
     int row = 0;
     for (const ListRecord& record : records) {
-        if (++row > VehicleList::Rows)
-            break;
+        ++row;
         for (int column = 1; column <= VehicleList::Columns; ++column)
             list.setCell(row, column, record[std::size_t(column - 1)]);
     }

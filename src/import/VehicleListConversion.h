@@ -25,9 +25,10 @@ QString vehicleTypeFromV2(const QString& oldType);
 std::vector<ListRecord> readListRecords(RecordReader& reader, int maxRecords);
 
 // The list of version 2 records (name, file base, start date, start reading,
-// type) in this version's column order, with their types converted.
+// type) in this version's column order, with their types converted. The
+// records are at most the list's 200 rows (readListRecords reads no more).
 VehicleList vehicleListFromV2(const std::vector<ListRecord>& records);
-// Records already in this version's column order (version 3).
+// Records already in this version's column order (version 3), as many.
 VehicleList vehicleListFromRecords(const std::vector<ListRecord>& records);
 
 // The list file an import writes: a header of five empty texts, then all

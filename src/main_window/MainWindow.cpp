@@ -103,6 +103,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
 MainWindow::~MainWindow()
 {
+    // An editor still open when the window goes commits as the grid dies,
+    // after this window is gone: the grid's model no longer asks it.
+    m_model->detach();
     m_state.mainWindow = nullptr;
 }
 
@@ -113,7 +116,11 @@ void MainWindow::createGrid()
     source.cellText = [this](int row, int column) { return displayText(row, column); };
     source.editText = [this](int row, int column) { return editText(row, column); };
     source.store = [this](int row, int column, const QString& text) {
-        storeEditedCell(row, column, ValidateCell(m_state, row, column, text, QDate::currentDate()));
+        const CellValue value = ValidateCell(m_state, row, column, text, QDate::currentDate());
+        if (KeepDoubtfulReading(m_state, row, column, value))
+            storeEditedCell(row, column, value);
+        else
+            returnToCell(row, column, text);
     };
     source.colours = [this](int row, int column) { return cellColours(row, column); };
     // The derived columns are computed, never typed, and light yellow.

@@ -121,6 +121,7 @@ private:
     QString displayText(int row, int column);
     QString editText(int row, int column);
     void storeEditedCell(int row, int column, const CellValue& value);
+    void returnToCell(int row, int column, const QString& text);
     std::optional<ColourPair> cellColours(int row, int column);
     int gridCharacterWidth() const;
     int columnPixels(int units) const;

@@ -271,11 +271,14 @@ bool MainWindow::HasPartialFillups() const
     try {
         const QString fileName =
             vehicleFileName(m_state.settings.entry(entry::BaseName), QStringLiteral(".PFC"));
-        if (!FileExists(fileName))
+        if (!DataFileExists(fileName))
             return false;
         RecordReader reader = RecordReader::fromFile(fileName);
+        // Each record: a date, then two numbers.
         for (int item = 0; item < kRecords * kItemsPerRecord && !reader.atEnd(); ++item)
-            if (!reader.nextText().trimmed().isEmpty())
+            if (!reader.nextText(item % kItemsPerRecord == 0 ? ItemKind::Date : ItemKind::Number)
+                     .trimmed()
+                     .isEmpty())
                 return true;
     } catch (...) {
         ReportError(QStringLiteral("Error checking PF&A Calculator data"), OdovaError::current(), 1);

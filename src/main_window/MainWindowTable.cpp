@@ -67,6 +67,21 @@ void MainWindow::storeEditedCell(int row, int column, const CellValue& value)
     m_state.unsavedChanges = true;
 }
 
+// The cell keeps its value and its editor opens again with the typed text,
+// once the grid has closed the editor of the refused commit.
+void MainWindow::returnToCell(int row, int column, const QString& text)
+{
+    const QModelIndex index = m_model->index(row - 1, column - 1);
+    QMetaObject::invokeMethod(
+        this,
+        [this, index, text] {
+            m_grid->setCurrentIndex(index);
+            startEditing();
+            m_grid->setEditorText(text);
+        },
+        Qt::QueuedConnection);
+}
+
 // A cell a tool writes is stored as a typed one, then shown.
 void MainWindow::writeCell(int row, int column, const CellValue& value)
 {
@@ -140,6 +155,10 @@ void MainWindow::SaveTable()
         location = 1;
         m_grid->endEdit();
         m_model->refresh();
+        // The grid offers two rows more than a file holds: data typed there
+        // is not dropped without a word.
+        if (holdsRowsPastLastWritten(m_state.table))
+            tellUser(QStringLiteral("Rows 1999 and 2000 are not saved: a table holds 1998 rows."));
         location = 2;
         const QDate today = QDate::currentDate();
         if (m_state.currentCategory == category::Fuel)

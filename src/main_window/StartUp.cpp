@@ -4,6 +4,7 @@
 #include "main_window/StartUp.h"
 
 #include "core/AppState.h"
+#include "core/CommitJournal.h"
 #include "core/ConflictCopies.h"
 #include "core/DataDirectory.h"
 #include "core/DataFolderAccess.h"
@@ -66,7 +67,9 @@ void runStartStep(qint64 location, const std::function<void()>& step)
 void DetectFirstStartOrUpgrade(AppState& state)
 {
     try {
-        if (FileExists(kSettingsFile))
+        // Something else in the settings file's place is no first start:
+        // loading the settings reports it.
+        if (FileExists(kSettingsFile) || IsNotAFile(kSettingsFile))
             return;
         // An earlier version's settings file: the user may be upgrading.
         if (!earlierVersionSettingsFile().isEmpty()) {
@@ -120,10 +123,14 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     }
     if (!takeDataFolder(dataDirectory))
         return false;
-    // Copies left by saves that were killed before their rename; a folder
-    // another Odova holds may be in the middle of a save.
+    // What saves killed on the way left: an import's commit is finished
+    // first, whose temporary files the clean-up would take for leftovers. A
+    // folder another Odova holds may be in the middle of a save: left alone.
     if (!isDataFolderReadOnly())
-        runStartStep(1, RemoveLeftoverSaveFiles);
+        runStartStep(1, [] {
+            CompleteInterruptedCommit();
+            RemoveLeftoverSaveFiles();
+        });
     runStartStep(1, [this] { ReportNewConflictCopies(m_state->namedConflictCopies); });
     runStartStep(2, [this] { DetectFirstStartOrUpgrade(*m_state); });
     runStartStep(3, [this] { LoadSettings(*m_state); });

@@ -7,12 +7,15 @@
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"
 #include "core/ColumnTitles.h"
+#include "core/DataFiles.h"
 #include "core/ErrorReport.h"
 #include "core/KeyRules.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/ReadingDoubts.h"
 #include "core/Regional.h"
+#include "core/SafeBaseName.h"
 #include "main_window/GridActions.h"
 
 namespace odova {
@@ -170,6 +173,30 @@ bool numberAccepted(const AppState& state, int column, const QString& text)
     return false;
 }
 
+// The median distance per fill-up of the vehicle's Fuel file; nothing when
+// it cannot be read, as the question only helps.
+std::optional<double> vehicleMedianDistance(const Settings& settings)
+{
+    try {
+        CategoryTable fuel;
+        readCategoryFile(vehicleFileName(settings.entry(entry::BaseName), category::Fuel), fuel);
+        return medianFillupDistance(fuel, CategoryTable::Rows + 1);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> readingDoubt(const AppState& state, int row, int column, double value)
+{
+    const int category = state.currentCategory;
+    if (category == category::Fuel)
+        return fuelReadingDoubt(state.table, row, column, value);
+    if ((category == category::Maintenance || category == category::Repairs) && column == workColumn::Reading)
+        return workReadingDoubt(value, state.settings.number(entry::HighestReading),
+                                vehicleMedianDistance(state.settings));
+    return std::nullopt;
+}
+
 } // namespace
 
 int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDate today)
@@ -207,6 +234,16 @@ CellValue ValidateCell(const AppState& state, int row, int column, const QString
         ReportError(QStringLiteral("Error testing format of input"), OdovaError::current(), 1, row, column);
         return CellValue();
     }
+}
+
+bool KeepDoubtfulReading(const AppState& state, int row, int column, const CellValue& value)
+{
+    const QString text = value.toText();
+    if (!isNumber(text))
+        return true;
+    const auto doubt = readingDoubt(state, row, column, leadingNumber(text));
+    return !doubt ||
+           MessageService::show(*doubt, MessageService::YesNoQuestion, programTitle()) == MessageService::Yes;
 }
 
 void StoreCell(AppState& state, int row, int column, const CellValue& value)

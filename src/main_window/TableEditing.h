@@ -23,6 +23,11 @@ int FilterKey(AppState& state, GridActions& grid, int keyCode, bool editing, QDa
 // a refused value comes back empty. A date becomes a date value.
 CellValue ValidateCell(const AppState& state, int row, int column, const QString& text, QDate today);
 
+// Asks once about an accepted reading that looks mistyped (see
+// ReadingDoubts.h); true when the value is kept, false when the user
+// answers No. Only the grid's own edits ask: tools write without it.
+bool KeepDoubtfulReading(const AppState& state, int row, int column, const CellValue& value);
+
 // Puts a value into the category table, unless the display is stopped.
 void StoreCell(AppState& state, int row, int column, const CellValue& value);
 

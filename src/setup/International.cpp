@@ -11,6 +11,7 @@
 #include "core/OdovaError.h"
 #include "core/ui/HelpKey.h"
 #include "core/ui/WindowPlacement.h"
+#include "setup/UnitConversion.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -177,6 +178,10 @@ void International::unitsClicked(int index)
         if (m_loading)
             return;
         m_state.settings.setFlag(entry::UnitSystem, metric);
+        // From the Welcome window there are no records yet to convert; nor is
+        // anything asked while no distance vehicle has any.
+        if (!m_openedFromWelcome && distanceRecordsExist() && convertRecordsAsked())
+            convertRecords(metric);
         BuildColumnTitles(m_state.settings, m_state.titles);
         // The Setup window is not open behind the Welcome window.
         if (!m_openedFromWelcome && m_onUnitsChanged)
@@ -184,6 +189,24 @@ void International::unitsClicked(int index)
         refreshGrid();
     } catch (...) {
         showFailure(QStringLiteral("Error setting international units of measurement: "));
+    }
+}
+
+bool International::convertRecordsAsked() const
+{
+    return MessageService::show(
+               QStringLiteral("Convert the readings and fuel prices of all vehicles' records to "
+                              "the new units?  (No changes only the column titles.)"),
+               MessageService::YesNoQuestion, programTitle()) == MessageService::Yes;
+}
+
+// A failed conversion changes no file: the titles still change, as after No.
+void International::convertRecords(bool metric)
+{
+    try {
+        convertAllRecords(m_state, metric);
+    } catch (...) {
+        showFailure(QStringLiteral("Error converting the records, which are left as they were: "));
     }
 }
 

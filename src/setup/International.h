@@ -47,6 +47,8 @@ private:
     void load();
     void place();
     void enableEfficiency(bool metric);
+    bool convertRecordsAsked() const;
+    void convertRecords(bool metric);
     bool fuelShownInGrid() const;
     void refreshGrid();
     static void showFailure(const QString& what);

@@ -59,6 +59,8 @@ constexpr std::array<WarningBoxRule, 3> kWarningBoxes{{
      "Error setting alerts early warning hours"},
 }};
 
+constexpr std::size_t kDistanceWarningBox = 1; // "MilesBox"
+
 QRadioButton* addOption(QButtonGroup* group, int index, const char* namePrefix, const QString& caption)
 {
     auto* option = new QRadioButton(caption);
@@ -451,7 +453,13 @@ void Setup::internationalClicked()
 {
     try {
         International window(m_state, false, this);
-        window.setOnUnitsChanged([this](const QString& label) { m_distanceLabel->setText(label); });
+        window.setOnUnitsChanged([this](const QString& label) {
+            m_distanceLabel->setText(label);
+            // A conversion of the records converts the early-warning distance too.
+            QLineEdit* distance = m_warnings[kDistanceWarningBox];
+            const QSignalBlocker quiet(distance);
+            distance->setText(m_state.settings.entry(entry::WarningDistance));
+        });
         openModal(window);
     } catch (...) {
         report("Error selecting international setup form");

@@ -82,6 +82,12 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
     return button;
 }
 
+// A caption that shows an "&" as itself.
+QString literal(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
 
 Statistics::Statistics(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
@@ -373,10 +379,10 @@ void Statistics::setCaptions()
     m_percentFinished->setAccent(accent);
     const QString fuel = categoryTitle(settings, category::Fuel);
     m_fuelPanel->setTitle(fuel);
-    m_viewOptions[2]->setText(QLatin1Char('&') + literalCaption(fuel));
+    m_viewOptions[2]->setText(QLatin1Char('&') + literal(fuel));
     m_calculatorFrame->setTitle(fuel + QStringLiteral(" Expense Calculator"));
     for (int category = 1; category <= category::LastExpense; ++category)
-        m_categoryBoxes.at(std::size_t(category - 1))->setText(categoryBoxCaption(settings, category));
+        m_categoryBoxes.at(std::size_t(category - 1))->setText(literal(categoryTitle(settings, category)));
 
     const RangeCaptions range = rangeCaptions(m_units);
     m_topLabels[2]->setText(QStringLiteral("Start &") + range.startReading.mid(6));

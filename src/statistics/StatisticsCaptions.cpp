@@ -3,20 +3,9 @@
 
 #include "statistics/StatisticsCaptions.h"
 
-#include "core/Categories.h"
 #include "statistics/StatisticsUnits.h"
 
 namespace odova {
-
-QString literalCaption(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QString categoryBoxCaption(const Settings& settings, int category)
-{
-    return literalCaption(categoryTitle(settings, category));
-}
 
 namespace {
 

@@ -8,13 +8,7 @@
 
 namespace odova {
 
-class Settings;
 struct StatisticsUnits;
-
-// A caption that shows an "&" as itself.
-QString literalCaption(QString text);
-// A category's box in the summary: its title, shown literally.
-QString categoryBoxCaption(const Settings& settings, int category);
 
 // The captions that follow the vehicle's units.
 struct RangeCaptions {

@@ -117,15 +117,15 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     try {
         // Taken before the read: a change in between is then seen as one.
         load.file = takeFingerprint(fileName);
-        if (!FileExists(fileName)) {
+        if (!DataFileExists(fileName)) {
             load.complete = true;
             return load;
         }
         RecordReader reader = RecordReader::fromFile(fileName);
         for (row = 1; row <= PfcSheet::Rows; ++row) {
-            const QString date = reader.nextText();
-            const QString cost = reader.nextText();
-            const QString price = reader.nextText();
+            const QString date = reader.nextText(ItemKind::Date);
+            const QString cost = reader.nextText(ItemKind::Number);
+            const QString price = reader.nextText(ItemKind::Number);
             load.sheet.cell(row, 1) = sheetDate(date, today);
             load.sheet.cell(row, 2) = shownNumber(cost, QStringLiteral("#######.00"));
             load.sheet.cell(row, 3) = shownNumber(price, QStringLiteral("#######0.000"));

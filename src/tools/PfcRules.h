@@ -53,12 +53,13 @@ struct PfcLoad {
     FileFingerprint file; // as it was when loaded
 };
 PfcLoad LoadPfcData(const QString& fileName, QDate today);
+// The ten lines of the file, as SavePfcData writes them, for a save staged
+// with others.
+RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 // Writes the ten lines of the file anew; throws OdovaError when it cannot.
 // A file changed on disk since it was loaded (as `loaded` tells) is not
 // written without asking (resolveChangedFile); reloading writes nothing.
 void SavePfcData(const QString& fileName, const PfcSheet& sheet, QDate today,
                  const FileFingerprint& loaded = {});
-// The ten lines SavePfcData writes, for a save staged with others.
-RecordWriter pfcRecords(const PfcSheet& sheet, QDate today);
 
 } // namespace odova

@@ -36,7 +36,10 @@ void EvaluateListAlerts(AppState& state, const VehicleList& list, VehicleAlertSt
         setCurrentVehicleFromRow(settings, list, row, today);
         if (!isSafeBaseName(settings.entry(entry::BaseName)))
             continue;
-        LoadAlertSummary(state);
+        // A vehicle whose header cannot be read (reported) shows no alert
+        // rather than the summary of the vehicle before it.
+        if (!LoadAlertSummary(state))
+            continue;
         SetAlerts(state, false, today);
         const QString fired = settings.entry(entry::AlertState);
         if (fired == QLatin1String("1") || fired == QLatin1String("2"))

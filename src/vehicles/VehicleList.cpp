@@ -113,6 +113,28 @@ RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidt
     return writer;
 }
 
+VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, VehicleColumnWidths& widths,
+                                int& row, int& column)
+{
+    VehicleColumnWidths read{};
+    row = 0;
+    for (column = 1; column <= VehicleList::Columns; ++column) {
+        if (reader.atEnd())
+            return VehicleListLoad::EndedEarly;
+        read.at(std::size_t(column - 1)) = leadingNumber(reader.nextText(ItemKind::Number));
+    }
+    for (row = 1; row <= VehicleList::Rows; ++row) {
+        for (column = 1; column <= VehicleList::Columns; ++column) {
+            if (reader.atEnd())
+                return VehicleListLoad::EndedEarly;
+            list.setCell(row, column, reader.nextText());
+        }
+    }
+    for (column = 1; column <= VehicleList::Columns; ++column)
+        widths.at(std::size_t(column - 1)) = limitedColumnWidth(column, read.at(std::size_t(column - 1)));
+    return VehicleListLoad::Loaded;
+}
+
 VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
 {
     int location = 0;
@@ -120,7 +142,7 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
     int column = 0;
     try {
         location = 1;
-        if (!FileExists(kVehicleListFile)) {
+        if (!DataFileExists(kVehicleListFile)) {
             list.clear();
             return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
         }
@@ -128,24 +150,8 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
         // Taken before the read: a change in between is then seen as one.
         list.setLoadedFile(takeFingerprint(kVehicleListFile));
         RecordReader reader = RecordReader::fromFile(kVehicleListFile);
-        VehicleColumnWidths read{};
-        for (column = 1; column <= VehicleList::Columns; ++column) {
-            if (reader.atEnd())
-                return VehicleListLoad::EndedEarly;
-            read.at(std::size_t(column - 1)) = leadingNumber(reader.nextText());
-        }
         location = 3;
-        for (row = 1; row <= VehicleList::Rows; ++row) {
-            for (column = 1; column <= VehicleList::Columns; ++column) {
-                if (reader.atEnd())
-                    return VehicleListLoad::EndedEarly;
-                list.setCell(row, column, reader.nextText());
-            }
-        }
-        location = 4;
-        for (column = 1; column <= VehicleList::Columns; ++column)
-            widths.at(std::size_t(column - 1)) = limitedColumnWidth(column, read.at(std::size_t(column - 1)));
-        return VehicleListLoad::Loaded;
+        return readVehicleList(reader, list, widths, row, column);
     } catch (...) {
         ReportError(QStringLiteral("Error loading vehicle list"), OdovaError::current(), location, row,
                     column, MessageService::Exclamation);

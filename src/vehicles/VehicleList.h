@@ -11,6 +11,8 @@
 
 namespace odova {
 
+class RecordReader;
+
 inline const QString kVehicleListFile = QStringLiteral("ODOVA-VL.DAT");
 
 // Widths of the five grid columns in character widths (the grid font's
@@ -58,6 +60,11 @@ enum class VehicleListLoad {
 // Reads "ODOVA-VL.DAT" into the list and widths. When the file is missing it
 // is created from the list (emptied) and the widths given.
 VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths);
+// The reading half of LoadVehicleList, from the records of a list file:
+// never Created or Failed. Throws OdovaError for an item too long; `row`
+// and `column` tell where it ended.
+VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, VehicleColumnWidths& widths,
+                                int& row, int& column);
 // Writes the whole list; a "Km" type goes back to "Mile" in the list itself.
 // A file changed on disk since the list was loaded is not written without
 // asking (resolveChangedFile); true when the list then is what the file

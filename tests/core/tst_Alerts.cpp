@@ -216,16 +216,45 @@ private slots:
                              "alert low mile|hour and low date"});
     }
 
-    void fullAlertsTableScansTo1999()
+    // A due date padded beyond what a header holds is written in the
+    // files' form, so the header it goes into still reads back.
+    void paddedDueDateFitsTheHeader()
     {
         AppState app;
         app.currentCategory = 9;
+        app.table.setCell(1, 1, CellValue::fromText(" 7/1/2026" + QString(60, u' ')));
+        app.table.setCell(1, 2, CellValue::fromText(" 8/1/2026 "));
+        FindAlertLows(app, kToday);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+        app.table.setCell(1, 2, CellValue::fromText(" 6/1/2026 "));
+        FindAlertLows(app, kToday);
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString(" 6/1/2026 ")); // as entered
+    }
+
+    // In a table full to row 2000 the summary is taken from rows 1 to
+    // 1998, the rows a save writes: rows 1999 and 2000 never reach a file.
+    void fullTableSummaryFromTheRowsWritten()
+    {
+        AppState app;
         for (int row = 1; row <= 2000; ++row)
             app.table.setCell(3, row, CellValue::fromText("check"));
+        app.table.setCell(2, 1998, CellValue::fromText("700"));
         app.table.setCell(2, 1999, CellValue::fromText("600"));
         app.table.setCell(2, 2000, CellValue::fromText("500"));
+        app.table.setCell(1, 1998, CellValue::fromText("7/1/2026"));
+        app.table.setCell(1, 1999, CellValue::fromText("6/1/2026"));
+        app.table.setCell(1, 2000, CellValue::fromText("5/1/2026"));
+        app.currentCategory = 9;
         FindAlertLows(app, kToday);
-        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("600"));
+        QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("700"));
+        QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+
+        app.currentCategory = 1;
+        app.table.setCell(3, 1998, CellValue::fromText("800"));
+        app.table.setCell(3, 1999, CellValue::fromText("900"));
+        app.table.setCell(2, 2000, CellValue::fromNumber(1000));
+        FindHighestReading(app);
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("800"));
     }
 
     void cellColours_data()

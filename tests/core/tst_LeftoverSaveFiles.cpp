@@ -40,8 +40,12 @@ private slots:
         QTest::newRow("column widths") << "ODOVA-CW.DAT.AbCdEf" << true;
         QTest::newRow("vehicle list") << "ODOVA-VL.DAT.AbCdEf" << true;
         QTest::newRow("graph defaults") << "ODOVAGDF.DAT.AbCdEf" << true;
+        QTest::newRow("kept damaged settings") << "ODOVA-DF.DAT.damaged.AbCdEf" << true;
+        QTest::newRow("commit journal") << "ODOVA-JN.DAT.AbCdEf" << true;
 
         QTest::newRow("the data file itself") << "CAR.V-1" << false;
+        QTest::newRow("the damaged settings kept") << "ODOVA-DF.DAT.damaged" << false;
+        QTest::newRow("the commit journal itself") << "ODOVA-JN.DAT" << false;
         QTest::newRow("five characters") << "CAR.V-1.cGBJv" << false;
         QTest::newRow("seven characters") << "CAR.V-1.cGBJvUx" << false;
         QTest::newRow("blank in the suffix") << "CAR.V-1.cGB vU" << false;
@@ -111,6 +115,36 @@ private slots:
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
         QCOMPARE(dir.read("CAR.V-1"), QByteArray("kept\r\n"));
+    }
+
+    // A save through a link leaves its copy beside the file linked to: the
+    // copies of that file go there too, and nothing else of that folder.
+    void removesCopiesBesideLinkedFiles()
+    {
+        test::TempDataDir dir;
+        const QString elsewhere = dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere + "/folder"));
+        QVERIFY(QDir(dir.path()).mkdir("data"));
+        const auto write = [](const QString& path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        };
+        for (const char* name : {"my car.dat", "my car.dat.AbCdEf", "my car.dat.qWeRtY", "my car.dat.bak",
+                                 "other.dat", "other.dat.AbCdEf", "notes.txt", "notes.txt.AbCdEf"})
+            write(elsewhere + '/' + name);
+        QVERIFY(QFile::link(elsewhere + "/my car.dat", elsewhere + "/my car.dat.ZzZzZz"));
+        // A data file's name leads there; so does a name that is none of ours.
+        QVERIFY(QFile::link(elsewhere + "/my car.dat", dir.filePath("data/CAR.V-1")));
+        QVERIFY(QFile::link(elsewhere + "/notes.txt", dir.filePath("data/notes.txt")));
+        QVERIFY(QFile::link(elsewhere + "/folder", dir.filePath("data/VAN.V-1")));
+        write(dir.filePath("data/CAR.V-1.xYxYxY"));
+        QVERIFY(QDir::setCurrent(dir.filePath("data")));
+
+        RemoveLeftoverSaveFiles();
+        QCOMPARE(entries(elsewhere),
+                 (QStringList{"folder", "my car.dat", "my car.dat.ZzZzZz", "my car.dat.bak", "notes.txt",
+                              "notes.txt.AbCdEf", "other.dat", "other.dat.AbCdEf"}));
+        QCOMPARE(entries(dir.filePath("data")), (QStringList{"CAR.V-1", "VAN.V-1", "notes.txt"}));
     }
 
     // A leftover that cannot be removed is reported by name and stays.

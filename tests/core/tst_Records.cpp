@@ -4,6 +4,7 @@
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "testsupport/FolderSnapshot.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
@@ -11,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace odova;
+
+Q_DECLARE_METATYPE(odova::ItemKind)
 
 namespace {
 
@@ -34,17 +38,27 @@ QStringList readAllShown(RecordReader& reader, qsizetype bound)
 }
 
 // The error number a call throws: 0 when it throws nothing, -1 when the
-// error's text is not the standard text of its number.
+// error's text is not the standard text of its number (for a name that is
+// no file, the text that names it).
 template <typename Call> int thrownNumber(Call call)
 {
     try {
         call();
     } catch (const OdovaError& error) {
-        if (error.text() != OdovaError::standardText(error.number()))
-            return -1;
-        return error.number();
+        const bool expected = error.number() == OdovaError::NotAFile
+                                  ? error.text().endsWith(QStringLiteral(
+                                        " is not a file: a folder, a device or a pipe has its name"))
+                                  : error.text() == OdovaError::standardText(error.number());
+        return expected ? error.number() : -1;
     }
     return 0;
+}
+
+// A named pipe in the data directory: opened for reading, it would wait for
+// a writer.
+void makePipe(const QString& name)
+{
+    QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0644) == 0);
 }
 
 } // namespace
@@ -175,6 +189,44 @@ private slots:
         QCOMPARE(thrownNumber([&] { reader.next(); }), int(OdovaError::PastEndOfFile));
     }
 
+    // Each kind of item takes up to its longest, quoted or not; one more
+    // character is an error of the file, and so is a quote never closed.
+    void itemLongerThanItsKindIsAnError_data()
+    {
+        QTest::addColumn<ItemKind>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("number");
+        const struct {
+            const char* name;
+            ItemKind kind;
+        } kinds[] = {{"text", ItemKind::Text}, {"number", ItemKind::Number}, {"date", ItemKind::Date}};
+        for (const auto& kind : kinds) {
+            const QString longest(longestItem(kind.kind), u'7');
+            const QString tooLong = longest + u'7';
+            QTest::addRow("%s, longest quoted", kind.name) << kind.kind << '"' + longest + "\",1" << 0;
+            QTest::addRow("%s, longest unquoted", kind.name) << kind.kind << " " + longest + " ,1" << 0;
+            QTest::addRow("%s, one more quoted", kind.name)
+                << kind.kind << '"' + tooLong + "\",1" << int(OdovaError::ItemTooLong);
+            QTest::addRow("%s, one more unquoted", kind.name)
+                << kind.kind << tooLong + "\r\n1" << int(OdovaError::ItemTooLong);
+            QTest::addRow("%s, quote never closed", kind.name) << kind.kind << '"' + longest + "\r\n"
+                                                               << int(OdovaError::ItemTooLong);
+        }
+        QTest::newRow("a number the program writes at its longest")
+            << ItemKind::Number << "-1.79769313486231E+308" << 0;
+        QTest::newRow("a date with its month name") << ItemKind::Date << "\"September 30, 2024\"" << 0;
+    }
+    void itemLongerThanItsKindIsAnError()
+    {
+        QFETCH(ItemKind, kind);
+        QFETCH(QString, input);
+        QFETCH(int, number);
+        RecordReader reader(input);
+        QCOMPARE(thrownNumber([&] { reader.next(kind); }), number);
+        RecordReader skipping(input);
+        QCOMPARE(thrownNumber([&] { skipping.skip(kind); }), number);
+    }
+
     void fileErrors_data()
     {
         QTest::addColumn<QString>("path");
@@ -182,7 +234,10 @@ private slots:
 
         QTest::newRow("missing file") << "missing.dat" << int(OdovaError::FileNotFound);
         QTest::newRow("missing folder") << "nowhere/missing.dat" << int(OdovaError::FileNotFound);
-        QTest::newRow("a folder") << "folder" << int(OdovaError::FileAccess);
+        QTest::newRow("a folder") << "folder" << int(OdovaError::NotAFile);
+        QTest::newRow("a pipe") << "pipe" << int(OdovaError::NotAFile);
+        QTest::newRow("a link to a pipe") << "link" << int(OdovaError::NotAFile);
+        QTest::newRow("a device") << "/dev/null" << int(OdovaError::NotAFile);
     }
 
     void fileErrors()
@@ -191,6 +246,8 @@ private slots:
         QFETCH(int, number);
         test::TempDataDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        makePipe(QStringLiteral("pipe"));
+        QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("link")));
         QCOMPARE(thrownNumber([&] { RecordReader::fromFile(path); }), number);
     }
 
@@ -325,6 +382,29 @@ private slots:
         QVERIFY(reader.atEnd());
     }
 
+    // A text longer than the readers take is never written, so no save
+    // makes a file that does not load: the longest reads back, one more
+    // character is refused.
+    void textLongerThanTheReadersTakeIsNotWritten()
+    {
+        const QString longest(longestItem(ItemKind::Text), u'x');
+        RecordWriter writer;
+        writer.text(longest);
+        writer.endRecord();
+        RecordReader reader(writer.contents().toString());
+        QCOMPARE(reader.nextText(), longest);
+
+        RecordWriter tooLong;
+        bool refused = false;
+        try {
+            tooLong.text(longest + u'x');
+        } catch (const OdovaError& error) {
+            refused = error.number() == OdovaError::ItemTooLong;
+        }
+        QVERIFY(refused);
+        QVERIFY(tooLong.contents().isEmpty());
+    }
+
     // A save replaces the whole file, however long the previous one was.
     void saveReplacesLongerFile()
     {
@@ -380,7 +460,8 @@ private slots:
 
         QTest::newRow("missing folder") << "nowhere/out.dat" << int(OdovaError::PathNotFound);
         QTest::newRow("file used as a folder") << "plain.dat/out.dat" << int(OdovaError::PathNotFound);
-        QTest::newRow("a folder") << "folder" << int(OdovaError::FileAccess);
+        QTest::newRow("a folder") << "folder" << int(OdovaError::NotAFile);
+        QTest::newRow("a pipe") << "pipe" << int(OdovaError::NotAFile);
         QTest::newRow("no name") << "" << int(OdovaError::BadFileName);
     }
 
@@ -391,11 +472,13 @@ private slots:
         test::TempDataDir dir;
         dir.write(QStringLiteral("plain.dat"), "1\r\n");
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        makePipe(QStringLiteral("pipe"));
+        const QMap<QString, QByteArray> before = test::folderSnapshot(dir.path());
         RecordWriter writer;
         writer.number(2);
         writer.endRecord();
         QCOMPARE(thrownNumber([&] { writer.save(path); }), number);
-        QCOMPARE(dir.read(QStringLiteral("plain.dat")), QByteArray("1\r\n"));
+        QCOMPARE(test::folderSnapshot(dir.path()), before); // the folder and the pipe stay
     }
 };
 ODOVA_TEST(TestRecordWriter)

@@ -8,6 +8,7 @@
 #include "testsupport/TestRegistry.h"
 #include "testsupport/Unprivileged.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace odova;
@@ -106,16 +107,39 @@ private slots:
     {
         test::TempDataDir dir;
         test::ScriptedResponder responder;
-        dir.write("ODOVA-DF.DAT", settingsFile(40, {{1, "Gas"}, {36, "77"}, {79, "DM"}}));
+        const QByteArray damaged = settingsFile(40, {{1, "Gas"}, {36, "77"}, {79, "DM"}});
+        dir.write("ODOVA-DF.DAT", damaged);
         AppState state;
         state.settings.setEntry(100, "previous");
         LoadSettings(state);
-        QCOMPARE(responder.messages().size(), 1);
-        QVERIFY(responder.texts()[0].startsWith(
-            "Error loading default settings:  Input past end of file (Error #62-"));
+        QCOMPARE(responder.texts(), QStringList{"Error loading default settings:  Input past end of file "
+                                                "(Error #62-3-41-0) A copy of the damaged file is kept as "
+                                                "ODOVA-DF.DAT.damaged."});
         QCOMPARE(state.settings.entry(1), QString("Gas"));
         QCOMPARE(state.settings.entry(100), QString("previous"));
         QCOMPARE(state.settings.entry(36), QString("77")); // the clean-up steps are skipped
+
+        // The exit writes the settings over the damaged file: the copy keeps
+        // what it held, until the next damaged file takes its place.
+        SaveSettings(state);
+        QCOMPARE(dir.read("ODOVA-DF.DAT.damaged"), damaged);
+        QCOMPARE(dir.read("ODOVA-DF.DAT").count("\r\n"), 150);
+        const QByteArray later = settingsFile(3);
+        dir.write("ODOVA-DF.DAT", later);
+        LoadSettings(state);
+        QCOMPARE(dir.read("ODOVA-DF.DAT.damaged"), later);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"ODOVA-DF.DAT", "ODOVA-DF.DAT.damaged"}));
+    }
+
+    // A settings file that loads leaves no copy.
+    void settingsThatLoadAreNotKept()
+    {
+        test::TempDataDir dir;
+        dir.write("ODOVA-DF.DAT", settingsFile(150));
+        AppState state;
+        LoadSettings(state);
+        QVERIFY(!dir.exists("ODOVA-DF.DAT.damaged"));
     }
 
     void columnWidthLimits_data()

@@ -4,14 +4,19 @@
 #include "core/AtomicSave.h"
 #include "core/LeftoverSaveFiles.h"
 #include "core/OdovaError.h"
+#include "testsupport/FolderSnapshot.h"
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 #include "testsupport/WriteFault.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace odova;
 using test::WriteFault;
@@ -87,14 +92,51 @@ private slots:
         QCOMPARE(test::directoryContents(dir.path()).value("kept.V-1"), QByteArray("new"));
     }
 
-    // Links in a loop lead to no file: the save follows one step and ends.
-    void linkLoopEnds()
+    // A link is followed only to a file: a link to anything else, or to
+    // nothing, is refused with its name and where it leads, and nothing is
+    // written, neither here nor where it leads. The device is one made for
+    // the test (root only), never one of the system's.
+    void linkToNoFileIsRefused_data()
     {
+        QTest::addColumn<QString>("leadsTo");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a device") << "device";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("nothing") << "missing";
+        QTest::newRow("a loop") << "B.V-1";
+        QTest::newRow("a link to a pipe") << "C.V-1";
+    }
+    void linkToNoFileIsRefused()
+    {
+        QFETCH(QString, leadsTo);
         test::TempDataDir dir;
-        QVERIFY(QFile::link("B.V-1", "A.V-1"));
+        const QString elsewhere = dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere + "/folder"));
+        QVERIFY(::mkfifo(QFile::encodeName(elsewhere + "/pipe").constData(), 0644) == 0);
+        if (leadsTo == "device") {
+            if (::geteuid() != 0)
+                QSKIP("making a device needs root");
+            QVERIFY(::mknod(QFile::encodeName(elsewhere + "/device").constData(), S_IFCHR | 0666,
+                            makedev(1, 3)) == 0);
+        }
+        QVERIFY(QFile::link(elsewhere + "/pipe", "C.V-1"));
         QVERIFY(QFile::link("A.V-1", "B.V-1"));
-        saveAtomically("A.V-1", "new");
-        QCOMPARE(test::directoryContents(dir.path()).value("B.V-1"), QByteArray("new"));
+        const QString target = leadsTo.endsWith(".V-1") ? leadsTo : elsewhere + '/' + leadsTo;
+        QVERIFY(QFile::link(target, "A.V-1"));
+        const QMap<QString, QByteArray> before = test::folderSnapshot(dir.path());
+        const QMap<QString, QByteArray> beforeElsewhere = test::folderSnapshot(elsewhere);
+
+        QString text;
+        try {
+            saveAtomically("A.V-1", "new");
+        } catch (const OdovaError& error) {
+            QCOMPARE(error.number(), int(OdovaError::NotAFile));
+            text = error.text();
+        }
+        QCOMPARE(text,
+                 "A.V-1 is a link to " + QDir(dir.path()).absoluteFilePath(target) + ", which is not a file");
+        QCOMPARE(test::folderSnapshot(dir.path()), before);
+        QCOMPARE(test::folderSnapshot(elsewhere), beforeElsewhere);
     }
 };
 ODOVA_TEST(TestStagedSave)

@@ -62,9 +62,10 @@ const FileKind& fileKind(const QString& name)
 
 } // namespace
 
-// A save that meets a full disk or a read-only data directory leaves the
-// previous file byte for byte and nothing beside it, shows the failure in
-// the error report, and does not pass for a save that succeeded.
+// A save that meets a full disk (a file-size limit, or a file system that
+// is full: root only) or a read-only data directory leaves the previous
+// file byte for byte and nothing beside it, shows the failure in the error
+// report, and does not pass for a save that succeeded.
 class TestWriteFaults : public QObject {
     Q_OBJECT
 private slots:
@@ -76,6 +77,7 @@ private slots:
         for (const char* kind : {"vehicle data file", "settings file", "column-width file"}) {
             QTest::addRow("%s, full disk", kind) << QString(kind) << WriteFault::FileSizeLimit;
             QTest::addRow("%s, read-only directory", kind) << QString(kind) << WriteFault::ReadOnlyDirectory;
+            QTest::addRow("%s, full file system", kind) << QString(kind) << WriteFault::FullFileSystem;
         }
     }
     void failedSaveKeepsThePreviousFile()
@@ -83,7 +85,13 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(WriteFault, fault);
         const FileKind& file = fileKind(kind);
-        test::TempDataDir dir;
+        const bool fullFileSystem = fault == WriteFault::FullFileSystem;
+        if (fullFileSystem && !test::TempDataDir::smallFileSystemAvailable())
+            QSKIP("a file system of its own needs root");
+        const auto dirOwner = fullFileSystem
+                                  ? std::make_unique<test::TempDataDir>(test::TempDataDir::SmallFileSystem{})
+                                  : std::make_unique<test::TempDataDir>();
+        const test::TempDataDir& dir = *dirOwner;
         test::ScriptedResponder responder;
         const std::unique_ptr<AppState> state = vehicleState();
         file.change(*state, 1);

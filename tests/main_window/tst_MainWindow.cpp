@@ -229,6 +229,31 @@ private slots:
                             "\"3/1/2024\",\"12000\",\"12310\",\"\",\"\",\"\"\r\n"));
     }
 
+    // A full table's last two rows are not written: the save says so, and
+    // the header's highest reading is that of the rows the file holds.
+    void saveOfRowsPastTheLastWrittenSaysSo()
+    {
+        test::MainWindowFixture fixture(0);
+        const QByteArray full = fuelFile(1998);
+        fixture.dir.write("CAR.V-1", full);
+        fixture.window->SelectCategory(1);
+        fixture.type(1999, 1, "1/1/2026");
+        fixture.type(1999, 3, "999999");
+        button(fixture, "BButton0")->click();
+        QCOMPARE(fixture.responder.texts(),
+                 QStringList{"Rows 1999 and 2000 are not saved: a table holds 1998 rows."});
+        QCOMPARE(fixture.responder.messages()[0].caption, QString("Odova Vehicle Management"));
+        const QByteArray highest = QByteArray::number(12000 + 310 * 1998);
+        QCOMPARE(fixture.dir.read("CAR.V-1"),
+                 "\"" + highest + "\",\"\",\"\"" + full.mid(full.indexOf("\r\n")));
+
+        fixture.responder.clear();
+        fixture.state.table.setCell(1, 1999, CellValue());
+        fixture.state.table.setCell(3, 1999, CellValue());
+        button(fixture, "BButton0")->click(); // nothing past row 1998: no word
+        QVERIFY(fixture.responder.messages().isEmpty());
+    }
+
     void alertsButtonColours()
     {
         test::MainWindowFixture fixture(9, {{entry::AccentColour, "8388608"}}); // navy

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -163,6 +164,26 @@ private slots:
         program.window()->close();
     }
 
+    // A folder in the settings file's place is no first start: the start
+    // says it is not a file, and the exit leaves it a folder.
+    void folderInPlaceOfTheSettingsIsToldAndKept()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("ODOVA-DF.DAT"));
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        QCOMPARE(modals.opened(), QStringList{"About"});
+        const QString notAFile = "ODOVA-DF.DAT is not a file: a folder, a device or a pipe has its name";
+        QCOMPARE(responder.texts(),
+                 QStringList{"Error loading default settings:  " + notAFile + " (Error #54-3-0-0) "});
+        QVERIFY(program.window()->close());
+        QCOMPARE(responder.texts().value(1),
+                 "Error saving default settings to disk:  " + notAFile + " (Error #54-2-151-0) ");
+        QVERIFY(QFileInfo(dir.filePath("ODOVA-DF.DAT")).isDir());
+    }
+
     // Copies left by saves killed before their rename go at start, and
     // nothing else does.
     void startRemovesLeftoverSaveCopies()
@@ -176,6 +197,32 @@ private slots:
         // The running program's lock beside them is its own.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{"CAR.V-1", "CAR.V-1.bak", "ODOVA.LCK"}));
+        QVERIFY(responder.messages().isEmpty());
+        program.window()->close();
+    }
+
+    // An import killed between two renames is finished at start, before
+    // the clean-up could take its files for leftovers.
+    void startFinishesAnInterruptedImport()
+    {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        };
+        write("CAR.V-1", "old fuel");
+        write("CAR.V-1.AbCdEf", "new fuel");
+        write("CAR.V-2", "new maintenance"); // renamed before the kill
+        write("ODOVA-JN.DAT", "\"Odova commit journal\",2\r\n"
+                              "\"rename\",\"CAR.V-1.AbCdEf\",\"CAR.V-1\"\r\n"
+                              "\"rename\",\"CAR.V-2.XyXyXy\",\"CAR.V-2\"\r\n");
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        // The lock of the program that is running stays beside them.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"CAR.V-1", "CAR.V-2", "ODOVA.LCK"}));
+        QCOMPARE(readFile(dir.filePath("CAR.V-1")), QByteArray("new fuel"));
         QVERIFY(responder.messages().isEmpty());
         program.window()->close();
     }

@@ -14,7 +14,14 @@ namespace odova::test {
 class TempDataDir {
 public:
     TempDataDir();
+    // The directory on a small file system of its own (a tmpfs of 256 KiB),
+    // for a disk that fills up. Only root may mount one: see
+    // smallFileSystemAvailable().
+    struct SmallFileSystem {};
+    explicit TempDataDir(SmallFileSystem);
     ~TempDataDir();
+    // Whether this process can mount such a file system.
+    static bool smallFileSystemAvailable();
     TempDataDir(const TempDataDir&) = delete;
     TempDataDir& operator=(const TempDataDir&) = delete;
 
@@ -28,6 +35,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+    bool m_mounted = false;
 };
 
 } // namespace odova::test

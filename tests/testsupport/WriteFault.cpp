@@ -11,10 +11,32 @@
 
 namespace odova::test {
 
+namespace {
+
+// Writes a file until the file system holds no more.
+void fillUp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw std::runtime_error("cannot create the filler file");
+    const QByteArray block(4096, 'x');
+    while (file.write(block) == block.size()) {
+    }
+}
+
+} // namespace
+
 InjectedWriteFault::InjectedWriteFault(WriteFault fault, const QString& directory, rlim_t sizeLimit)
 {
     if (fault == WriteFault::ReadOnlyDirectory) {
         m_readOnly = std::make_unique<ReadOnlyDirectory>(directory);
+        return;
+    }
+    if (fault == WriteFault::FullFileSystem) {
+        m_filler = directory + QStringLiteral("/filler");
+        if (!QDir().mkpath(m_filler))
+            throw std::runtime_error("cannot make the filler folder");
+        fillUp(m_filler + QStringLiteral("/space"));
         return;
     }
     struct sigaction ignore {};
@@ -31,6 +53,8 @@ InjectedWriteFault::InjectedWriteFault(WriteFault fault, const QString& director
 
 InjectedWriteFault::~InjectedWriteFault()
 {
+    if (!m_filler.isEmpty())
+        QDir(m_filler).removeRecursively();
     if (m_limited) {
         ::setrlimit(RLIMIT_FSIZE, &m_previousLimit);
         ::sigaction(SIGXFSZ, &m_previousAction, nullptr);
@@ -39,7 +63,15 @@ InjectedWriteFault::~InjectedWriteFault()
 
 int faultErrorNumber(WriteFault fault)
 {
-    return fault == WriteFault::FileSizeLimit ? OdovaError::DeviceIO : OdovaError::PermissionDenied;
+    switch (fault) {
+    case WriteFault::FileSizeLimit:
+        return OdovaError::DeviceIO;
+    case WriteFault::ReadOnlyDirectory:
+        return OdovaError::PermissionDenied;
+    case WriteFault::FullFileSystem:
+        break;
+    }
+    return OdovaError::DiskFull;
 }
 
 QString faultErrorText(WriteFault fault)

@@ -15,10 +15,13 @@
 
 namespace odova::test {
 
-// The two ways a save is made to fail: a full disk, simulated by a limit on
-// the size of the files the process writes (a file stops growing after a
-// few bytes), or a data directory that may not be written to.
-enum class WriteFault { FileSizeLimit, ReadOnlyDirectory };
+// The ways a save is made to fail: a full disk, simulated by a limit on the
+// size of the files the process writes (a file stops growing after a few
+// bytes), a data directory that may not be written to, or a full file
+// system: a data directory on a small file system of its own
+// (TempDataDir::SmallFileSystem, root only) filled up by a file in a folder
+// of its own.
+enum class WriteFault { FileSizeLimit, ReadOnlyDirectory, FullFileSystem };
 
 // Makes every save fail the given way while the object lives; then the
 // limit, the signal handling and the directory are put back. Under the
@@ -35,13 +38,15 @@ public:
 
 private:
     std::unique_ptr<ReadOnlyDirectory> m_readOnly;
+    QString m_filler;
     bool m_limited = false;
     rlimit m_previousLimit{};
     struct sigaction m_previousAction {};
 };
 
 // The error a save meets under the fault: a write past the limit is a
-// device error, a refused file a permission error.
+// device error, a refused file a permission error, a full file system a
+// full disk.
 int faultErrorNumber(WriteFault fault);
 QString faultErrorText(WriteFault fault);
 // The start of the error report such a save shows: the message, then the

@@ -42,6 +42,9 @@ public:
     void setShape(int rows, int columns);
     void setHeaders(const QStringList& headers);
     void setHeader(int column, const QString& header);
+    // Forgets the window: every cell reads empty and an edit goes nowhere,
+    // for the views that outlive their window for a moment.
+    void detach() { m_source = Source(); }
     // Asks the window again for every cell, as after a change of the table.
     void refresh();
     void refreshRow(int row);
