@@ -27,6 +27,12 @@ struct AppState {
     FileFingerprint categoryFile;
     ColumnConfig columns;
     ColumnTitles titles;
+    // The settings and column-width files as last loaded or saved, and
+    // what the program held of them then, to tell its edits from none.
+    FileFingerprint settingsFile;
+    FileFingerprint columnWidthFile;
+    QByteArray settingsHeld;
+    QByteArray columnWidthsHeld;
 
     bool unsavedChanges = false;
     bool vehicleSelected = false;

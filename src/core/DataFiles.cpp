@@ -235,6 +235,15 @@ void reloadCategory(AppState& state)
 
 } // namespace
 
+void ReloadChangedCategory(AppState& state)
+{
+    if (state.currentCategory == 0 || state.unsavedChanges || state.statisticsRunning)
+        return;
+    const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
+    if (state.categoryFile.path == fileName && !unchangedSince(state.categoryFile, fileName))
+        reloadCategory(state);
+}
+
 void SaveCategory(AppState& state)
 {
     int row = 0;

@@ -77,8 +77,12 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept = allStore
 // summary header, then the non-blank rows up to the first run of three blank
 // rows (at most row 1998). Clears the unsaved-change flag when it succeeds.
 // A file changed on disk since it was loaded is not written without asking
-// (resolveChangedFile), and after
-// keeping both the table is reloaded.
+// (resolveChangedFile); after a reload or keeping both, the table is the
+// file's.
 void SaveCategory(AppState& state);
+
+// Loads the table shown again when its file changed on disk since it was
+// loaded and the table holds no unsaved edits.
+void ReloadChangedCategory(AppState& state);
 
 } // namespace odova

@@ -3,6 +3,7 @@
 
 #include "core/SaveConflict.h"
 
+#include "core/DataFolderAccess.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/RecordWriter.h"
@@ -33,8 +34,8 @@ SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyN
                                          "by Odova on another computer that shares the folder.\n\n"
                                          "Do you want to reload it?  Choose No to keep your changes."),
                MessageService::YesNoExclamation)) {
-        return askYes(QStringLiteral("Reloading gives up the changes you made to this table since it was "
-                                     "loaded.\n\nDo you want to give them up?"),
+        return askYes(QStringLiteral("Reloading gives up the changes made in Odova since ") + fileName +
+                          QStringLiteral(" was loaded.\n\nDo you want to give them up?"),
                       MessageService::YesNoExclamation)
                    ? SaveConflictChoice::Reload
                    : SaveConflictChoice::Cancel;
@@ -51,6 +52,8 @@ SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyN
 bool resolveChangedFile(const RecordWriter& writer, const QString& fileName,
                         const std::function<void()>& reload)
 {
+    // A folder open read-only asks nothing: no answer could be carried out.
+    checkDataFolderWritable();
     // An earlier copy of the same minute is kept too.
     const QDateTime now = QDateTime::currentDateTime();
     QString copyName = conflictCopyName(fileName, now);

@@ -7,12 +7,15 @@
 #include "core/AtomicSave.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
+#include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "core/SaveConflict.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace odova {
 
@@ -70,6 +73,62 @@ bool keepDamagedSettings()
     }
 }
 
+bool isRuntimeEntry(int number)
+{
+    return number >= entry::HighestReading && number <= entry::AlertState;
+}
+
+QByteArray settingsHeld(const Settings& settings)
+{
+    QByteArray held;
+    for (int number = 1; number <= Settings::Count; ++number)
+        if (!isRuntimeEntry(number))
+            held += settings.entry(number).toUtf8() + '\0';
+    return held;
+}
+
+QByteArray columnWidthsHeld(const ColumnConfig& columns)
+{
+    RecordWriter writer;
+    int category = 0;
+    writeColumnWidthRecords(writer, columns, category);
+    return writer.contents().toUtf8();
+}
+
+// The settings again as the file holds them. Which vehicle this program
+// shows, and the alert entries worked out from its files, stay its own.
+void reloadSettings(AppState& state)
+{
+    const Settings held = state.settings;
+    LoadSettings(state);
+    for (int own = 1; own <= Settings::Count; ++own)
+        if (isRuntimeEntry(own) || own == entry::BaseName || own == entry::VehicleName)
+            state.settings.setEntry(own, held.entry(own));
+    state.settingsHeld = settingsHeld(state.settings);
+    setColumnData(state);
+    if (state.mainWindow)
+        state.mainWindow->refreshGridTitles();
+}
+
+void reloadColumnWidths(AppState& state)
+{
+    LoadColumnWidths(state);
+    if (state.mainWindow)
+        state.mainWindow->refreshGridTitles();
+}
+
+// Writes one of the two files unless it changed on disk since it was loaded
+// and the answer was not to overwrite it; true when it was written.
+bool saveChecked(const RecordWriter& writer, const QString& fileName, FileFingerprint& loaded,
+                 const std::function<void()>& reload)
+{
+    if (!unchangedSince(loaded, fileName) && !resolveChangedFile(writer, fileName, reload))
+        return false;
+    writer.save(fileName);
+    loaded = takeFingerprint(fileName);
+    return true;
+}
+
 } // namespace
 
 void ReadSettingsFile(Settings& settings, int& number)
@@ -80,12 +139,40 @@ void ReadSettingsFile(Settings& settings, int& number)
         settings.setEntry(number, reader.nextText());
 }
 
+bool settingsEdited(const AppState& state)
+{
+    return settingsHeld(state.settings) != state.settingsHeld;
+}
+
+bool columnWidthsEdited(const AppState& state)
+{
+    return columnWidthsHeld(state.columns) != state.columnWidthsHeld;
+}
+
+void settingsWrittenElsewhere(AppState& state)
+{
+    state.settingsFile = takeFingerprint(kSettingsFile);
+    state.settingsHeld = settingsHeld(state.settings);
+}
+
+void ReloadChangedSettingsFiles(AppState& state)
+{
+    if (!unchangedSince(state.settingsFile, kSettingsFile) && !settingsEdited(state))
+        reloadSettings(state);
+    if (!unchangedSince(state.columnWidthFile, kColumnWidthFile) && !columnWidthsEdited(state))
+        reloadColumnWidths(state);
+}
+
 void LoadSettings(AppState& state)
 {
+    // Whatever the load reaches is what the program holds of the file.
+    const auto held = qScopeGuard([&state] { state.settingsHeld = settingsHeld(state.settings); });
     Settings& settings = state.settings;
     int number = 0;
     try {
         settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
+        // Taken before the read: a change in between is then seen as one.
+        state.settingsFile = takeFingerprint(kSettingsFile);
         if (!DataFileExists(kSettingsFile))
             return;
         ReadSettingsFile(settings, number);
@@ -113,13 +200,14 @@ void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& n
     }
 }
 
-void SaveSettings(const AppState& state)
+void SaveSettings(AppState& state)
 {
     int number = 0;
     try {
         RecordWriter writer;
         writeSettingsRecords(writer, state.settings, number);
-        writer.save(kSettingsFile);
+        if (saveChecked(writer, kSettingsFile, state.settingsFile, [&state] { reloadSettings(state); }))
+            state.settingsHeld = settingsHeld(state.settings);
     } catch (...) {
         ReportError(QStringLiteral("Error saving default settings to disk"), OdovaError::current(), 2,
                     number);
@@ -132,6 +220,7 @@ void LoadColumnWidths(AppState& state)
     int category = 0;
     try {
         location = 1;
+        state.columnWidthFile = takeFingerprint(kColumnWidthFile);
         if (!DataFileExists(kColumnWidthFile)) {
             SetDefaultScreenWidths(state.columns);
             SetAllDefaultPrintWidths(state.columns);
@@ -149,6 +238,7 @@ void LoadColumnWidths(AppState& state)
         SetDefaultScreenWidths(state.columns);
         SetAllDefaultPrintWidths(state.columns);
     }
+    state.columnWidthsHeld = columnWidthsHeld(state.columns);
     setColumnData(state);
 }
 
@@ -163,13 +253,15 @@ void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, 
     }
 }
 
-void SaveColumnWidths(const AppState& state)
+void SaveColumnWidths(AppState& state)
 {
     int category = 0;
     try {
         RecordWriter writer;
         writeColumnWidthRecords(writer, state.columns, category);
-        writer.save(kColumnWidthFile);
+        if (saveChecked(writer, kColumnWidthFile, state.columnWidthFile,
+                        [&state] { reloadColumnWidths(state); }))
+            state.columnWidthsHeld = columnWidthsHeld(state.columns);
     } catch (...) {
         ReportError(QStringLiteral("Error saving column widths to disk"), OdovaError::current(), 1, category);
     }

@@ -27,14 +27,32 @@ void LoadSettings(AppState& state);
 // OdovaError when it cannot be read or holds fewer records, with `number`
 // the entry it had reached.
 void ReadSettingsFile(Settings& settings, int& number);
-void SaveSettings(const AppState& state);
+// A settings file changed on disk since it was loaded is not written
+// without asking (resolveChangedFile); a reload keeps the vehicle shown and
+// the alert entries worked out for it.
+void SaveSettings(AppState& state);
 // The records SaveSettings writes; `number` tells the entry reached.
 void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& number);
+
+// Whether the settings or the column widths differ from what was held when
+// their file was last loaded or saved: edits a reload would give up. The
+// alert entries the program works out at run time are no edits.
+bool settingsEdited(const AppState& state);
+bool columnWidthsEdited(const AppState& state);
+
+// The settings file as a save staged with other files wrote it from the
+// settings held: no change on disk at the next save.
+void settingsWrittenElsewhere(AppState& state);
+
+// Loads each of the settings and column-width files again that changed on
+// disk since it was loaded while the program holds no edits of it.
+void ReloadChangedSettingsFiles(AppState& state);
 
 // Screen and printed column widths from "ODOVA-CW.DAT" (18 records of 9
 // numbers), or the defaults; then the column titles and layout are built.
 void LoadColumnWidths(AppState& state);
-void SaveColumnWidths(const AppState& state);
+// Asks before writing over a file changed on disk, as SaveSettings does.
+void SaveColumnWidths(AppState& state);
 // The records SaveColumnWidths writes: screen widths (attribute 1), then
 // printed widths (attribute 8); `category` tells the category reached.
 void writeColumnWidthRecords(RecordWriter& writer, const ColumnConfig& columns, int& category);

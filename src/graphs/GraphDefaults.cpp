@@ -10,6 +10,7 @@
 #include "core/OdovaError.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "core/SaveConflict.h"
 #include "graphs/GraphState.h"
 
 #include <array>
@@ -42,6 +43,8 @@ void LoadGraphDefaults(GraphState& state)
 {
     int record = 0;
     try {
+        // Taken before the read: a change in between is then seen as one.
+        state.defaultsFile = takeFingerprint(kGraphDefaultsFile);
         if (!DataFileExists(kGraphDefaultsFile))
             return;
         RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
@@ -57,7 +60,7 @@ void LoadGraphDefaults(GraphState& state)
     }
 }
 
-void SaveGraphDefaults(const GraphState& state)
+void SaveGraphDefaults(GraphState& state)
 {
     // Started from a read-only main program: the folder is left as it is.
     if (isDataFolderReadOnly())
@@ -74,7 +77,11 @@ void SaveGraphDefaults(const GraphState& state)
             writer.number(0);
             writer.endRecord();
         }
+        if (!unchangedSince(state.defaultsFile, kGraphDefaultsFile) &&
+            !resolveChangedFile(writer, kGraphDefaultsFile, [&state] { LoadGraphDefaults(state); }))
+            return;
         writer.save(kGraphDefaultsFile);
+        state.defaultsFile = takeFingerprint(kGraphDefaultsFile);
     } catch (...) {
         ReportError(QStringLiteral("Error saving graph defaults"), OdovaError::current(), 1);
     }

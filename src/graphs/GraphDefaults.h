@@ -16,6 +16,8 @@ inline const QString kGraphDefaultsFile = QStringLiteral("ODOVAGDF.DAT");
 // accepted range, or not whole, is skipped and the current one stays; a
 // missing file keeps them all.
 void LoadGraphDefaults(GraphState& state);
-void SaveGraphDefaults(const GraphState& state);
+// A file changed on disk since it was loaded is not written without asking
+// (resolveChangedFile); the program is closing, so a reload only reads it.
+void SaveGraphDefaults(GraphState& state);
 
 } // namespace odova

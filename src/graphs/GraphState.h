@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/CategoryTable.h"
+#include "core/FileFingerprint.h"
 #include "core/Settings.h"
 #include "graphs/ChartPreferences.h"
 
@@ -25,6 +26,8 @@ struct GraphState {
     QDate graphStartDate;
     QDate graphEndDate;
     ChartPreferences preferences;
+    // The defaults file as it was loaded or last saved.
+    FileFingerprint defaultsFile;
 };
 
 } // namespace odova

@@ -7,8 +7,10 @@
 #include "core/CommitJournal.h"
 #include "core/ConflictCopies.h"
 #include "core/DataDirectory.h"
+#include "core/DataFiles.h"
 #include "core/DataFolderAccess.h"
 #include "core/DataFolderLock.h"
+#include "core/DataFolderWatch.h"
 #include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/LeftoverSaveFiles.h"
@@ -87,12 +89,33 @@ void DetectFirstStartOrUpgrade(AppState& state)
     }
 }
 
+void ReloadChangedFiles(AppState& state)
+{
+    ReloadChangedSettingsFiles(state);
+    ReloadChangedCategory(state);
+}
+
 bool CheckEnvironment(const QString& dataDirectory)
 {
     return checkNotRoot(dataDirectory);
 }
 
 MainProgram::MainProgram() : m_state(std::make_unique<AppState>()) {}
+
+void MainProgram::watchDataFolder()
+{
+    const auto files = [this] {
+        return QStringList{kSettingsFile, kColumnWidthFile, m_state->categoryFile.path};
+    };
+    // An open window may hold the table or the settings: its end is awaited.
+    const auto changed = [this] {
+        if (QApplication::activeModalWidget())
+            m_watch->retryLater();
+        else
+            ReloadChangedFiles(*m_state);
+    };
+    m_watch = std::make_unique<DataFolderWatch>(files, changed);
+}
 
 MainProgram::~MainProgram()
 {
@@ -149,6 +172,7 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(7, [this] { m_window->SetDefaultWindow(); });
     runStartStep(8, [this] { m_window->SetWindow(); });
     m_window->show();
+    watchDataFolder();
     return true;
 }
 

@@ -226,8 +226,14 @@ void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& write
     onFile(pending.front().path(), [&] { syncDirectoryOf(pending.front().path()); });
 
     state.settings = settings;
-    if (shownIsDistance)
+    // The files written here are what the program now holds: no change on
+    // disk to ask about at their next save.
+    settingsWrittenElsewhere(state);
+    if (shownIsDistance) {
         convertTable(state.table, state.currentCategory, factors);
+        if (!state.categoryFile.path.isEmpty())
+            state.categoryFile = takeFingerprint(state.categoryFile.path);
+    }
 }
 
 } // namespace odova
