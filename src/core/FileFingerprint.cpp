@@ -5,7 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace odova {
 
@@ -21,28 +21,49 @@ QByteArray hashOf(const QString& path)
     return hash.result();
 }
 
+// What the system tells of the file, following links; nothing there when
+// it cannot tell.
+struct Status {
+    bool exists = false;
+    bool isFile = false;
+    FileFingerprint fingerprint;
+};
+
+Status statusOf(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {false, false, {path, false, 0, 0, 0, 0, {}}};
+    const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return {true,
+            S_ISREG(info.st_mode),
+            {path, true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modified, {}}};
+}
+
 } // namespace
 
 FileFingerprint takeFingerprint(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {path, false, 0, {}, {}};
+    Status now = statusOf(path);
     // A pipe is never opened: the read would wait for a writer.
-    return {path, true, info.size(), info.lastModified(), info.isFile() ? hashOf(path) : QByteArray()};
+    if (now.isFile)
+        now.fingerprint.hash = hashOf(path);
+    return now.fingerprint;
 }
 
 bool unchangedSince(const FileFingerprint& taken, const QString& path)
 {
     if (taken.path != path)
         return true;
-    const QFileInfo info(path);
-    if (info.exists() != taken.exists)
+    const Status now = statusOf(path);
+    if (now.exists != taken.exists)
         return false;
-    if (!taken.exists || (info.size() == taken.size && info.lastModified() == taken.modified))
+    const FileFingerprint& seen = now.fingerprint;
+    if (!taken.exists || (seen.device == taken.device && seen.inode == taken.inode &&
+                          seen.size == taken.size && seen.modifiedNs == taken.modifiedNs))
         return true;
     // What is no file is refused by the save itself, and never opened here.
-    return !info.isFile() || hashOf(path) == taken.hash;
+    return !now.isFile || hashOf(path) == taken.hash;
 }
 
 } // namespace odova

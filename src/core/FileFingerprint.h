@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 namespace odova {
@@ -14,19 +13,24 @@ namespace odova {
 struct FileFingerprint {
     QString path; // empty: nothing was taken
     bool exists = false;
+    // The file's identity, size and time of change as the system tells them.
+    // A save by rename (ours, a sync service's) makes a new file: saves
+    // within one tick of the file system's clock still differ.
+    quint64 device = 0;
+    quint64 inode = 0;
     qint64 size = 0;
-    QDateTime modified;
+    qint64 modifiedNs = 0;
     QByteArray hash;
 };
 
 // The file's fingerprint as it is now.
 FileFingerprint takeFingerprint(const QString& path);
 
-// True when the file is still what was taken: size and time first, the hash
-// only when they differ (a copy back of the same bytes is no change). A
-// fingerprint of another path or none at all says nothing, so it is true;
-// so does a folder, device or pipe in the file's place, which no save
-// writes over.
+// True when the file is still what was taken: identity, size and time
+// first, the hash only when they differ (a copy back of the same bytes is
+// no change). A fingerprint of another path or none at all says nothing, so
+// it is true; so does a folder, device or pipe in the file's place, which no
+// save writes over.
 bool unchangedSince(const FileFingerprint& taken, const QString& path);
 
 } // namespace odova
