@@ -73,16 +73,19 @@ bool keepDamagedSettings()
     }
 }
 
-bool isRuntimeEntry(int number)
+// The entries a reload keeps as they are: which vehicle this program
+// shows, and the alert entries it works out from that vehicle's files.
+bool isOwnEntry(int number)
 {
-    return number >= entry::HighestReading && number <= entry::AlertState;
+    return (number >= entry::HighestReading && number <= entry::AlertState) || number == entry::BaseName ||
+           number == entry::VehicleName;
 }
 
 QByteArray settingsHeld(const Settings& settings)
 {
     QByteArray held;
     for (int number = 1; number <= Settings::Count; ++number)
-        if (!isRuntimeEntry(number))
+        if (!isOwnEntry(number))
             held += settings.entry(number).toUtf8() + '\0';
     return held;
 }
@@ -95,14 +98,13 @@ QByteArray columnWidthsHeld(const ColumnConfig& columns)
     return writer.contents().toUtf8();
 }
 
-// The settings again as the file holds them. Which vehicle this program
-// shows, and the alert entries worked out from its files, stay its own.
+// The settings again as the file holds them, but for the program's own.
 void reloadSettings(AppState& state)
 {
     const Settings held = state.settings;
     LoadSettings(state);
     for (int own = 1; own <= Settings::Count; ++own)
-        if (isRuntimeEntry(own) || own == entry::BaseName || own == entry::VehicleName)
+        if (isOwnEntry(own))
             state.settings.setEntry(own, held.entry(own));
     state.settingsHeld = settingsHeld(state.settings);
     setColumnData(state);
@@ -147,6 +149,12 @@ bool settingsEdited(const AppState& state)
 bool columnWidthsEdited(const AppState& state)
 {
     return columnWidthsHeld(state.columns) != state.columnWidthsHeld;
+}
+
+void holdLoadedSettingsFiles(AppState& state)
+{
+    state.settingsHeld = settingsHeld(state.settings);
+    state.columnWidthsHeld = columnWidthsHeld(state.columns);
 }
 
 void settingsWrittenElsewhere(AppState& state)

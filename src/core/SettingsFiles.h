@@ -36,9 +36,15 @@ void writeSettingsRecords(RecordWriter& writer, const Settings& settings, int& n
 
 // Whether the settings or the column widths differ from what was held when
 // their file was last loaded or saved: edits a reload would give up. The
-// alert entries the program works out at run time are no edits.
+// vehicle shown and the alert entries worked out for it are no edits: a
+// reload keeps them.
 bool settingsEdited(const AppState& state);
 bool columnWidthsEdited(const AppState& state);
+
+// What the program holds of the settings and the column widths is taken as
+// what it loaded: once the start has filled in what their files left out,
+// which is no edit.
+void holdLoadedSettingsFiles(AppState& state);
 
 // The settings file as a save staged with other files wrote it from the
 // settings held: no change on disk at the next save.

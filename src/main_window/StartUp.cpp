@@ -172,6 +172,7 @@ bool MainProgram::StartMainProgram(const QStringList& arguments)
     runStartStep(7, [this] { m_window->SetDefaultWindow(); });
     runStartStep(8, [this] { m_window->SetWindow(); });
     m_window->show();
+    holdLoadedSettingsFiles(*m_state);
     watchDataFolder();
     return true;
 }

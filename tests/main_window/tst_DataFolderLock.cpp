@@ -2,6 +2,7 @@
 // Copyright (C) 2027 The Odova developers
 
 #include "core/AppState.h"
+#include "core/DataFiles.h"
 #include "core/MessageService.h"
 #include "core/SettingsFiles.h"
 #include "main_window/MainWindow.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <cstdio>
 
 using namespace odova;
 
@@ -84,6 +86,57 @@ private slots:
             QStringList{"Error saving default settings to disk:  The data folder is open read-only, because "
                         "another Odova is using it: nothing was saved (Error #70-2-151-0) "});
         QCOMPARE(dir.read("ODOVA-DF.DAT"), settings);
+    }
+
+    // The read-only program follows the saves of the holder (on this or
+    // another computer, its files replaced by rename): a table it holds no
+    // edits of is loaded again unasked, as are the settings. With edits it
+    // stays as it is, and its save is refused without a question.
+    void readOnlyProgramFollowsTheHolder()
+    {
+        test::TempDataDir dir;
+        QList<QByteArray> settings(Settings::Count, "\"\"\r");
+        settings.append(QByteArray());
+        dir.write("ODOVA-DF.DAT", settings.join('\n'));
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram first;
+        QVERIFY(start(first, dir));
+        MainProgram second;
+        responder.queue(MessageService::Yes);
+        QVERIFY(start(second, dir));
+        AppState& state = second.state();
+        state.settings.setEntry(entry::BaseName, "CAR");
+        state.currentCategory = 1;
+        QVERIFY(LoadCategory(state, 1));
+        responder.clear();
+        const auto holderSaves = [&dir](const QString& name, const QByteArray& bytes) {
+            dir.write(name + ".AbCdEf", bytes);
+            QVERIFY(std::rename(QFile::encodeName(dir.filePath(name + ".AbCdEf")).constData(),
+                                QFile::encodeName(dir.filePath(name)).constData()) == 0);
+        };
+        const auto fuelFile = [](const QByteArray& note) {
+            return "\"\",\"\",\"\"\r\n\"1/2/2024\",\"\",\"\",\"\",\"\",\"" + note + "\"\r\n";
+        };
+
+        holderSaves("CAR.V-1", fuelFile("first note"));
+        QTRY_COMPARE(state.table.cell(6, 1).toText(), QString("first note"));
+        settings[99] = "\"the holder's\"\r";
+        holderSaves("ODOVA-DF.DAT", settings.join('\n'));
+        QTRY_COMPARE(state.settings.entry(100), QString("the holder's"));
+        QCOMPARE(state.settings.entry(entry::BaseName), QString("CAR"));
+
+        state.table.setCell(6, 1, CellValue::fromText("mine"));
+        state.unsavedChanges = true;
+        holderSaves("CAR.V-1", fuelFile("second note"));
+        // Time for the watch to look: what it sees changes nothing.
+        QTest::qWait(500);
+        QCOMPARE(state.table.cell(6, 1).toText(), QString("mine"));
+        SaveCategory(state);
+        QCOMPARE(responder.texts(),
+                 QStringList{"Error saving data to disk:  The data folder is open read-only, because another "
+                             "Odova is using it: nothing was saved (Error #70-3-1-7) "});
+        QCOMPARE(dir.read("CAR.V-1"), fuelFile("second note"));
     }
 
     void lockEndsWithTheProgram()
