@@ -10,6 +10,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace odova;
@@ -21,6 +22,15 @@ QByteArray defaultsFile(const QList<QByteArray>& first)
     QByteArray bytes;
     for (int record = 0; record < 20; ++record)
         bytes += first.value(record, "0") + "\r\n";
+    return bytes;
+}
+
+// The defaults file as a save of a state holding the font size writes it.
+QByteArray savedWithSize(int size)
+{
+    QByteArray bytes = "0\r\n0\r\n" + QByteArray::number(size) + "\r\n";
+    for (int record = 0; record < 17; ++record)
+        bytes += "0\r\n";
     return bytes;
 }
 
@@ -79,6 +89,50 @@ private slots:
         GraphState reloaded;
         LoadGraphDefaults(reloaded);
         QCOMPARE(recordsOf(reloaded), loaded);
+    }
+
+    // The graphs program's one write goes through the check of a file
+    // changed on disk since it was loaded, as the main program's do.
+    void defaultsChangedBehind_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("onDisk"); // the font size the file holds after
+        QTest::addColumn<bool>("copy");  // ours kept beside
+        QTest::addColumn<int>("held");
+        const int yes = MessageService::Yes;
+        const int no = MessageService::No;
+        QTest::newRow("reload") << QList<int>{yes, yes} << 200 << false << 200;
+        QTest::newRow("keep both") << QList<int>{no, yes} << 200 << true << 200;
+        QTest::newRow("overwrite") << QList<int>{no, no} << 300 << false << 300;
+    }
+    void defaultsChangedBehind()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, onDisk);
+        QFETCH(bool, copy);
+        QFETCH(int, held);
+        test::TempDataDir dir;
+        dir.write("ODOVAGDF.DAT", savedWithSize(100));
+        GraphState ours;
+        LoadGraphDefaults(ours);
+        GraphState other;
+        LoadGraphDefaults(other);
+        other.preferences.fontSize = 200;
+        SaveGraphDefaults(other);
+
+        test::ScriptedResponder responder;
+        for (int answer : answers)
+            responder.queue(answer);
+        ours.preferences.fontSize = 300;
+        SaveGraphDefaults(ours);
+        QCOMPARE(responder.messages().size(), answers.size());
+        QVERIFY(responder.texts()[0].startsWith("ODOVAGDF.DAT has changed on disk since Odova loaded it"));
+        QCOMPARE(dir.read("ODOVAGDF.DAT"), savedWithSize(onDisk));
+        const QStringList copies = QDir(dir.path()).entryList({"ODOVAGDF.DAT (conflict *).txt"}, QDir::Files);
+        QCOMPARE(copies.size(), copy ? 1 : 0);
+        if (copy)
+            QCOMPARE(dir.read(copies[0]), savedWithSize(300));
+        QCOMPARE(ours.preferences.fontSize, held);
     }
 
     void shortFileKeepsWhatWasRead()
