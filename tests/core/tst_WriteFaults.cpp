@@ -3,6 +3,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/MessageService.h"
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
 #include "testsupport/ScriptedResponder.h"
@@ -70,7 +71,58 @@ class TestWriteFaults : public QObject {
     Q_OBJECT
 private slots:
 
-    void failedSaveKeepsThePreviousFile_data()
+    void failedSaveKeepsThePreviousFile_data() { faultRows(); }
+    void keptCopyThatFailsChangesNothing_data() { faultRows(); }
+
+    // Keeping both over a file another program changed meets the fault as
+    // the copy is written: the report says so, the file stays as the other
+    // program saved it, nothing is left beside it, and the edits are still
+    // held, to be asked about again at the next save.
+    void keptCopyThatFailsChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(WriteFault, fault);
+        const FileKind& file = fileKind(kind);
+        const bool fullFileSystem = fault == WriteFault::FullFileSystem;
+        if (fullFileSystem && !test::TempDataDir::smallFileSystemAvailable())
+            QSKIP("a file system of its own needs root");
+        const auto dirOwner = fullFileSystem
+                                  ? std::make_unique<test::TempDataDir>(test::TempDataDir::SmallFileSystem{})
+                                  : std::make_unique<test::TempDataDir>();
+        const test::TempDataDir& dir = *dirOwner;
+        test::ScriptedResponder responder;
+        const std::unique_ptr<AppState> ours = vehicleState();
+        file.change(*ours, 1);
+        file.save(*ours);
+        const std::unique_ptr<AppState> other = vehicleState();
+        file.change(*other, 2);
+        file.save(*other);
+        QVERIFY(responder.messages().isEmpty());
+        const QMap<QString, QByteArray> before = test::directoryContents(dir.path());
+
+        file.change(*ours, 3);
+        responder.queue(MessageService::No);
+        responder.queue(MessageService::Yes); // keep both
+        {
+            test::InjectedWriteFault injected(fault, dir.path());
+            file.save(*ours);
+        }
+        QCOMPARE(test::directoryContents(dir.path()), before);
+        QCOMPARE(responder.messages().size(), 3);
+        QVERIFY2(responder.texts()[2].startsWith(test::faultReportStart(file.message, fault)),
+                 qPrintable(responder.texts()[2]));
+        QVERIFY(ours->unsavedChanges || kind != "vehicle data file");
+
+        responder.clear();
+        responder.queue(MessageService::No);
+        responder.queue(MessageService::No); // overwrite
+        file.save(*ours);
+        QCOMPARE(responder.messages().size(), 2);
+        QVERIFY(test::directoryContents(dir.path()) != before);
+    }
+
+private:
+    static void faultRows()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<WriteFault>("fault");
@@ -80,6 +132,8 @@ private slots:
             QTest::addRow("%s, full file system", kind) << QString(kind) << WriteFault::FullFileSystem;
         }
     }
+
+private slots:
     void failedSaveKeepsThePreviousFile()
     {
         QFETCH(QString, kind);
