@@ -261,8 +261,7 @@ void SaveCategory(AppState& state)
         if (!unchangedSince(state.categoryFile, fileName) &&
             !resolveChangedFile(writer, fileName, [&state] { reloadCategory(state); }))
             return;
-        writer.save(fileName);
-        state.categoryFile = takeFingerprint(fileName);
+        state.categoryFile = savedFingerprint(fileName, writer.save(fileName));
         state.unsavedChanges = false;
     } catch (...) {
         const OdovaError error = OdovaError::current();

@@ -3,22 +3,42 @@
 
 #include "core/FileFingerprint.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace odova {
 
 namespace {
 
-QByteArray hashOf(const QString& path)
+// The bytes are hashed a chunk at a time, each chunk's hash the seed of the
+// next, so that a file is never read whole into memory.
+constexpr qint64 kChunk = 1 << 16;
+
+size_t addChunk(size_t hash, const char* bytes, qsizetype size)
+{
+    return qHashBits(bytes, size_t(size), hash);
+}
+
+size_t hashOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
+        return 0;
+    size_t hash = 0;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 read; (read = file.read(chunk.data(), kChunk)) > 0;)
+        hash = addChunk(hash, chunk.constData(), read);
+    return hash;
+}
+
+size_t hashOf(const QByteArray& bytes)
+{
+    size_t hash = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += kChunk)
+        hash = addChunk(hash, bytes.constData() + at, std::min<qsizetype>(kChunk, bytes.size() - at));
+    return hash;
 }
 
 // What the system tells of the file, following links; nothing there when
@@ -33,11 +53,11 @@ Status statusOf(const QString& path)
 {
     struct stat info {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {false, false, {path, false, 0, 0, 0, 0, {}}};
+        return {false, false, {path, false, 0, 0, 0, 0, 0}};
     const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return {true,
             S_ISREG(info.st_mode),
-            {path, true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modified, {}}};
+            {path, true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modified, 0}};
 }
 
 } // namespace
@@ -49,6 +69,13 @@ FileFingerprint takeFingerprint(const QString& path)
     if (now.isFile)
         now.fingerprint.hash = hashOf(path);
     return now.fingerprint;
+}
+
+FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes)
+{
+    FileFingerprint saved = statusOf(path).fingerprint;
+    saved.hash = hashOf(bytes);
+    return saved;
 }
 
 bool unchangedSince(const FileFingerprint& taken, const QString& path)

@@ -20,11 +20,15 @@ struct FileFingerprint {
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
-    QByteArray hash;
+    // Of the bytes, within one run: fast, as a save takes one of what it wrote.
+    size_t hash = 0;
 };
 
 // The file's fingerprint as it is now.
 FileFingerprint takeFingerprint(const QString& path);
+// The fingerprint of a file just saved with these bytes: the file is not
+// read again.
+FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes);
 
 // True when the file is still what was taken: identity, size and time
 // first, the hash only when they differ (a copy back of the same bytes is

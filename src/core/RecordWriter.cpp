@@ -105,10 +105,12 @@ void RecordWriter::endRecord()
     m_recordStarted = false;
 }
 
-void RecordWriter::save(const QString& path) const
+QByteArray RecordWriter::save(const QString& path) const
 {
     checkDataFolderWritable();
-    saveAtomically(path, encodeFileText(contents()));
+    QByteArray bytes = encodeFileText(contents());
+    saveAtomically(path, bytes);
+    return bytes;
 }
 
 StagedSave RecordWriter::prepareSave(const QString& path) const

@@ -42,8 +42,9 @@ public:
 
     // The records saved in one piece (saveAtomically), encoded as data files
     // are. Throws OdovaError when the file cannot be written or synced, or
-    // the data folder is open read-only.
-    void save(const QString& path) const;
+    // the data folder is open read-only. Returns the bytes written, for the
+    // file's fingerprint as saved.
+    QByteArray save(const QString& path) const;
     // The writing half of save() (stageAtomicSave).
     StagedSave prepareSave(const QString& path) const;
 

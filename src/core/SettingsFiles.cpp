@@ -126,8 +126,7 @@ bool saveChecked(const RecordWriter& writer, const QString& fileName, FileFinger
 {
     if (!unchangedSince(loaded, fileName) && !resolveChangedFile(writer, fileName, reload))
         return false;
-    writer.save(fileName);
-    loaded = takeFingerprint(fileName);
+    loaded = savedFingerprint(fileName, writer.save(fileName));
     return true;
 }
 

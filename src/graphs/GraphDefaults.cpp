@@ -80,8 +80,7 @@ void SaveGraphDefaults(GraphState& state)
         if (!unchangedSince(state.defaultsFile, kGraphDefaultsFile) &&
             !resolveChangedFile(writer, kGraphDefaultsFile, [&state] { LoadGraphDefaults(state); }))
             return;
-        writer.save(kGraphDefaultsFile);
-        state.defaultsFile = takeFingerprint(kGraphDefaultsFile);
+        state.defaultsFile = savedFingerprint(kGraphDefaultsFile, writer.save(kGraphDefaultsFile));
     } catch (...) {
         ReportError(QStringLiteral("Error saving graph defaults"), OdovaError::current(), 1);
     }

@@ -177,8 +177,7 @@ bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
             if (!resolveChangedFile(records, kVehicleListFile, reload))
                 return reloaded;
         }
-        records.save(kVehicleListFile);
-        list.setLoadedFile(takeFingerprint(kVehicleListFile));
+        list.setLoadedFile(savedFingerprint(kVehicleListFile, records.save(kVehicleListFile)));
         return true;
     } catch (...) {
         ReportError(QStringLiteral("Error saving vehicle list to disk"), OdovaError::current(), location);
