@@ -5,6 +5,7 @@
 
 #include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
+#include "core/SaveConflict.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -46,6 +47,8 @@ QList<ConflictCopy> findConflictCopies(const QStringList& names)
 {
     QList<ConflictCopy> copies;
     for (const QString& name : names) {
+        if (isOwnConflictCopy(name))
+            continue;
         const QString original = originalOf(name);
         if (!original.isEmpty())
             copies.append({name, original});

@@ -22,7 +22,9 @@ struct ConflictCopy {
 // Syncthing's "CAR.sync-conflict-20270105-143200-ABCDEFG.V-1", Dropbox's and
 // Nextcloud's "CAR (conflicted copy 2027-01-05).V-1", "CAR (conflict ...).V-1"
 // and ownCloud's "CAR_conflict-20270105-143200.V-1", of a category, fill-ups
-// or fixed data file. Copies of other programs' files are not ours to name.
+// or fixed data file. Copies of other programs' files are not ours to name,
+// and the program's own kept copies (isOwnConflictCopy) were named as they
+// were made.
 QList<ConflictCopy> findConflictCopies(const QStringList& names);
 
 // The message naming the copies and the files they belong to.

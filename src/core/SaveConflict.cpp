@@ -5,8 +5,11 @@
 
 #include "core/DataFolderAccess.h"
 #include "core/FileExists.h"
+#include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
 #include "core/RecordWriter.h"
+
+#include <QRegularExpression>
 
 namespace odova {
 
@@ -26,6 +29,14 @@ QString conflictCopyName(const QString& fileName, const QDateTime& when, int num
     const QString count = number > 1 ? QStringLiteral(" ") + QString::number(number) : QString();
     return fileName + QStringLiteral(" (conflict ") + when.toString(QStringLiteral("yyyy-MM-dd HHmm")) +
            count + QStringLiteral(").txt");
+}
+
+bool isOwnConflictCopy(const QString& name)
+{
+    static const QRegularExpression own(
+        QStringLiteral(R"(^(.+) \(conflict \d{4}-\d{2}-\d{2} \d{4}(?: \d+)?\)\.txt$)"));
+    const QRegularExpressionMatch match = own.match(name);
+    return match.hasMatch() && isDataFileName(match.captured(1));
 }
 
 SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyName)

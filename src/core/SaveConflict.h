@@ -19,6 +19,9 @@ enum class SaveConflictChoice { Reload, KeepBoth, Overwrite, Cancel };
 // loads: "CAR.V-1 (conflict 2027-01-05 1432).txt"; a second copy of the same
 // minute is "CAR.V-1 (conflict 2027-01-05 1432 2).txt", and so on.
 QString conflictCopyName(const QString& fileName, const QDateTime& when, int number = 1);
+// True for such a name of one of the program's data files: the copy the
+// user chose to keep, told of by name when it was made.
+bool isOwnConflictCopy(const QString& name);
 
 // Asks the user through the message service: reload the file (after a
 // question of its own, since the edits are given up), keep both, or

@@ -38,13 +38,17 @@ private slots:
                                    << "CAR.V-1";
         QTest::newRow("conflict") << "CAR (conflict 2027-01-05).V-1"
                                   << "CAR.V-1";
-        QTest::newRow("after the whole name") << "CAR.V-1 (conflict 2027-01-05 1432).txt"
+        QTest::newRow("after the whole name") << "CAR.V-1 (conflict 2027-01-05).txt"
                                               << "CAR.V-1";
         QTest::newRow("ownCloud") << "ODOVA-CW_conflict-20270105-143200.DAT"
                                   << "ODOVA-CW.DAT";
 
         QTest::newRow("the data file") << "CAR.V-1"
                                        << "";
+        QTest::newRow("Odova's kept copy") << "CAR.V-1 (conflict 2027-01-05 1432).txt"
+                                           << "";
+        QTest::newRow("Odova's second kept copy") << "ODOVA-DF.DAT (conflict 2027-01-05 1432 2).txt"
+                                                  << "";
         QTest::newRow("a leftover save") << "CAR.V-1.cGBJvU"
                                          << "";
         QTest::newRow("Syncthing temporary") << ".syncthing.CAR.V-1.tmp"
