@@ -31,7 +31,8 @@ SaveConflictChoice askSaveConflict(const QString& fileName, const QString& copyN
 // Before the records are saved over a data file that changed on disk since
 // it was loaded: asks (askSaveConflict) and reloads, keeps both (the records
 // saved as a numbered copy beside it, then reloads) or overwrites. True when
-// the save is to go on.
+// the save is to go on. In a folder open read-only it asks nothing and
+// throws the refusal (checkDataFolderWritable).
 bool resolveChangedFile(const RecordWriter& writer, const QString& fileName,
                         const std::function<void()>& reload);
 
