@@ -6,6 +6,7 @@
 #include "core/Alerts.h"
 #include "core/AppState.h"
 #include "core/ConflictCopies.h"
+#include "core/DataFolderWatch.h"
 #include "core/ErrorReport.h"
 #include "core/Hourglass.h"
 #include "core/MainWindowLink.h"
@@ -24,6 +25,7 @@
 #include "vehicles/VehicleListRules.h"
 #include "vehicles/VehicleSelection.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,11 +59,12 @@ ChooseVehicle::ChooseVehicle(AppState& state, QWidget* parent) : QDialog(parent)
 {
     addHelpKey(this, QStringLiteral("vehicle-list"));
     // Each step of opening goes on after a failed one, so the window still opens.
-    const std::array<std::function<void()>, 6> steps{
+    const std::array<std::function<void()>, 7> steps{
         [this] { buildWidgets(); },
         [this] { place(); },
         [this] { configureGrid(); },
         [this] { loadList(); },
+        [this] { watchList(); },
         [this] {
             m_namePanel->setText(m_state.settings.entry(entry::VehicleName));
             setLightColours(openingLightColours(m_state.mainWindow->alertsButtonColours()));
@@ -174,6 +177,31 @@ void ChooseVehicle::loadList()
     const int row = std::max(1, m_list.rowOfFileName(m_state.settings.entry(entry::BaseName)));
     m_grid->setCurrentIndex(m_model->index(row - 1, 0));
     m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ChooseVehicle::watchList()
+{
+    m_watch = new DataFolderWatch([] { return QStringList{kVehicleListFile}; },
+                                  [this] { reloadChangedList(); }, this);
+}
+
+void ChooseVehicle::reloadChangedList()
+{
+    try {
+        if (m_unsavedChanges || unchangedSince(m_list.loadedFile(), kVehicleListFile))
+            return;
+        // A message or window of its own may be up: its end is awaited.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this) {
+            m_watch->retryLater();
+            return;
+        }
+        const QModelIndex current = m_grid->currentIndex();
+        loadList();
+        m_grid->setCurrentIndex(current);
+    } catch (...) {
+        ReportError(QStringLiteral("Error loading vehicle list"), OdovaError::current(), 1);
+    }
 }
 
 void ChooseVehicle::layoutChildren()

@@ -18,6 +18,7 @@ class QTableView;
 namespace odova {
 
 struct AppState;
+class DataFolderWatch;
 class GridKeyFilter;
 class UnboundGridModel;
 class FilteringDelegate;
@@ -26,7 +27,8 @@ class FilteringDelegate;
 // "ODOVA-VL.DAT", makes one of them the current vehicle and shows the alert
 // states of the current vehicle and, on request, of every listed one. Every
 // handler can be called directly; closing asks first while the list has
-// unsaved changes.
+// unsaved changes. A list another program saves while this one holds no
+// unsaved changes is shown unasked.
 class ChooseVehicle : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ private:
     void place();
     void configureGrid();
     void loadList();
+    void watchList();
+    void reloadChangedList();
     void layoutChildren();
     bool metric() const;
     int currentRow() const;
@@ -83,6 +87,7 @@ private:
     QDate m_today;
     QString m_fileNameMarker = QStringLiteral(".");
     bool m_unsavedChanges = false;
+    DataFolderWatch* m_watch = nullptr;
     // Set when the user cancels a display error, so the grid, which asks
     // cell by cell, does not repeat it for every cell.
     bool m_displayStopped = false;

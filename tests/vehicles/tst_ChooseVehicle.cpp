@@ -16,6 +16,7 @@
 #include "vehicles/VehicleListLayout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <cstdio>
 
 using namespace odova;
 
@@ -511,6 +513,32 @@ private slots:
         QCOMPARE(fileLines(*m_dir)[1], (kFord + "\r").toUtf8());
         QCOMPARE(shown(grid, 1, 4), QString("Km"));
         QVERIFY(!window.hasUnsavedChanges());
+    }
+
+    // A list another program saves (a file put in place by rename) is shown
+    // unasked while the window holds no unsaved changes; with changes, the
+    // list stays as this window has it, for the save to ask about.
+    void listSavedBehindIsShown()
+    {
+        const auto otherSaves = [this](const QString& name) {
+            m_dir->write("ODOVA-VL.DAT.AbCdEf", test::vehicleListFile({{name, "", "", "Mile", "VAN"}}));
+            QVERIFY(std::rename(QFile::encodeName(m_dir->filePath("ODOVA-VL.DAT.AbCdEf")).constData(),
+                                QFile::encodeName(m_dir->filePath(kVehicleListFile)).constData()) == 0);
+        };
+        otherSaves("Blue Van");
+        ChooseVehicle window(*m_state);
+        QTableView* grid = gridOf(window);
+        goTo(grid, 1, 3);
+        otherSaves("Green Van");
+        QTRY_COMPARE(shown(grid, 1, 1), QString("Green Van"));
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 2));
+
+        window.toggleType(7);
+        otherSaves("Grey Van");
+        QTest::qWait(500);
+        QCOMPARE(shown(grid, 1, 1), QString("Green Van"));
+        QVERIFY(window.hasUnsavedChanges());
+        QVERIFY(m_responder->messages().isEmpty());
     }
 
     void saveClearsChanges()
