@@ -20,6 +20,7 @@
 #include "core/ui/ModalWindow.h"
 #include "import/OldFiles.h"
 #include "import/UpgradeDetect.h"
+#include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "setup/WelcomeIntro.h"
 
@@ -107,9 +108,10 @@ void MainProgram::watchDataFolder()
     const auto files = [this] {
         return QStringList{kSettingsFile, kColumnWidthFile, m_state->categoryFile.path};
     };
-    // An open window may hold the table or the settings: its end is awaited.
+    // An open window may hold the table or the settings, and a cell being
+    // edited belongs to the table shown: their end is awaited.
     const auto changed = [this] {
-        if (QApplication::activeModalWidget())
+        if (QApplication::activeModalWidget() || m_window->grid()->isEditing())
             m_watch->retryLater();
         else
             ReloadChangedFiles(*m_state);

@@ -5,6 +5,7 @@
 #include "core/ConflictCopies.h"
 #include "core/MessageService.h"
 #include "core/Regional.h"
+#include "main_window/CategoryGrid.h"
 #include "main_window/MainWindow.h"
 #include "main_window/StartUp.h"
 #include "testsupport/ModalRecorder.h"
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 using namespace odova;
 
@@ -246,6 +248,46 @@ private slots:
         QCOMPARE(responder.texts(),
                  QStringList{conflictCopiesText({{"CAR (conflicted copy 2027-01-05).V-1", "CAR.V-1"}})});
         QVERIFY(QFile::exists(dir.filePath("CAR.sync-conflict-20270105-143200-ABCDEFG.V-1")));
+        program.window()->close();
+    }
+
+    // A table changed on disk behind the running program is loaded again
+    // unasked, but never under a cell being edited: once the edit ends with
+    // nothing changed, it is.
+    void changedTableWaitsForTheCellBeingEdited()
+    {
+        QTemporaryDir dir;
+        const auto otherSaves = [&dir](const QByteArray& note) {
+            QFile file(dir.filePath("CAR.V-1.AbCdEf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\"\",\"\",\"\"\r\n\"1/2/2024\",\"\",\"\",\"\",\"\",\"" + note + "\"\r\n");
+            file.close();
+            QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(),
+                                QFile::encodeName(dir.filePath("CAR.V-1")).constData()) == 0);
+        };
+        test::ScriptedResponder responder;
+        test::ModalRecorder modals;
+        MainProgram program;
+        QVERIFY(program.StartMainProgram({"odova60", "--data-dir", dir.path()}));
+        AppState& state = program.state();
+        state.settings.setEntry(entry::BaseName, "CAR");
+        state.currentCategory = 1;
+        program.window()->SetWindow();
+        responder.clear();
+
+        CategoryGrid* grid = program.window()->grid();
+        program.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.window()));
+        grid->setCurrentIndex(grid->model()->index(2, 5));
+        grid->edit(grid->currentIndex());
+        QVERIFY(grid->isEditing() && !state.unsavedChanges);
+        otherSaves("theirs");
+        QTest::qWait(500);
+        QVERIFY(state.table.cell(6, 1).isEmpty());
+        grid->endEdit();
+        QVERIFY(!state.unsavedChanges);
+        QTRY_COMPARE(state.table.cell(6, 1).toText(), QString("theirs"));
+        QVERIFY(responder.messages().isEmpty());
         program.window()->close();
     }
 
