@@ -10,6 +10,7 @@
 #include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/ReadingForecast.h"
 #include "core/SafeBaseName.h"
 #include "core/ui/FilteringDelegate.h"
@@ -415,29 +416,28 @@ void ChooseVehicle::save()
 
 void ChooseVehicle::selectVehicle()
 {
-    int location = 0;
     int row = 0;
-    try {
-        location = 1;
+    Operation select(QStringLiteral("Error selecting vehicle"), QDate::currentDate());
+    select.naming(row);
+    select.run([&] {
+        select.at(1);
         commitPendingEdit();
         m_state.vehicleSelected = true;
         row = currentRow();
-        location = 2;
+        select.at(2);
         if (row == 0 || !isSelectable(m_list, row)) {
             tellUser(selectionRefusedText());
             return;
         }
-        location = 3;
-        storeSelectedVehicle(m_state.settings, m_list, row);
-        location = 4;
+        select.at(3);
+        storeSelectedVehicle(m_state.settings, m_list, row, select.today());
+        select.at(4);
         const QString& name = m_state.settings.entry(entry::VehicleName);
         m_namePanel->setText(name);
         m_state.mainWindow->setCaption(QStringLiteral("Odova: ") + name);
-        location = 5;
+        select.at(5);
         setAlertsAfterSelection();
-    } catch (...) {
-        ReportError(QStringLiteral("Error selecting vehicle"), OdovaError::current(), location, row);
-    }
+    });
 }
 
 void ChooseVehicle::setAlertsAfterSelection()

@@ -4,11 +4,10 @@
 #include "vehicles/VehicleList.h"
 
 #include "core/Alerts.h"
-#include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
-#include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "vehicles/VehicleListRules.h"
@@ -136,40 +135,37 @@ VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, Vehicle
 
 VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
 {
-    int location = 0;
     int row = 0;
     int column = 0;
-    try {
-        location = 1;
+    VehicleListLoad result = VehicleListLoad::Failed;
+    Operation load(QStringLiteral("Error loading vehicle list"));
+    load.naming(row, column);
+    load.reportAs(MessageService::Exclamation);
+    load.run([&] {
+        load.at(1);
         if (!DataFileExists(kVehicleListFile)) {
             list.clear();
-            return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            result = SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            return;
         }
-        location = 2;
+        load.at(2);
         RecordReader reader = RecordReader::fromFile(kVehicleListFile);
-        location = 3;
-        return readVehicleList(reader, list, widths, row, column);
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading vehicle list"), OdovaError::current(), location, row,
-                    column, MessageService::Exclamation);
-        return VehicleListLoad::Failed;
-    }
+        load.at(3);
+        result = readVehicleList(reader, list, widths, row, column);
+    });
+    return result;
 }
 
 bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
 {
-    int location = 0;
-    try {
-        location = 1;
+    Operation save(QStringLiteral("Error saving vehicle list to disk"));
+    return save.run([&] {
+        save.at(1);
         for (int row = 1; row <= VehicleList::Rows; ++row)
             list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
-        location = 2;
+        save.at(2);
         vehicleListRecords(list, widths).save(kVehicleListFile);
-        return true;
-    } catch (...) {
-        ReportError(QStringLiteral("Error saving vehicle list to disk"), OdovaError::current(), location);
-        return false;
-    }
+    });
 }
 
 } // namespace odova
