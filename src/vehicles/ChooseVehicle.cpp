@@ -165,7 +165,7 @@ void ChooseVehicle::loadList()
     // no clock.
     m_today = QDate::currentDate();
     VehicleColumnWidths widths = defaultWidths();
-    const VehicleListLoad result = LoadVehicleList(m_list, widths);
+    const VehicleListLoad result = LoadVehicleList(m_list, widths, m_today);
     if (result == VehicleListLoad::Loaded || result == VehicleListLoad::Created)
         applyGridWidths(widths);
     redrawGrid();
@@ -405,7 +405,7 @@ void ChooseVehicle::save()
 {
     try {
         commitPendingEdit();
-        const bool saved = SaveVehicleList(m_list, gridWidths());
+        const bool saved = SaveVehicleList(m_list, gridWidths(), m_today);
         redrawGrid();
         if (saved)
             m_unsavedChanges = false;

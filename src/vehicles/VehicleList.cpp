@@ -93,14 +93,13 @@ double limitedColumnWidth(int column, double width)
     return width >= range.low && width <= range.high ? width : range.fallback;
 }
 
-RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths)
+RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths, QDate today)
 {
     RecordWriter writer;
     QStringList widthItems;
     for (const double width : widths)
         widthItems << widthText(width);
     writeRecord(writer, widthItems);
-    const QDate today = QDate::currentDate();
     for (int row = 1; row <= VehicleList::Rows; ++row) {
         const QString& date = list.cell(row, VehicleList::StartDate);
         writeRecord(writer,
@@ -133,7 +132,7 @@ VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, Vehicle
     return VehicleListLoad::Loaded;
 }
 
-VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
+VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths, QDate today)
 {
     int row = 0;
     int column = 0;
@@ -145,7 +144,8 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
         load.at(1);
         if (!DataFileExists(kVehicleListFile)) {
             list.clear();
-            result = SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            result =
+                SaveVehicleList(list, widths, today) ? VehicleListLoad::Created : VehicleListLoad::Failed;
             return;
         }
         load.at(2);
@@ -156,7 +156,7 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
     return result;
 }
 
-bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
+bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths, QDate today)
 {
     Operation save(QStringLiteral("Error saving vehicle list to disk"));
     return save.run([&] {
@@ -164,7 +164,7 @@ bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
         for (int row = 1; row <= VehicleList::Rows; ++row)
             list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
         save.at(2);
-        vehicleListRecords(list, widths).save(kVehicleListFile);
+        vehicleListRecords(list, widths, today).save(kVehicleListFile);
     });
 }
 
