@@ -222,7 +222,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
             return dueColours();
         if (alertState == 2)
             return warningColours();
-        return ColourPair{Qt::black, Qt::white};
+        return plainCellColours();
     } catch (...) {
         const int answer =
             ReportError(QStringLiteral("Error setting maintenance warning table highlights"),

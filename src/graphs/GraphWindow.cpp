@@ -3,6 +3,7 @@
 
 #include "graphs/GraphWindow.h"
 
+#include "core/AlertColours.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "core/ui/WindowPlacement.h"
@@ -42,7 +43,7 @@ GraphWindow::GraphWindow(GraphState& state, QWidget* parent) : QMainWindow(paren
     m_printer.setPageOrientation(QPageLayout::Landscape);
     createMenus();
     showPreferences();
-    redraw();
+    setLook(ChartLook::onScreen(darkDesktop()));
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -153,6 +154,14 @@ void GraphWindow::closeEvent(QCloseEvent* event)
         tellUser(QStringLiteral("Error unloading graphing module: ") + OdovaError::current().text());
     }
     event->accept();
+}
+
+// A desktop that turns dark or light redraws the chart in its look.
+void GraphWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        setLook(ChartLook::onScreen(darkDesktop()));
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace odova

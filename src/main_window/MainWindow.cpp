@@ -67,7 +67,7 @@ void setUpPanelButton(QPushButton* button)
 // The window's grey, behind the bars and buttons.
 QPalette windowPalette(QPalette palette)
 {
-    palette.setColor(QPalette::Window, buttonGrey());
+    palette.setColor(QPalette::Window, windowGrey());
     return palette;
 }
 
@@ -250,6 +250,31 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!isMinimized())
         arrange();
+}
+
+// A desktop that turns dark or light gives the window its colours again.
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        recolour();
+}
+
+// The grey parts, the category buttons (the selected one in the accent
+// colour, Alerts in its alert colour) and the bottom buttons take the
+// colours of the desktop palette now in use.
+void MainWindow::recolour()
+{
+    setPalette(windowPalette(palette()));
+    setPanelBackground(*menuBar(), greyPanelColours());
+    for (QPushButton* button : m_topButtons)
+        setPanelColours(*button, button->isChecked() ? accentColours(accentColour()) : greyPanelColours());
+    for (QPushButton* button : m_bottomButtons)
+        setPanelColours(*button, greyPanelColours());
+    if (m_state.settings.entry(entry::BaseName).isEmpty())
+        return;
+    updateAlertsButton(QDate::currentDate());
+    SetBottomButtons();
 }
 
 void MainWindow::arrange()

@@ -71,6 +71,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // GridActions, and MainWindowLink's currentRow and setMarkerStyle
@@ -113,6 +114,7 @@ private:
     void showFirstChangedRow(const CategoryTable& before);
     void chooseStartCategory();
     void updateAlertsButton(QDate today);
+    void recolour();
     void moveToStartRow();
     void loadReadingPace();
     bool confirmAndSaveForExit();
