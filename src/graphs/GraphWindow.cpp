@@ -6,6 +6,7 @@
 #include "core/AlertColours.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/PaletteWatch.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphDefaults.h"
 #include "graphs/GraphState.h"
@@ -44,6 +45,8 @@ GraphWindow::GraphWindow(GraphState& state, QWidget* parent) : QMainWindow(paren
     createMenus();
     showPreferences();
     setLook(ChartLook::onScreen(darkDesktop()));
+    // A desktop that turns dark or light redraws the chart in its look.
+    whenPaletteChanges(*this, [this] { setLook(ChartLook::onScreen(darkDesktop())); });
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -154,14 +157,6 @@ void GraphWindow::closeEvent(QCloseEvent* event)
         tellUser(QStringLiteral("Error unloading graphing module: ") + OdovaError::current().text());
     }
     event->accept();
-}
-
-// A desktop that turns dark or light redraws the chart in its look.
-void GraphWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        setLook(ChartLook::onScreen(darkDesktop()));
-    QMainWindow::changeEvent(event);
 }
 
 } // namespace odova

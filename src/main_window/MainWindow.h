@@ -71,7 +71,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // GridActions, and MainWindowLink's currentRow and setMarkerStyle
