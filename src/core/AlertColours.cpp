@@ -100,6 +100,11 @@ ColourPair plainCellColours()
     return {Qt::black, Qt::white};
 }
 
+ColourPair fileNameColours()
+{
+    return {Qt::white, darkDesktop() ? QColor(88, 88, 88) : QColor(128, 128, 128)};
+}
+
 ColourPair accentColours(QColor accent)
 {
     return {Qt::white, accent};

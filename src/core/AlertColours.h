@@ -45,7 +45,8 @@ ColourPair greyPanelColours(); // black on button grey; dark: the palette's butt
 // yellow of the same hue.
 ColourPair derivedColours();
 ColourPair plainCellColours();           // black on white; dark: the palette's text on its base
-ColourPair accentColours(QColor accent); // white on the accent colour
+ColourPair fileNameColours();            // white on mid grey (128), dark: on a darker grey (88)
+ColourPair accentColours(QColor accent); // white on the accent colour, the user's choice on any desktop
 
 // How far text stands out from its back: the ratio of their relative
 // luminances (each + 0.05), from 1 (the same) to 21 (black on white).

@@ -29,11 +29,12 @@ ColourPair windowColours()
     return {greyPanelColours().text, windowGrey()};
 }
 
-constexpr std::array<FixedColours, 6> kFixedColours{{
+constexpr std::array<FixedColours, 7> kFixedColours{{
     {"grey panel", greyPanelColours, true},
     {"window", windowColours, true},
     {"derived column", derivedColours, true},
     {"plain cell", plainCellColours, true},
+    {"file name", fileNameColours, true},
     {"due", dueColours, false},
     {"early warning", warningColours, false},
 }};
@@ -111,6 +112,7 @@ private slots:
         QTest::newRow("window") << windowColours() << ColourPair{Qt::black, grey};
         QTest::newRow("derived column") << derivedColours() << ColourPair{Qt::black, QColor(255, 255, 224)};
         QTest::newRow("plain cell") << plainCellColours() << ColourPair{Qt::black, Qt::white};
+        QTest::newRow("file name") << fileNameColours() << ColourPair{Qt::white, QColor(128, 128, 128)};
         QTest::newRow("due") << dueColours() << ColourPair{Qt::white, QColor(255, 0, 0)};
         QTest::newRow("early warning") << warningColours() << ColourPair{Qt::black, QColor(255, 255, 0)};
     }
