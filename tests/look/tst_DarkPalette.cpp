@@ -8,6 +8,7 @@
 #include "graphs/GraphWindow.h"
 #include "graphs/GraphsProgram.h"
 #include "graphs/TitleWrap.h"
+#include "printing/ColumnAdjust.h"
 #include "testsupport/ModalRecorder.h"
 #include "testsupport/ScriptedResponder.h"
 #include "testsupport/TempDataDir.h"
@@ -180,6 +181,21 @@ private slots:
         test::LookFixture fixture;
         const QStringList light = lightSurfaces(fixture.open(window), parts);
         QVERIFY2(light.isEmpty(), qPrintable(light.join(QLatin1Char('\n'))));
+    }
+
+    // The column width window's page bar is a dark box, its titles and
+    // shares light on it.
+    void columnWidthBarIsDark()
+    {
+        test::LookFixture fixture;
+        ColumnAdjust window(fixture.main.state, fixture.main.window.get());
+        shown(window);
+        const QStringList light = lightSurfaces(window, {QStringLiteral("WhiteBar")});
+        QVERIFY2(light.isEmpty(), qPrintable(light.join(QLatin1Char('\n'))));
+        const auto* bar = window.findChild<QWidget*>(QStringLiteral("WhiteBar"));
+        const test::DrawnColours drawn = test::drawnColours(
+            window.grab().toImage(), QRect(bar->mapTo(&window, QPoint(0, 0)), bar->size()));
+        QVERIFY2(drawn.ratio() >= test::neededContrast(false), qPrintable(drawn.describe()));
     }
 
     // A desktop turning dark re-colours the open main window; turning light
