@@ -267,6 +267,8 @@ void MainWindow::recolour()
         setPanelColours(*button, button->isChecked() ? accent : greyPanelColours());
     for (QPushButton* button : m_bottomButtons)
         setPanelColours(*button, greyPanelColours());
+    // The Alerts button's room follows whether its alert red takes bold text.
+    arrange();
     if (m_state.settings.entry(entry::BaseName).isEmpty())
         return;
     updateAlertsButton(QDate::currentDate());
