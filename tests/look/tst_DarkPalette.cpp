@@ -144,10 +144,10 @@ QList<QColor> seriesColours(const QChart& chart)
 
 } // namespace
 
-// Under a dark desktop palette every text of the windows opened from the
-// main window still reads on what is behind it: the fixed back colours
-// (derived columns, alert colours, grey panels, statistics tables) bring
-// their own text colours, the rest follows the palette.
+// Under a dark desktop palette the windows are dark as one piece: what the
+// program colours itself (grey panels, grid cells, derived columns,
+// statistics tables, charts, the progress meter) takes its dark
+// counterpart, and every text still reads on what is behind it.
 class TestDarkPalette : public QObject {
     Q_OBJECT
 private slots:
