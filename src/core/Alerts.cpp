@@ -220,7 +220,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
         else if (alertState == 2)
             colours = warningColours();
         else
-            colours = ColourPair{Qt::black, Qt::white};
+            colours = plainCellColours();
     });
     if (!shown && highlight.answer() == MessageService::Cancel)
         state.alertHighlighting = false;

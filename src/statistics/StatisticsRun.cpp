@@ -314,6 +314,7 @@ void Statistics::ShowStatistics()
         look.twipsPerPixel = m_summaryPicture->twipsPerPixel();
         look.lineHeightTwips = m_summaryPicture->fontMetrics().height() * look.twipsPerPixel;
         look.accent = colourFromNumber(m_state.settings.number(entry::AccentColour));
+        look.panelText = greyPanelColours().text;
         look.ticked = ticks();
         // Only the view's table is drawn; switching views draws the other.
         if (!m_annualPicture->isHidden()) {

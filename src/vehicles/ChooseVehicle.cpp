@@ -306,7 +306,7 @@ std::optional<ColourPair> ChooseVehicle::cellColours(int row, int column)
         if (column == VehicleList::Name)
             return nameCellColours(m_alertStates.at(std::size_t(row - 1)));
         if (column == VehicleList::FileName)
-            return ColourPair{Qt::white, QColor(128, 128, 128)};
+            return fileNameColours();
     } catch (...) {
         if (ReportError(QStringLiteral("Error setting Vehicle List Alerts colors"), OdovaError::current(), 1,
                         row, column, MessageService::OkCancelQuestion) == MessageService::Cancel)
