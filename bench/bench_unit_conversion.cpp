@@ -17,6 +17,8 @@
 
 using namespace odova;
 
+static const QDate kToday(2027, 1, 3);
+
 namespace {
 
 constexpr int kRows = 2000;
@@ -46,7 +48,7 @@ struct ConversionFixture {
         list.setCell(1, VehicleList::StartReading, "10000");
         list.setCell(1, VehicleList::Type, "Mile");
         list.setCell(1, VehicleList::FileName, "CAR");
-        SaveVehicleList(list, VehicleColumnWidths{10, 10, 10, 10, 10});
+        SaveVehicleList(list, VehicleColumnWidths{10, 10, 10, 10, 10}, kToday);
         state.settings.setEntry(entry::BaseName, "CAR");
         for (int category = 1; category <= category::Count; ++category) {
             state.currentCategory = category;
@@ -67,7 +69,7 @@ void ConvertNineTables(benchmark::State& bench)
     bool metric = false;
     for (auto _ : bench) {
         metric = !metric;
-        convertAllRecords(fixture.state, metric);
+        convertAllRecords(fixture.state, metric, kToday);
     }
 }
 

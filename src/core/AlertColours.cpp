@@ -3,6 +3,8 @@
 
 #include "core/AlertColours.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -23,21 +25,44 @@ double relativeLuminance(const QColor& colour)
            0.0722 * linearChannel(colour.blueF());
 }
 
+// Text on the dark counterparts of the fixed light colours.
+const QColor kLightText(230, 230, 220);
+
+QColor desktopColour(QPalette::ColorRole role)
+{
+    return QGuiApplication::palette().color(QPalette::Active, role);
+}
+
 } // namespace
+
+bool isDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Window).lightness() < 128;
+}
+
+bool darkDesktop()
+{
+    return isDarkPalette(QGuiApplication::palette());
+}
 
 QColor EarlyWarningColour()
 {
-    return QColor(255, 255, 0);
+    return darkDesktop() ? QColor(220, 220, 0) : QColor(255, 255, 0);
 }
 
 QColor dueColour()
 {
-    return QColor(255, 0, 0);
+    return darkDesktop() ? QColor(200, 0, 0) : QColor(255, 0, 0);
 }
 
 QColor buttonGrey()
 {
-    return QColor(192, 192, 192);
+    return darkDesktop() ? desktopColour(QPalette::Button) : QColor(192, 192, 192);
+}
+
+QColor windowGrey()
+{
+    return darkDesktop() ? desktopColour(QPalette::Window) : buttonGrey();
 }
 
 QColor colourFromNumber(double number)
@@ -58,12 +83,26 @@ ColourPair warningColours()
 
 ColourPair greyPanelColours()
 {
-    return {Qt::black, buttonGrey()};
+    return {darkDesktop() ? desktopColour(QPalette::ButtonText) : QColor(Qt::black), buttonGrey()};
 }
 
 ColourPair derivedColours()
 {
+    if (darkDesktop())
+        return {kLightText, QColor(72, 72, 38)};
     return {Qt::black, QColor(255, 255, 224)};
+}
+
+ColourPair plainCellColours()
+{
+    if (darkDesktop())
+        return {desktopColour(QPalette::Text), desktopColour(QPalette::Base)};
+    return {Qt::black, Qt::white};
+}
+
+ColourPair fileNameColours()
+{
+    return {Qt::white, darkDesktop() ? QColor(88, 88, 88) : QColor(128, 128, 128)};
 }
 
 ColourPair accentColours(QColor accent)

@@ -12,6 +12,7 @@
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
@@ -51,18 +52,18 @@ bool IsValidDate(const QString& text, QDate today)
 
 bool LoadAlertSummary(AppState& state)
 {
-    int location = 0;
-    try {
+    Operation load(QStringLiteral("Error loading alert data"));
+    return load.run([&] {
         Settings& settings = state.settings;
         const QString base = settings.entry(entry::BaseName);
         // Both headers are read before any entry changes, so that a damaged
         // one leaves the summary as it was.
         const auto headerOf = [&](int category, int readStep) {
-            location = readStep - 1;
+            load.at(readStep - 1);
             const QString file = vehicleFileName(base, category);
             if (!DataFileExists(file))
                 return CategoryHeader();
-            location = readStep;
+            load.at(readStep);
             RecordReader reader = RecordReader::fromFile(file);
             return readCategoryHeader(reader);
         };
@@ -71,11 +72,7 @@ bool LoadAlertSummary(AppState& state)
         settings.setEntry(entry::HighestReading, fuel.highestReading);
         settings.setEntry(entry::LowestDueReading, alerts.lowestDueReading);
         settings.setEntry(entry::EarliestDueDate, alerts.earliestDueDate);
-        return true;
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading alert data"), OdovaError::current(), location);
-        return false;
-    }
+    });
 }
 
 void FindHighestReading(AppState& state)
@@ -85,7 +82,10 @@ void FindHighestReading(AppState& state)
         return;
     }
     int row = 0;
-    try {
+    Operation find(QStringLiteral("Error determining highest mile from fuel category"));
+    find.at(1);
+    find.naming(row);
+    find.run([&] {
         double highest = 0;
         for (const int written : writtenRows(state.table)) {
             row = written;
@@ -93,10 +93,7 @@ void FindHighestReading(AppState& state)
                                 state.table.cell(fuelColumn::EndReading, row).toNumber()});
         }
         state.settings.setEntry(entry::HighestReading, plainNumber(highest));
-    } catch (...) {
-        ReportError(QStringLiteral("Error determining highest mile from fuel category"),
-                    OdovaError::current(), 1, row);
-    }
+    });
 }
 
 void FindAlertLows(AppState& state, QDate today)
@@ -106,10 +103,11 @@ void FindAlertLows(AppState& state, QDate today)
             QStringLiteral("Category 9 not loaded prior to checking for alert low mile|hour and low date"));
         return;
     }
-    int location = 0;
     int row = 0;
-    try {
-        location = 1;
+    Operation find(QStringLiteral("Error determining alert low mile|hr and/or low date"), today);
+    find.naming(row);
+    find.run([&] {
+        find.at(1);
         QString earliestText = QString::fromLatin1(kNoDueDate);
         qint64 earliestDay = earliestText.toLongLong();
         int blankRun = 0;
@@ -133,7 +131,7 @@ void FindAlertLows(AppState& state, QDate today)
                     earliestText = storedDateText(*date);
             }
         }
-        location = 2;
+        find.at(2);
         double lowest = kNoDueReading;
         if (stopRow == 0)
             stopRow = kRowsScanned;
@@ -146,10 +144,7 @@ void FindAlertLows(AppState& state, QDate today)
         }
         state.settings.setEntry(entry::LowestDueReading, plainNumber(lowest));
         state.settings.setEntry(entry::EarliestDueDate, earliestText);
-    } catch (...) {
-        ReportError(QStringLiteral("Error determining alert low mile|hr and/or low date"),
-                    OdovaError::current(), location, row);
-    }
+    });
 }
 
 ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
@@ -158,35 +153,34 @@ ColourPair SetAlerts(AppState& state, bool alertsButtonSelected, QDate today)
     const ColourPair normal = alertsButtonSelected
                                   ? accentColours(colourFromNumber(settings.number(entry::AccentColour)))
                                   : greyPanelColours();
-    int location = 0;
-    try {
-        location = 1;
+    ColourPair colours = normal;
+    Operation set(QStringLiteral("Error setting alerts"), today);
+    set.run([&] {
+        set.at(1);
         QString alertState = QStringLiteral("0");
         const std::optional<QDate> dueDate = settings.date(entry::EarliestDueDate, today);
         const double highest = settings.number(entry::HighestReading);
         const double dueReading = settings.number(entry::LowestDueReading);
-        location = 2;
+        set.at(2);
         if (dueDate && today >= dueDate->addDays(-warningDays(settings)))
             alertState = QStringLiteral("2");
-        location = 3;
+        set.at(3);
         if (dueReading > 0 && highest + readingAllowance(settings) >= dueReading)
             alertState = QStringLiteral("2");
-        location = 4;
+        set.at(4);
         if (dueDate && today >= *dueDate)
             alertState = QStringLiteral("1");
-        location = 5;
+        set.at(5);
         if (dueReading > 0 && highest >= dueReading)
             alertState = QStringLiteral("1");
         settings.setEntry(entry::AlertState, alertState);
-        location = 6;
+        set.at(6);
         if (alertState == QLatin1String("2"))
-            return warningColours();
-        if (alertState == QLatin1String("1"))
-            return dueColours();
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting alerts"), OdovaError::current(), location);
-    }
-    return normal;
+            colours = warningColours();
+        else if (alertState == QLatin1String("1"))
+            colours = dueColours();
+    });
+    return colours;
 }
 
 std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column, QDate today)
@@ -195,14 +189,17 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
         return std::nullopt;
     if (column != alertColumn::DueDate && column != alertColumn::DueReading)
         return std::nullopt;
-    int location = 0;
-    try {
-        location = 1;
+    std::optional<ColourPair> colours;
+    Operation highlight(QStringLiteral("Error setting maintenance warning table highlights"), today);
+    highlight.naming(row, column);
+    highlight.reportAs(MessageService::OkCancelQuestion);
+    const bool shown = highlight.run([&] {
+        highlight.at(1);
         const Settings& settings = state.settings;
         const CellValue& cell = state.table.cell(column, row);
         int alertState = 0;
         if (column == alertColumn::DueDate) {
-            location = 2;
+            highlight.at(2);
             if (const auto date = validDate(cell, today)) {
                 if (*date <= today.addDays(warningDays(settings)))
                     alertState = 2;
@@ -210,7 +207,7 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
                     alertState = 1;
             }
         } else {
-            location = 3;
+            highlight.at(3);
             const double due = cell.toNumber();
             const double highest = settings.number(entry::HighestReading);
             if (due > 0 && highest >= due - readingAllowance(settings))
@@ -219,18 +216,15 @@ std::optional<ColourPair> AlertCellColours(AppState& state, int row, int column,
                 alertState = 1;
         }
         if (alertState == 1)
-            return dueColours();
-        if (alertState == 2)
-            return warningColours();
-        return ColourPair{Qt::black, Qt::white};
-    } catch (...) {
-        const int answer =
-            ReportError(QStringLiteral("Error setting maintenance warning table highlights"),
-                        OdovaError::current(), location, row, column, MessageService::OkCancelQuestion);
-        if (answer == MessageService::Cancel)
-            state.alertHighlighting = false;
-    }
-    return std::nullopt;
+            colours = dueColours();
+        else if (alertState == 2)
+            colours = warningColours();
+        else
+            colours = plainCellColours();
+    });
+    if (!shown && highlight.answer() == MessageService::Cancel)
+        state.alertHighlighting = false;
+    return colours;
 }
 
 } // namespace odova

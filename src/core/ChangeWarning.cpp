@@ -4,38 +4,35 @@
 #include "core/ChangeWarning.h"
 
 #include "core/AppState.h"
-#include "core/ErrorReport.h"
 #include "core/Hourglass.h"
 #include "core/MainWindowLink.h"
 #include "core/MessageService.h"
-#include "core/OdovaError.h"
+#include "core/Operation.h"
 
 namespace odova {
 
 int ChangeWarning(AppState& state)
 {
-    int location = 0;
     int answer = 0;
-    try {
-        location = 1;
+    Operation warn(QStringLiteral("Error with change warning"));
+    warn.naming(answer);
+    const bool asked = warn.run([&] {
+        warn.at(1);
         if (state.mainWindow) {
             state.mainWindow->commitPendingEdit();
             letWindowRepaint();
         }
-        location = 2;
+        warn.at(2);
         if (!state.unsavedChanges)
-            return 0;
-        location = 3;
+            return;
+        warn.at(3);
         answer = MessageService::show(
             QStringLiteral("Data has changed, but has not been saved.  Continue anyway?"),
             MessageService::YesNoQuestion, QStringLiteral("Caution"));
         if (answer == MessageService::Yes)
             state.unsavedChanges = false;
-        return answer;
-    } catch (...) {
-        ReportError(QStringLiteral("Error with change warning"), OdovaError::current(), location, answer);
-        return 0;
-    }
+    });
+    return asked ? answer : 0;
 }
 
 } // namespace odova

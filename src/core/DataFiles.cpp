@@ -11,6 +11,7 @@
 #include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
@@ -182,12 +183,17 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
 {
     if (category < 1 || category > CategoryTable::Columns)
         return false;
-    int location = 0;
     int row = 0;
-    QString fileName;
-    try {
-        location = 1;
-        fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
+    Operation load(QStringLiteral("Error loading data"));
+    load.naming(row, category);
+    return load.run([&] {
+        load.at(1);
+        // The report names the table and, once known, its file, so a damaged
+        // file can be found.
+        load.setExtra(categoryTitle(state.settings, category));
+        const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
+        load.setExtra(categoryTitle(state.settings, category) + QStringLiteral(" (") + fileName +
+                      QLatin1Char(')'));
         // Taken before the read: a change in between is then seen as one.
         state.categoryFile = takeFingerprint(fileName);
         if (!DataFileExists(fileName)) {
@@ -195,31 +201,22 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
                 state.mainWindow->moveGridToFirstRow();
             state.table.setRowCount(0);
             state.table.clear();
-            return true;
+            return;
         }
         Hourglass hourglass;
-        location = 2;
+        load.at(2);
         RecordReader reader = RecordReader::fromFile(fileName);
         if (reader.atEnd()) {
             state.table.clear();
             state.table.setRowCount(0);
         } else {
-            location = 3;
+            load.at(3);
             readCategoryHeader(reader);
-            location = 4;
+            load.at(4);
             readCategoryRows(state.table, reader, row, kept);
         }
         state.currentCategory = category;
-        return true;
-    } catch (...) {
-        // The report names the table and its file, so a damaged file can be found.
-        QString which = categoryTitle(state.settings, category);
-        if (!fileName.isEmpty())
-            which += QStringLiteral(" (") + fileName + QLatin1Char(')');
-        ReportError(QStringLiteral("Error loading data"), OdovaError::current(), location, row, category, 0,
-                    which);
-        return false;
-    }
+    });
 }
 
 namespace {
@@ -248,27 +245,25 @@ void SaveCategory(AppState& state)
 {
     int row = 0;
     int column = 0;
-    int location = 0;
-    try {
+    Operation save(QStringLiteral("Error saving data to disk"));
+    save.naming(row, column);
+    const bool saved = save.run([&] {
         Hourglass hourglass;
-        location = 1;
+        save.at(1);
         const QString fileName =
             vehicleFileName(state.settings.entry(entry::BaseName), state.currentCategory);
         RecordWriter writer;
-        location = 2;
+        save.at(2);
         writeCategoryRecords(writer, state.settings, state.table, row, column);
-        location = 3;
+        save.at(3);
         if (!unchangedSince(state.categoryFile, fileName) &&
             !resolveChangedFile(writer, fileName, [&state] { reloadCategory(state); }))
             return;
         state.categoryFile = savedFingerprint(fileName, writer.save(fileName));
         state.unsavedChanges = false;
-    } catch (...) {
-        const OdovaError error = OdovaError::current();
-        ReportError(QStringLiteral("Error saving data to disk"), error, location, row, column);
-        if (state.mainWindow)
-            state.mainWindow->redrawGrid();
-    }
+    });
+    if (!saved && state.mainWindow)
+        state.mainWindow->redrawGrid();
 }
 
 } // namespace odova

@@ -81,13 +81,4 @@ void ReportProgramError(const QString& text)
     tellUser(QStringLiteral("Odova program error:  ") + text);
 }
 
-void runReportedStep(const QString& message, qint64 location, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (...) {
-        ReportError(message, OdovaError::current(), location);
-    }
-}
-
 } // namespace odova

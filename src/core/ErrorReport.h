@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace odova {
 
@@ -29,10 +28,6 @@ int ReportError(const QString& message, const QString& errorText, int errorNumbe
                 int value1, int value2, int style = 0, const QString& extra = QString());
 int ReportError(const QString& message, const OdovaError& error, qint64 location, int value1 = 0,
                 int value2 = 0, int style = 0, const QString& extra = QString());
-
-// Runs one step of a longer operation; a failure is reported with the
-// message and the step's location, and the caller goes on with the next.
-void runReportedStep(const QString& message, qint64 location, const std::function<void()>& step);
 
 // A plain message with an OK button and the program title as caption.
 void tellUser(const QString& text);

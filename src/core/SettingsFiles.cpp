@@ -10,6 +10,7 @@
 #include "core/MainWindowLink.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SaveConflict.h"
@@ -223,25 +224,26 @@ void SaveSettings(AppState& state)
 
 void LoadColumnWidths(AppState& state)
 {
-    int location = 0;
     int category = 0;
-    try {
-        location = 1;
+    Operation load(QStringLiteral("Error loading column widths"));
+    load.naming(category);
+    load.reportAs(0, QStringLiteral("Will use default settings instead."));
+    const bool loaded = load.run([&] {
+        load.at(1);
         state.columnWidthFile = takeFingerprint(kColumnWidthFile);
         if (!DataFileExists(kColumnWidthFile)) {
             SetDefaultScreenWidths(state.columns);
             SetAllDefaultPrintWidths(state.columns);
         } else {
-            location = 2;
+            load.at(2);
             RecordReader reader = RecordReader::fromFile(kColumnWidthFile);
             readWidths(state, reader, ColumnConfig::ScreenWidth, kMaxScreenWidth, kFallbackScreenWidth,
                        category);
-            location = 3;
+            load.at(3);
             readWidths(state, reader, ColumnConfig::PrintWidth, kMaxPrintWidth, kUnsetPrintWidth, category);
         }
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading column widths"), OdovaError::current(), location, category,
-                    0, 0, QStringLiteral("Will use default settings instead."));
+    });
+    if (!loaded) {
         SetDefaultScreenWidths(state.columns);
         SetAllDefaultPrintWidths(state.columns);
     }

@@ -73,15 +73,15 @@ void styleChart(QChart& chart, const ChartTitles& titles, const ChartPreferences
     chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setTitleFont(titleFont(preferences, kTitlePoints));
     keepTopTitleWrapped(chart, titles.top);
-    chart.setTitleBrush(textColour());
-    chart.legend()->setLabelColor(textColour());
+    chart.setTitleBrush(textColour(look));
+    chart.legend()->setLabelColor(textColour(look));
     chart.legend()->setAlignment(Qt::AlignRight);
 }
 
 void styleAxis(QAbstractAxis& axis, bool grid, const ChartLook& look)
 {
-    axis.setLabelsBrush(textColour());
-    axis.setLinePen(axisPen());
+    axis.setLabelsBrush(textColour(look));
+    axis.setLinePen(axisPen(look));
     axis.setGridLineVisible(grid);
     axis.setGridLinePen(gridPen(look));
     axis.setMinorGridLineVisible(false);
@@ -214,7 +214,7 @@ void addPie(QChart& chart, const GraphData& graph, const ChartLook& look)
     chart.addSeries(pie);
     // Adding the series gives the slices the theme's label colour.
     for (QPieSlice* slice : pie->slices())
-        slice->setLabelColor(textColour());
+        slice->setLabelColor(textColour(look));
     const QList<QLegendMarker*> markers = chart.legend()->markers(pie);
     for (qsizetype i = 0; i < markers.size(); ++i)
         markers[i]->setLabel(graph.legends.value(i));
@@ -242,7 +242,8 @@ QChart* buildChart(const GraphData& graph, const ChartTitles& titles, const Char
         addPie(*chart, graph, look);
         break;
     }
-    keepBottomTitleWrapped(*chart, titles.bottom, titleFont(preferences, kBottomTitlePoints));
+    keepBottomTitleWrapped(*chart, titles.bottom, titleFont(preferences, kBottomTitlePoints),
+                           textColour(look));
     return chart;
 }
 

@@ -47,6 +47,25 @@ const std::array<LineStyle, 5>& lineStyles()
 
 } // namespace
 
+ChartLook ChartLook::onScreen(bool darkDesktop)
+{
+    ChartLook look;
+    if (darkDesktop) {
+        look.background = darkGreyBackground();
+        look.lightTexts = true;
+    }
+    return look;
+}
+
+ChartLook ChartLook::onWhite(bool inBlackAndWhite) const
+{
+    ChartLook look = *this;
+    look.blackAndWhite = inBlackAndWhite;
+    look.background = white();
+    look.lightTexts = false;
+    return look;
+}
+
 QFont titleFont(const ChartPreferences& preferences, double normalPointSize)
 {
     QFont font;
@@ -93,18 +112,20 @@ QPen areaOutline(const ChartLook& look)
     return QPen(look.blackAndWhite ? QColor(Qt::black) : QColor(32, 32, 32), 1);
 }
 
-QColor textColour()
+QColor textColour(const ChartLook& look)
 {
-    return Qt::black;
+    return look.lightTexts ? QColor(224, 224, 224) : QColor(Qt::black);
 }
 
-QPen axisPen()
+QPen axisPen(const ChartLook& look)
 {
-    return QPen(Qt::black, 1);
+    return QPen(look.lightTexts ? QColor(200, 200, 200) : QColor(Qt::black), 1);
 }
 
 QPen gridPen(const ChartLook& look)
 {
+    if (look.lightTexts)
+        return QPen(QColor(150, 150, 150), 1, Qt::DotLine);
     return QPen(look.blackAndWhite ? QColor(128, 128, 128) : QColor(96, 96, 96), 1, Qt::DotLine);
 }
 

@@ -12,14 +12,21 @@
 
 namespace odova {
 
-// How a chart is drawn this time: in colour or in black and white, and on
-// which background.
+// How a chart is drawn this time: in colour or in black and white, on
+// which background, and with dark or light texts and lines.
 struct ChartLook {
     bool blackAndWhite = false;
     QColor background = lightGreyBackground();
+    bool lightTexts = false; // on the dark background of a dark desktop
 
     static QColor lightGreyBackground() { return QColor(192, 192, 192); }
+    static QColor darkGreyBackground() { return QColor(48, 48, 48); }
     static QColor white() { return QColor(255, 255, 255); }
+    // The look on screen: light grey, or dark grey with light texts and
+    // lines on a dark desktop; the series keep their colours on both.
+    static ChartLook onScreen(bool darkDesktop);
+    // Copies and printouts are on white with dark texts, as paper is.
+    ChartLook onWhite(bool blackAndWhite) const;
     // Black and white is drawn on white, so it prints and copies cleanly.
     QColor backgroundColour() const { return blackAndWhite ? white() : background; }
 };
@@ -36,8 +43,8 @@ QPen linePen(const ChartLook& look, int index, bool thick);
 QBrush areaBrush(const ChartLook& look, int index);
 QPen areaOutline(const ChartLook& look);
 
-QColor textColour();
-QPen axisPen();
+QColor textColour(const ChartLook& look);
+QPen axisPen(const ChartLook& look);
 QPen gridPen(const ChartLook& look);
 
 } // namespace odova

@@ -6,10 +6,9 @@
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"
 #include "core/DataFiles.h"
-#include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/Hourglass.h"
-#include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/SafeBaseName.h"
 #include "graphs/GraphState.h"
@@ -36,31 +35,27 @@ bool LoadCategoryForGraph(GraphState& state, int category)
 {
     if (category < 1 || category > kLastCategory)
         return true;
-    int location = 0;
     int row = 0;
-    try {
-        location = 1;
+    Operation load(QStringLiteral("Error loading data from disk for graphing."));
+    load.naming(row, category);
+    return load.run([&] {
+        load.at(1);
         const QString fileName = fileOf(state, category);
         if (!DataFileExists(fileName)) {
             state.table.setRowCount(0);
             state.table.clear();
             state.loadedCategory = category;
-            return true;
+            return;
         }
         Hourglass hourglass;
-        location = 2;
+        load.at(2);
         RecordReader reader = RecordReader::fromFile(fileName);
-        location = 3;
+        load.at(3);
         readCategoryHeader(reader);
-        location = 4;
+        load.at(4);
         readCategoryRows(state.table, reader, row, figureColumns(category));
         state.loadedCategory = category;
-        return true;
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading data from disk for graphing."), OdovaError::current(),
-                    location, row, category);
-        return false;
-    }
+    });
 }
 
 } // namespace odova

@@ -3,8 +3,10 @@
 
 #include "graphs/GraphWindow.h"
 
+#include "core/AlertColours.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
+#include "core/ui/PaletteWatch.h"
 #include "core/ui/WindowPlacement.h"
 #include "graphs/GraphDefaults.h"
 #include "graphs/GraphState.h"
@@ -42,7 +44,9 @@ GraphWindow::GraphWindow(GraphState& state, QWidget* parent) : QMainWindow(paren
     m_printer.setPageOrientation(QPageLayout::Landscape);
     createMenus();
     showPreferences();
-    redraw();
+    setLook(ChartLook::onScreen(darkDesktop()));
+    // A desktop that turns dark or light redraws the chart in its look.
+    whenPaletteChanges(*this, [this] { setLook(ChartLook::onScreen(darkDesktop())); });
 }
 
 GraphWindow::~GraphWindow() = default;

@@ -74,9 +74,7 @@ void GraphWindow::OpenHelp()
 void GraphWindow::CopyBlackAndWhite()
 {
     const ChartLook shown = m_look;
-    ChartLook blackAndWhite = shown;
-    blackAndWhite.blackAndWhite = true;
-    setLook(blackAndWhite);
+    setLook(shown.onWhite(true));
     try {
         copyChartPicture(*m_view, true);
     } catch (...) {
@@ -88,9 +86,7 @@ void GraphWindow::CopyBlackAndWhite()
 void GraphWindow::CopyColour()
 {
     const ChartLook shown = m_look;
-    ChartLook onWhite = shown;
-    onWhite.background = ChartLook::white();
-    setLook(onWhite);
+    setLook(shown.onWhite(false));
     try {
         copyChartPicture(*m_view, false);
     } catch (...) {
@@ -101,16 +97,12 @@ void GraphWindow::CopyColour()
 
 void GraphWindow::PrintBlackAndWhite()
 {
-    ChartLook blackAndWhite = m_look;
-    blackAndWhite.blackAndWhite = true;
-    print(blackAndWhite, QStringLiteral("Error printing B&W graph"));
+    print(m_look.onWhite(true), QStringLiteral("Error printing B&W graph"));
 }
 
 void GraphWindow::PrintColour()
 {
-    ChartLook onWhite = m_look;
-    onWhite.background = ChartLook::white();
-    print(onWhite, QStringLiteral("Error printing color graph"));
+    print(m_look.onWhite(false), QStringLiteral("Error printing color graph"));
 }
 
 DocumentName GraphWindow::document() const

@@ -11,6 +11,7 @@
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/Regional.h"
 #include "core/SettingsFiles.h"
 #include "graphs/GraphDefaults.h"
@@ -29,7 +30,9 @@ namespace {
 // One step of the start: a failure is reported and the start goes on.
 void runStartStep(qint64 location, const std::function<void()>& step)
 {
-    runReportedStep(QStringLiteral("Error loading graphing form"), location, step);
+    Operation start(QStringLiteral("Error loading graphing form"));
+    start.at(location);
+    start.run(step);
 }
 
 } // namespace

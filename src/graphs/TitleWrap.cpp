@@ -71,12 +71,12 @@ void keepTopTitleWrapped(QChart& chart, const QString& title)
     wrap();
 }
 
-void keepBottomTitleWrapped(QChart& chart, const QString& title, const QFont& font)
+void keepBottomTitleWrapped(QChart& chart, const QString& title, const QFont& font, const QColor& colour)
 {
     auto* text = new QGraphicsTextItem(&chart);
     text->setObjectName(kBottomTitle);
     text->setFont(font);
-    text->setDefaultTextColor(textColour());
+    text->setDefaultTextColor(colour);
     const int usualMargin = chart.margins().bottom();
     const auto place = [&chart, text, title, usualMargin] {
         text->setTextWidth(-1);

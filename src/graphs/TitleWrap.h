@@ -8,6 +8,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QColor;
 QT_END_NAMESPACE
 class QFont;
 class QGraphicsTextItem;
@@ -29,7 +30,7 @@ void keepTopTitleWrapped(QChart& chart, const QString& title);
 // The bottom title: a text item "BottomTitle" under the chart, in the font
 // given, wrapped and centred in the same way, with room made for its lines
 // (an axis title would be cut to the space Qt gives an axis).
-void keepBottomTitleWrapped(QChart& chart, const QString& title, const QFont& font);
+void keepBottomTitleWrapped(QChart& chart, const QString& title, const QFont& font, const QColor& colour);
 // The chart's bottom title item; none before keepBottomTitleWrapped.
 QGraphicsTextItem* bottomTitleItem(const QChart& chart);
 

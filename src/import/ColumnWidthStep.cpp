@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SettingsFiles.h"
@@ -42,9 +43,10 @@ QStringList progressTexts(int version)
 void importColumnWidths(const ImportContext& context)
 {
     const int version = context.version();
-    int location = 0;
-    try {
-        location = 1;
+    Operation import(QStringLiteral("Error importing %1 column widths").arg(context.tag()));
+    import.reportAs(MessageService::Exclamation);
+    const bool completed = import.run([&] {
+        import.at(1);
         const QString file = context.files.find(oldColumnWidthFile(version));
         if (file.isEmpty()) {
             context.say(kStep, context.text("V2 file not found", "%1 file not found."));
@@ -52,21 +54,20 @@ void importColumnWidths(const ImportContext& context)
         }
         const QStringList texts = progressTexts(version);
         context.say(kStep, texts.first());
-        location = 2;
+        import.at(2);
         RecordReader reader = RecordReader::fromFile(file);
         const ColumnConfig columns = importedColumnWidths(version, reader, context.state.columns);
         for (qsizetype text = 1; text < texts.size(); ++text)
             context.say(kStep, texts[text]);
-        location = 3;
+        import.at(3);
         RecordWriter records;
         int category = 0;
         writeColumnWidthRecords(records, columns, category);
         context.pending.save(kStep, kColumnWidthFile, records);
         context.pending.setColumnWidths(columns);
         context.say(kStep, QStringLiteral("Complete"));
-    } catch (...) {
-        ReportError(QStringLiteral("Error importing %1 column widths").arg(context.tag()),
-                    OdovaError::current(), location, 0, 0, MessageService::Exclamation);
+    });
+    if (!completed) {
         context.say(kStep, QStringLiteral("Error"));
     }
 }

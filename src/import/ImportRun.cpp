@@ -8,6 +8,7 @@
 #include "core/Hourglass.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "import/ImportSteps.h"
 
 namespace odova {
@@ -38,28 +39,26 @@ void RunImport(AppState& state, const ImportRequest& request, QDate today, const
 {
     Hourglass hourglass;
     PendingImport pending;
-    int location = 0;
-    try {
+    Operation import(QStringLiteral("Error importing %1 data").arg(versionTag(request.version)));
+    import.reportAs(MessageService::Exclamation);
+    import.run([&] {
         const ImportContext context{state, request, today, status, OldFileFinder(), pending};
-        location = 1;
-        importSettings(context);
-        letWindowRepaint();
-        location = 2;
-        const ListOutcome list = importVehicleList(context);
-        letWindowRepaint();
-        location = 3;
-        importVehicleData(context, list);
-        letWindowRepaint();
-        location = 4;
-        importColumnWidths(context);
-        letWindowRepaint();
-        location = kFinishLocation;
-        finishImport(context);
-    } catch (...) {
-        ReportError(QStringLiteral("Error importing %1 data").arg(versionTag(request.version)),
-                    OdovaError::current(), location, 0, 0, MessageService::Exclamation);
-    }
-    state.settings.setEntry(entry::BaseName, QString());
-}
+    import.at(1);
+    importSettings(context);
+    letWindowRepaint();
+    import.at(2);
+    const ListOutcome list = importVehicleList(context);
+    letWindowRepaint();
+    import.at(3);
+    importVehicleData(context, list);
+    letWindowRepaint();
+    import.at(4);
+    importColumnWidths(context);
+    letWindowRepaint();
+    import.at(kFinishLocation);
+    finishImport(context);
+});
+state.settings.setEntry(entry::BaseName, QString());
+} // namespace odova
 
 } // namespace odova

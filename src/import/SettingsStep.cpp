@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SettingsFiles.h"
@@ -25,10 +26,12 @@ constexpr ImportStep kStep = ImportStep::Settings;
 void importSettings(const ImportContext& context)
 {
     const int version = context.version();
-    int location = 0;
     int number = 0;
-    try {
-        location = 1;
+    Operation import(QStringLiteral("Error importing %1 default settings").arg(context.tag()));
+    import.naming(number);
+    import.reportAs(MessageService::Exclamation);
+    const bool completed = import.run([&] {
+        import.at(1);
         const QString file = context.files.find(oldSettingsFile(version));
         if (file.isEmpty()) {
             context.say(kStep, context.text("V2 file not found",
@@ -41,12 +44,12 @@ void importSettings(const ImportContext& context)
                     context.text("Default settings memory erased.  Loading V2 defaults from disk...",
                                  "Existing settings cleared from memory.  Loading %1 settings from disk "
                                  "to memory..."));
-        location = 2;
+        import.at(2);
         RecordReader reader = RecordReader::fromFile(file);
         QStringList old;
         for (number = 1; number <= oldSettingsCount(version); ++number)
             old << reader.nextText();
-        location = 3;
+        import.at(3);
         context.say(kStep,
                     context.text("V2 defaults loaded.  Modifying configuration...",
                                  "%1 settings loaded from disk to memory.  Rearranging %1 format to V5 "
@@ -57,16 +60,15 @@ void importSettings(const ImportContext& context)
                         QStringLiteral("%1 settings rearranged to V5 format.  Saving settings as V5 disk "
                                        "file...")
                             .arg(context.tag()));
-        location = 4;
+        import.at(4);
         RecordWriter records;
         writeSettingsRecords(records, converted, number);
         context.pending.save(kStep, kSettingsFile, records);
         context.pending.setSettings(converted);
         context.say(kStep,
                     QStringLiteral("Complete.  Exit and restart Odova for all settings to take effect."));
-    } catch (...) {
-        ReportError(QStringLiteral("Error importing %1 default settings").arg(context.tag()),
-                    OdovaError::current(), location, number, 0, MessageService::Exclamation);
+    });
+    if (!completed) {
         context.say(kStep, QStringLiteral("Error"));
     }
 }

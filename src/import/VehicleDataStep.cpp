@@ -8,6 +8,7 @@
 #include "core/ErrorReport.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
@@ -218,10 +219,12 @@ std::vector<ListRecord> readImportedList(const ImportContext& context)
 
 void importVehicleData(const ImportContext& context, ListOutcome list)
 {
-    int location = 0;
     int row = 0;
-    try {
-        location = 1;
+    Operation import(QStringLiteral("Error importing %1 vehicle data").arg(context.tag()));
+    import.naming(row);
+    import.reportAs(MessageService::Exclamation);
+    const bool completed = import.run([&] {
+        import.at(1);
         // Without an old list no vehicle is converted, even when today's
         // list exists: converting it would empty today's vehicles.
         if (list != ListOutcome::Converted) {
@@ -233,11 +236,10 @@ void importVehicleData(const ImportContext& context, ListOutcome list)
         }
         context.say(kStep, QStringLiteral("V5 Vehicle List found.  Loading list from disk to memory..."));
         std::vector<ListRecord> list;
-        try {
-            list = readImportedList(context);
-        } catch (...) {
-            ReportError(QStringLiteral("Error loading V5 vehicle list for import"), OdovaError::current(), 2,
-                        0, 0, MessageService::Exclamation);
+        Operation load(QStringLiteral("Error loading V5 vehicle list for import"));
+        load.at(2);
+        load.reportAs(MessageService::Exclamation);
+        if (!load.run([&] { list = readImportedList(context); })) {
             context.say(kStep, context.version() == 4 ? QStringLiteral("Error loading V4 vehicle list")
                                                       : QStringLiteral("Error loading V5 vehicle list"));
             return;
@@ -247,7 +249,7 @@ void importVehicleData(const ImportContext& context, ListOutcome list)
                                                 "Importing data for vehicles in list...")
                                : QStringLiteral("V5 Vehicle List loaded from disk to memory.  "
                                                 "Starting conversion to V5 format..."));
-        location = 3;
+        import.at(3);
         bool ok = true;
         for (row = 1; row <= int(list.size()); ++row) {
             const ListRecord& vehicle = list[std::size_t(row - 1)];
@@ -258,11 +260,9 @@ void importVehicleData(const ImportContext& context, ListOutcome list)
             ok = VehicleImport(context, baseName, row).run() && ok;
         }
         context.say(kStep, ok ? QStringLiteral("Complete") : QStringLiteral("Error"));
-    } catch (...) {
-        ReportError(QStringLiteral("Error importing %1 vehicle data").arg(context.tag()),
-                    OdovaError::current(), location, row, 0, MessageService::Exclamation);
+    });
+    if (!completed)
         context.say(kStep, QStringLiteral("Error"));
-    }
 }
 
 } // namespace odova

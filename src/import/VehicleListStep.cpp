@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "import/ImportSteps.h"
 #include "import/VehicleListConversion.h"
@@ -50,15 +51,18 @@ void convertV3List(const ImportContext& context, const QString& file)
 ListOutcome importVehicleList(const ImportContext& context)
 {
     const int version = context.version();
-    int location = 0;
-    try {
-        location = 1;
+    ListOutcome outcome = ListOutcome::Converted;
+    Operation import(QStringLiteral("Error importing %1 vehicle list").arg(context.tag()));
+    import.reportAs(MessageService::Exclamation);
+    const bool completed = import.run([&] {
+        import.at(1);
         const QString file = context.files.find(oldVehicleListFile(version));
         if (file.isEmpty()) {
             context.say(kStep, context.text("V2 Vehicle List not found", "%1 Vehicle List Not Found"));
-            return ListOutcome::NotFound;
+            outcome = ListOutcome::NotFound;
+            return;
         }
-        location = 2;
+        import.at(2);
         if (version == 2)
             convertV2List(context, file);
         else if (version == 3)
@@ -66,13 +70,11 @@ ListOutcome importVehicleList(const ImportContext& context)
         else
             context.pending.copy(kStep, file, kVehicleListFile);
         context.say(kStep, QStringLiteral("Complete"));
-        return ListOutcome::Converted;
-    } catch (...) {
-        ReportError(QStringLiteral("Error importing %1 vehicle list").arg(context.tag()),
-                    OdovaError::current(), location, 0, 0, MessageService::Exclamation);
-        context.say(kStep, QStringLiteral("Error"));
-        return ListOutcome::Failed;
-    }
+    });
+    if (completed)
+        return outcome;
+    context.say(kStep, QStringLiteral("Error"));
+    return ListOutcome::Failed;
 }
 
 } // namespace odova

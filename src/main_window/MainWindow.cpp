@@ -11,6 +11,7 @@
 #include "core/ui/FilteringDelegate.h"
 #include "core/ui/GridKeyFilter.h"
 #include "core/ui/HelpKey.h"
+#include "core/ui/PaletteWatch.h"
 #include "core/ui/PanelLook.h"
 #include "core/ui/UnboundGridModel.h"
 #include "core/ui/WindowPlacement.h"
@@ -67,7 +68,7 @@ void setUpPanelButton(QPushButton* button)
 // The window's grey, behind the bars and buttons.
 QPalette windowPalette(QPalette palette)
 {
-    palette.setColor(QPalette::Window, buttonGrey());
+    palette.setColor(QPalette::Window, windowGrey());
     return palette;
 }
 
@@ -97,6 +98,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     // No vehicle is open until SetWindow says otherwise: a window shown over
     // it at start (the About box) shows no table or buttons of none.
     WindowFeatures(programTitle(), false, false, false, false, false);
+    // A desktop that turns dark or light gives the window its colours again.
+    whenPaletteChanges(*this, [this] { recolour(); });
 
     m_state.mainWindow = this;
 }
@@ -250,6 +253,26 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!isMinimized())
         arrange();
+}
+
+// The grey parts, the category buttons (the selected one in the accent
+// colour, Alerts in its alert colour) and the bottom buttons take the
+// colours of the desktop palette now in use.
+void MainWindow::recolour()
+{
+    setPalette(windowPalette(palette()));
+    setPanelBackground(*menuBar(), greyPanelColours());
+    const ColourPair accent = accentColours(colourFromNumber(m_state.settings.number(entry::AccentColour)));
+    for (QPushButton* button : m_topButtons)
+        setPanelColours(*button, button->isChecked() ? accent : greyPanelColours());
+    for (QPushButton* button : m_bottomButtons)
+        setPanelColours(*button, greyPanelColours());
+    // The Alerts button's room follows whether its alert red takes bold text.
+    arrange();
+    if (m_state.settings.entry(entry::BaseName).isEmpty())
+        return;
+    updateAlertsButton(QDate::currentDate());
+    SetBottomButtons();
 }
 
 void MainWindow::arrange()

@@ -113,6 +113,7 @@ private:
     void showFirstChangedRow(const CategoryTable& before);
     void chooseStartCategory();
     void updateAlertsButton(QDate today);
+    void recolour();
     void moveToStartRow();
     void loadReadingPace();
     bool confirmAndSaveForExit();

@@ -17,6 +17,7 @@
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/SafeBaseName.h"
 #include "core/ui/GridRows.h"
@@ -42,40 +43,38 @@ bool showsAlertColour(const QColor& back)
 
 void MainWindow::SetDefaultWindow()
 {
-    int location = 0;
-    try {
-        const QDate today = QDate::currentDate();
-        location = 1;
+    Operation start(QStringLiteral("Error setting default window"), QDate::currentDate());
+    start.run([&] {
+        const QDate today = start.today();
+        start.at(1);
         restoreLastVehicle(today);
         // The titles were built before the vehicle was restored; an hours
         // vehicle needs its own.
         BuildColumnTitles(m_state.settings, m_state.titles);
-        location = 2;
+        start.at(2);
         applyGridSettings();
-        location = 3;
+        start.at(3);
         chooseStartCategory();
-        location = 4;
+        start.at(4);
         for (int category = 1; category <= category::LastExpense; ++category) {
             const QString title = categoryTitle(m_state.settings, category);
             m_state.settings.setEntry(entry::FirstCategoryTitle + category - 1, title);
             m_topButtons[category - 1]->setText(title);
         }
-        location = 6;
+        start.at(6);
         if (!m_state.settings.entry(entry::BaseName).isEmpty()) {
             LoadAlertSummary(m_state);
             updateAlertsButton(today);
         }
-        location = 7;
+        start.at(7);
         if (m_state.settings.number(entry::StartVehicle) == 2) {
             // The list opens over the window.
             show();
             OpenVehicleList();
         }
-        location = 8;
+        start.at(8);
         ApplyColumnConfig();
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting default window"), OdovaError::current(), location);
-    }
+    });
 }
 
 void MainWindow::restoreLastVehicle(QDate today)
@@ -117,21 +116,21 @@ void MainWindow::chooseStartCategory()
 
 void MainWindow::SetWindow()
 {
-    int location = 0;
-    try {
+    Operation set(QStringLiteral("Error setting window"));
+    set.run([&] {
         const Settings& settings = m_state.settings;
         const bool vehicle = !settings.entry(entry::BaseName).isEmpty();
         const int current = m_state.currentCategory;
         if (vehicle && current >= 1 && current <= category::Count) {
-            location = 1;
+            set.at(1);
             ShowSelectedButton(current);
             SetBottomButtons();
             Hourglass hourglass;
-            location = 2;
+            set.at(2);
             WindowFeatures(QStringLiteral("Odova: ") + categoryTitle(settings, current) +
                                QStringLiteral(" For ") + settings.entry(entry::VehicleName),
                            true, true, true, true, true);
-            location = 3;
+            set.at(3);
             LoadCategory(m_state, current);
             loadReadingPace();
             moveToStartRow();
@@ -140,20 +139,18 @@ void MainWindow::SetWindow()
             // Typing goes to the table shown, whatever was clicked to show it.
             m_grid->setFocus(Qt::OtherFocusReason);
         } else if (vehicle) {
-            location = 4;
+            set.at(4);
             WindowFeatures(QStringLiteral("Odova: ") + settings.entry(entry::VehicleName), false, true, true,
                            false, false);
         } else {
             // Without a vehicle no alert may show.
-            location = 5;
+            set.at(5);
             m_state.settings.setEntry(entry::HighestReading, QString());
             m_state.settings.setEntry(entry::EarliestDueDate, QString());
             m_state.settings.setEntry(entry::LowestDueReading, QStringLiteral("999999"));
             WindowFeatures(QStringLiteral("Odova"), false, false, false, false, false);
         }
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting window"), OdovaError::current(), location);
-    }
+    });
 }
 
 // Once per load, so a repaint of the forecast column reads no file.
@@ -178,25 +175,24 @@ void MainWindow::moveToStartRow()
 
 void MainWindow::SelectCategory(int index)
 {
-    int location = 0;
-    try {
-        location = 1;
+    Operation select(QStringLiteral("Error selecting category"));
+    select.naming(index);
+    select.run([&] {
+        select.at(1);
         m_state.displayStopped = false;
         if (index == m_state.currentCategory)
             return;
-        location = 3;
+        select.at(3);
         if (ChangeWarning(m_state) == MessageService::No)
             return;
-        location = 4;
+        select.at(4);
         m_state.settings.setEntry(entry::LastCategory, QLatin1Char(' ') + QString::number(index));
         StoreScreenWidths();
-        location = 5;
+        select.at(5);
         m_state.currentCategory = index;
         m_state.alertHighlighting = true;
         SetWindow();
-    } catch (...) {
-        ReportError(QStringLiteral("Error selecting category"), OdovaError::current(), location, index);
-    }
+    });
 }
 
 void MainWindow::ShowSelectedButton(int category)
@@ -243,13 +239,14 @@ void MainWindow::updateAlertsButton(QDate today)
 void MainWindow::SetBottomButtons()
 {
     const int current = m_state.currentCategory;
-    int location = 0;
-    try {
-        location = 1;
+    Operation set(QStringLiteral("Error setting bottom buttons"));
+    set.naming(current);
+    set.run([&] {
+        set.at(1);
         m_bottomButtons[1]->setEnabled(current == category::Fuel || current == category::Alerts);
-        location = 2;
+        set.at(2);
         m_bottomButtons[2]->setEnabled(true);
-        location = 3;
+        set.at(3);
         QPushButton* fill = m_bottomButtons[3];
         fill->setEnabled(current != category::Maintenance && current != category::Repairs);
         if (current == category::Fuel) {
@@ -259,9 +256,7 @@ void MainWindow::SetBottomButtons()
             fill->setText(QStringLiteral("F&ill..."));
             setPanelColours(*fill, greyPanelColours());
         }
-    } catch (...) {
-        ReportError(QStringLiteral("Error setting bottom buttons"), OdovaError::current(), location, current);
-    }
+    });
 }
 
 bool MainWindow::HasPartialFillups() const

@@ -15,6 +15,7 @@
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/ui/UnboundGridModel.h"
 #include "main_window/CategoryGrid.h"
 #include "main_window/DerivedColumns.h"
@@ -149,29 +150,27 @@ void MainWindow::StoreScreenWidths()
 
 void MainWindow::SaveTable()
 {
-    int location = 0;
-    try {
+    Operation save(QStringLiteral("Error saving data"), QDate::currentDate());
+    save.run([&] {
         Hourglass hourglass;
-        location = 1;
+        save.at(1);
         m_grid->endEdit();
         m_model->refresh();
         // The grid offers two rows more than a file holds: data typed there
         // is not dropped without a word.
         if (holdsRowsPastLastWritten(m_state.table))
             tellUser(QStringLiteral("Rows 1999 and 2000 are not saved: a table holds 1998 rows."));
-        location = 2;
-        const QDate today = QDate::currentDate();
+        save.at(2);
+        const QDate today = save.today();
         if (m_state.currentCategory == category::Fuel)
             FindHighestReading(m_state);
         else if (m_state.currentCategory == category::Alerts)
             FindAlertLows(m_state, today);
         if (showsAlerts(m_state.currentCategory))
             updateAlertsButton(today);
-        location = 3;
+        save.at(3);
         SaveCategory(m_state);
-    } catch (...) {
-        ReportError(QStringLiteral("Error saving data"), OdovaError::current(), location);
-    }
+    });
 }
 
 void MainWindow::RecalculateButton()

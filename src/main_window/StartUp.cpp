@@ -16,6 +16,7 @@
 #include "core/LeftoverSaveFiles.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/SettingsFiles.h"
 #include "core/ui/ModalWindow.h"
 #include "import/OldFiles.h"
@@ -62,7 +63,9 @@ bool openInUseFolder(const QString& dataDirectory, const DataFolderLock& lock)
 // One step of the start: a failure is reported and the start goes on.
 void runStartStep(qint64 location, const std::function<void()>& step)
 {
-    runReportedStep(QStringLiteral("Error starting Odova"), location, step);
+    Operation start(QStringLiteral("Error starting Odova"));
+    start.at(location);
+    start.run(step);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "printing/WidthBar.h"
 
+#include "core/AlertColours.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "core/ui/WindowPlacement.h"
@@ -24,9 +25,11 @@ constexpr int kBarWidthInCharacters = 110;
 WidthBar::WidthBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WhiteBar"));
+    // Black on white as a page, or a dark desktop's text on its box colour.
+    const ColourPair page = plainCellColours();
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Window, page.back);
+    colours.setColor(QPalette::WindowText, page.text);
     setPalette(colours);
     setAutoFillBackground(true);
 }

@@ -9,9 +9,10 @@
 
 namespace odova {
 
-// The white bar of the column width window: the page width with a divider
-// line between neighbouring columns and each column's title and share
-// written into it. A right click with Shift held tells the bar's font.
+// The white bar (a dark desktop's box colour) of the column width window:
+// the page width with a divider line between neighbouring columns and each
+// column's title and share written into it. A right click with Shift held
+// tells the bar's font.
 class WidthBar : public QWidget {
     Q_OBJECT
 public:

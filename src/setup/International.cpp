@@ -180,8 +180,9 @@ void International::unitsClicked(int index)
         m_state.settings.setFlag(entry::UnitSystem, metric);
         // From the Welcome window there are no records yet to convert; nor is
         // anything asked while no distance vehicle has any.
-        if (!m_openedFromWelcome && distanceRecordsExist() && convertRecordsAsked())
-            convertRecords(metric);
+        const QDate today = QDate::currentDate();
+        if (!m_openedFromWelcome && distanceRecordsExist(today) && convertRecordsAsked())
+            convertRecords(metric, today);
         BuildColumnTitles(m_state.settings, m_state.titles);
         // The Setup window is not open behind the Welcome window.
         if (!m_openedFromWelcome && m_onUnitsChanged)
@@ -201,10 +202,10 @@ bool International::convertRecordsAsked() const
 }
 
 // A failed conversion changes no file: the titles still change, as after No.
-void International::convertRecords(bool metric)
+void International::convertRecords(bool metric, QDate today)
 {
     try {
-        convertAllRecords(m_state, metric);
+        convertAllRecords(m_state, metric, today);
     } catch (...) {
         showFailure(QStringLiteral("Error converting the records, which are left as they were: "));
     }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <functional>
 
@@ -48,7 +49,7 @@ private:
     void place();
     void enableEfficiency(bool metric);
     bool convertRecordsAsked() const;
-    void convertRecords(bool metric);
+    void convertRecords(bool metric, QDate today);
     bool fuelShownInGrid() const;
     void refreshGrid();
     static void showFailure(const QString& what);

@@ -78,13 +78,12 @@ StagedSave stage(const RecordWriter& records, const QString& fileName, const Sta
 
 // The partial fill-ups sheet's prices; a sheet that cannot be read whole
 // (its load reports why) is left as it is rather than written shortened.
-void stagePfcPrices(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
-                    std::vector<StagedSave>& pending)
+void stagePfcPrices(const QString& baseName, const UnitFactors& factors, QDate today,
+                    const StagedWriter& writer, std::vector<StagedSave>& pending)
 {
     const QString fileName = vehicleFileName(baseName, QStringLiteral(".PFC"));
     if (!QFile::exists(fileName))
         return;
-    const QDate today = QDate::currentDate();
     PfcLoad load = LoadPfcData(fileName, today);
     if (!load.complete)
         return;
@@ -95,8 +94,8 @@ void stagePfcPrices(const QString& baseName, const UnitFactors& factors, const S
     pending.push_back(stage(pfcRecords(load.sheet, today), fileName, writer));
 }
 
-void stageVehicle(const QString& baseName, const UnitFactors& factors, const StagedWriter& writer,
-                  std::vector<StagedSave>& pending)
+void stageVehicle(const QString& baseName, const UnitFactors& factors, QDate today,
+                  const StagedWriter& writer, std::vector<StagedSave>& pending)
 {
     Settings header;
     CategoryTable table;
@@ -113,7 +112,7 @@ void stageVehicle(const QString& baseName, const UnitFactors& factors, const Sta
         writeCategoryRecords(records, header, table, row, column);
         pending.push_back(stage(records, fileName, writer));
     }
-    stagePfcPrices(baseName, factors, writer, pending);
+    stagePfcPrices(baseName, factors, today, writer, pending);
 }
 
 bool isDistanceVehicle(const VehicleList& list, int row)
@@ -168,13 +167,13 @@ void convertSettingsReadings(Settings& settings, const UnitFactors& factors)
     convertEntry(settings, entry::LowestDueReading, factors.distance);
 }
 
-bool distanceRecordsExist()
+bool distanceRecordsExist(QDate today)
 {
     if (!QFile::exists(kVehicleListFile))
         return false;
     VehicleList list;
     VehicleColumnWidths widths{};
-    if (LoadVehicleList(list, widths) == VehicleListLoad::Failed)
+    if (LoadVehicleList(list, widths, today) == VehicleListLoad::Failed)
         return false;
     for (const QString& baseName : distanceVehicles(list))
         for (const int category : kConvertedCategories)
@@ -183,12 +182,12 @@ bool distanceRecordsExist()
     return false;
 }
 
-void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& writer)
+void convertAllRecords(AppState& state, bool toMetric, QDate today, const StagedWriter& writer)
 {
     const UnitFactors factors = unitFactors(toMetric);
     VehicleList list;
     VehicleColumnWidths widths{};
-    if (LoadVehicleList(list, widths) == VehicleListLoad::Failed)
+    if (LoadVehicleList(list, widths, today) == VehicleListLoad::Failed)
         throw OdovaError(OdovaError::FileNotFound, QStringLiteral("The vehicle list could not be read"));
 
     // Everything is read and written to temporary files before any file is
@@ -201,12 +200,12 @@ void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& write
         if (!isDistanceVehicle(list, row))
             continue;
         shownIsDistance |= baseName == shownBase;
-        stageVehicle(baseName, factors, writer, pending);
+        stageVehicle(baseName, factors, today, writer, pending);
         list.setCell(
             row, VehicleList::StartReading,
             convertedNumber(list.cell(row, VehicleList::StartReading), factors.distance, kReadingDecimals));
     }
-    pending.push_back(stage(vehicleListRecords(list, widths), kVehicleListFile, writer));
+    pending.push_back(stage(vehicleListRecords(list, widths, today), kVehicleListFile, writer));
 
     Settings settings = state.settings;
     // The early-warning box takes whole numbers.

@@ -5,6 +5,7 @@
 
 #include "core/AtomicSave.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -43,7 +44,7 @@ using StagedWriter = std::function<StagedSave(const RecordWriter& records, const
 
 // Whether any distance vehicle of the list has a file a conversion changes;
 // false without a vehicle list.
-bool distanceRecordsExist();
+bool distanceRecordsExist(QDate today);
 
 // Converts the records of every distance vehicle of the list (hours
 // vehicles keep theirs): the rows of their Fuel, Maint., Repairs and Alerts
@@ -52,6 +53,7 @@ bool distanceRecordsExist();
 // the settings' readings and the shown table. All files are written to temporary files first and renamed
 // into place only when every one is written, so a failure changes no file
 // and nothing in memory. Throws OdovaError naming the failing file.
-void convertAllRecords(AppState& state, bool toMetric, const StagedWriter& writer = StagedWriter());
+void convertAllRecords(AppState& state, bool toMetric, QDate today,
+                       const StagedWriter& writer = StagedWriter());
 
 } // namespace odova

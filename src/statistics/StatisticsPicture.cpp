@@ -23,8 +23,8 @@ constexpr qsizetype kMaxAdvances = 4096;
 StatisticsPicture::StatisticsPicture(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // The tables' headings and totals are black, so the picture is grey
-    // under any desktop palette.
+    // The tables' headings and totals take the grey panel's text colour, so
+    // the picture is a grey panel, the desktop's button colour on a dark one.
     setPanelBackground(*this, greyPanelColours());
 }
 

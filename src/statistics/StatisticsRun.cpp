@@ -13,6 +13,7 @@
 #include "core/Hourglass.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/ui/AccentMeter.h"
 #include "statistics/FuelStatistics.h"
 #include "statistics/StatisticsCaptions.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace odova {
@@ -55,12 +57,13 @@ QString categoryFailure(int category, const QString& caption)
 
 void Statistics::RunStatistics()
 {
-    int location = 0;
-    try {
+    Operation calculation(QStringLiteral("Error calculating statistics"), QDate::currentDate());
+    calculation.run([&] {
         std::optional<Hourglass> hourglass(std::in_place);
-        const QDate today = QDate::currentDate();
-        location = 1;
-        const std::optional<RangeCheck> check = checkRange(today);
+        // Hidden before any report of a failure is shown.
+        const auto hideNote = qScopeGuard([this] { m_calculateNote->hide(); });
+        calculation.at(1);
+        const std::optional<RangeCheck> check = checkRange(calculation.today());
         if (!check || !check->passed()) {
             // Figures of an earlier run no longer match the boxes.
             setCalculated(false);
@@ -69,20 +72,17 @@ void Statistics::RunStatistics()
                 tellUser(check->message);
             return;
         }
-        location = 2;
+        calculation.at(2);
         m_summary = SummaryFigures();
         m_annual = AnnualFigures();
         setMeter(5);
         m_calculateNote->show();
         letWindowRepaint();
-        location = 3;
-        const bool completed = computeFigures(*check, today);
+        calculation.at(3);
+        const bool completed = computeFigures(*check, calculation.today());
         m_calculateNote->hide();
         setCalculated(completed);
-    } catch (...) {
-        m_calculateNote->hide();
-        ReportError(QStringLiteral("Error calculating statistics"), OdovaError::current(), location);
-    }
+    });
 }
 
 std::optional<RangeCheck> Statistics::checkRange(QDate today)
@@ -314,6 +314,7 @@ void Statistics::ShowStatistics()
         look.twipsPerPixel = m_summaryPicture->twipsPerPixel();
         look.lineHeightTwips = m_summaryPicture->fontMetrics().height() * look.twipsPerPixel;
         look.accent = colourFromNumber(m_state.settings.number(entry::AccentColour));
+        look.panelText = greyPanelColours().text;
         look.ticked = ticks();
         // Only the view's table is drawn; switching views draws the other.
         if (!m_annualPicture->isHidden()) {

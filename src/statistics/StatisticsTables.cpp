@@ -107,12 +107,12 @@ TableDrawing summaryDrawing(const SummaryFigures& figures, const TableLook& look
                                average + QStringLiteral("/Wk"), average + distanceHeading};
     for (int column = 1; column <= kSummaryColumns; ++column)
         drawing.texts.push_back({headings.at(column - 1), grid.left + (column - 0.5) * grid.columnWidth, 0,
-                                 DrawnText::Centre, Qt::black});
+                                 DrawnText::Centre, look.panelText});
     for (int row = 1; row <= SummaryFigures::Rows; ++row) {
         const double right = grid.left + row * grid.columnWidth - grid.margin / 2;
         for (int category = 1; category <= SummaryFigures::Columns; ++category) {
-            const QColor colour = category == SummaryFigures::TotalColumn ? QColor(Qt::black)
-                                                                          : rowColour(look.ticked, category);
+            const QColor colour =
+                category == SummaryFigures::TotalColumn ? look.panelText : rowColour(look.ticked, category);
             drawing.texts.push_back({summaryText(figures, row, category), right,
                                      grid.top + (category - 1) * grid.rowHeight + kTextDrop, DrawnText::Right,
                                      colour});
@@ -128,7 +128,7 @@ TableDrawing annualDrawing(const AnnualFigures& figures, const TableLook& look, 
     TableDrawing drawing = gridDrawing(grid, kAnnualColumns, look);
     for (int row = 1; row <= AnnualFigures::Rows; ++row) {
         const bool category = row != AnnualFigures::YearRow && row != AnnualFigures::TotalRow;
-        const QColor colour = category ? rowColour(look.ticked, row - 1) : QColor(Qt::black);
+        const QColor colour = category ? rowColour(look.ticked, row - 1) : look.panelText;
         // The year line would start above a tall picture's top.
         const double top = std::max(0.0, grid.top + (row - 2) * grid.rowHeight + kTextDrop);
         for (int column = 1; column <= kAnnualColumns; ++column) {

@@ -63,6 +63,7 @@ struct TableLook {
     double lineHeightTwips = 0;
     double twipsPerPixel = 15;
     QColor accent;
+    QColor panelText = Qt::black; // headings and totals, outside the box on the picture's back
     CategoryTicks ticked{};
 };
 

@@ -225,7 +225,7 @@ std::optional<ColourPair> PartialFillups::cellColours(int row, int column) const
 {
     if (row * 10 + column == m_refusedCell)
         return dueColours();
-    // The computed fuel is black on light yellow, as the main grid's derived columns.
+    // The computed fuel takes the main grid's derived-column colours.
     if (column == FuelColumn)
         return derivedColours();
     return std::nullopt;
@@ -233,7 +233,9 @@ std::optional<ColourPair> PartialFillups::cellColours(int row, int column) const
 
 void PartialFillups::refuseCell(int row, int column, const QString& message)
 {
-    const QString refusedLook = QStringLiteral("color: white; background-color: rgb(255, 0, 0);");
+    const ColourPair refused = dueColours();
+    const QString refusedLook =
+        QStringLiteral("color: %1; background-color: %2;").arg(refused.text.name(), refused.back.name());
     m_refusedCell = row * 10 + column;
     if (m_editor)
         m_editor->setStyleSheet(refusedLook);

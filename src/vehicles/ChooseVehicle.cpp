@@ -12,6 +12,7 @@
 #include "core/MainWindowLink.h"
 #include "core/MessageService.h"
 #include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/ReadingForecast.h"
 #include "core/SafeBaseName.h"
 #include "core/ui/FilteringDelegate.h"
@@ -169,7 +170,7 @@ void ChooseVehicle::loadList()
     // no clock.
     m_today = QDate::currentDate();
     VehicleColumnWidths widths = defaultWidths();
-    const VehicleListLoad result = LoadVehicleList(m_list, widths);
+    const VehicleListLoad result = LoadVehicleList(m_list, widths, m_today);
     if (result == VehicleListLoad::Loaded || result == VehicleListLoad::Created)
         applyGridWidths(widths);
     redrawGrid();
@@ -335,7 +336,7 @@ std::optional<ColourPair> ChooseVehicle::cellColours(int row, int column)
         if (column == VehicleList::Name)
             return nameCellColours(m_alertStates.at(std::size_t(row - 1)));
         if (column == VehicleList::FileName)
-            return ColourPair{Qt::white, QColor(128, 128, 128)};
+            return fileNameColours();
     } catch (...) {
         if (ReportError(QStringLiteral("Error setting Vehicle List Alerts colors"), OdovaError::current(), 1,
                         row, column, MessageService::OkCancelQuestion) == MessageService::Cancel)
@@ -434,7 +435,7 @@ void ChooseVehicle::save()
 {
     try {
         commitPendingEdit();
-        const bool saved = SaveVehicleList(m_list, gridWidths());
+        const bool saved = SaveVehicleList(m_list, gridWidths(), m_today);
         redrawGrid();
         if (saved)
             m_unsavedChanges = false;
@@ -445,29 +446,28 @@ void ChooseVehicle::save()
 
 void ChooseVehicle::selectVehicle()
 {
-    int location = 0;
     int row = 0;
-    try {
-        location = 1;
+    Operation select(QStringLiteral("Error selecting vehicle"), QDate::currentDate());
+    select.naming(row);
+    select.run([&] {
+        select.at(1);
         commitPendingEdit();
         m_state.vehicleSelected = true;
         row = currentRow();
-        location = 2;
+        select.at(2);
         if (row == 0 || !isSelectable(m_list, row)) {
             tellUser(selectionRefusedText());
             return;
         }
-        location = 3;
-        storeSelectedVehicle(m_state.settings, m_list, row);
-        location = 4;
+        select.at(3);
+        storeSelectedVehicle(m_state.settings, m_list, row, select.today());
+        select.at(4);
         const QString& name = m_state.settings.entry(entry::VehicleName);
         m_namePanel->setText(name);
         m_state.mainWindow->setCaption(QStringLiteral("Odova: ") + name);
-        location = 5;
+        select.at(5);
         setAlertsAfterSelection();
-    } catch (...) {
-        ReportError(QStringLiteral("Error selecting vehicle"), OdovaError::current(), location, row);
-    }
+    });
 }
 
 void ChooseVehicle::setAlertsAfterSelection()

@@ -74,7 +74,7 @@ ColourPair nameCellColours(int alertState)
         return warningColours();
     if (alertState == 1)
         return dueColours();
-    return {Qt::black, Qt::white};
+    return plainCellColours();
 }
 
 } // namespace odova

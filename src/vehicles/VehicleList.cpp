@@ -4,11 +4,10 @@
 #include "vehicles/VehicleList.h"
 
 #include "core/Alerts.h"
-#include "core/ErrorReport.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
-#include "core/OdovaError.h"
+#include "core/Operation.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SaveConflict.h"
@@ -95,14 +94,13 @@ double limitedColumnWidth(int column, double width)
     return width >= range.low && width <= range.high ? width : range.fallback;
 }
 
-RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths)
+RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths, QDate today)
 {
     RecordWriter writer;
     QStringList widthItems;
     for (const double width : widths)
         widthItems << widthText(width);
     writeRecord(writer, widthItems);
-    const QDate today = QDate::currentDate();
     for (int row = 1; row <= VehicleList::Rows; ++row) {
         const QString& date = list.cell(row, VehicleList::StartDate);
         writeRecord(writer,
@@ -135,54 +133,56 @@ VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, Vehicle
     return VehicleListLoad::Loaded;
 }
 
-VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths)
+VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths, QDate today)
 {
-    int location = 0;
     int row = 0;
     int column = 0;
-    try {
-        location = 1;
+    VehicleListLoad result = VehicleListLoad::Failed;
+    Operation load(QStringLiteral("Error loading vehicle list"));
+    load.naming(row, column);
+    load.reportAs(MessageService::Exclamation);
+    load.run([&] {
+        load.at(1);
         if (!DataFileExists(kVehicleListFile)) {
             list.clear();
-            return SaveVehicleList(list, widths) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            result =
+                SaveVehicleList(list, widths, today) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            return;
         }
-        location = 2;
+        load.at(2);
         // Taken before the read: a change in between is then seen as one.
         list.setLoadedFile(takeFingerprint(kVehicleListFile));
         RecordReader reader = RecordReader::fromFile(kVehicleListFile);
-        location = 3;
-        return readVehicleList(reader, list, widths, row, column);
-    } catch (...) {
-        ReportError(QStringLiteral("Error loading vehicle list"), OdovaError::current(), location, row,
-                    column, MessageService::Exclamation);
-        return VehicleListLoad::Failed;
-    }
+        load.at(3);
+        result = readVehicleList(reader, list, widths, row, column);
+    });
+    return result;
 }
 
-bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths)
+bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths, QDate today)
 {
-    int location = 0;
-    try {
-        location = 1;
+    // False too when the list is not what the file holds after the question.
+    bool asFile = true;
+    Operation save(QStringLiteral("Error saving vehicle list to disk"));
+    const bool ran = save.run([&] {
+        save.at(1);
         for (int row = 1; row <= VehicleList::Rows; ++row)
             list.setCell(row, VehicleList::Type, storedType(list.cell(row, VehicleList::Type)));
-        location = 2;
-        const RecordWriter records = vehicleListRecords(list, widths);
+        save.at(2);
+        const RecordWriter records = vehicleListRecords(list, widths, today);
         if (!unchangedSince(list.loadedFile(), kVehicleListFile)) {
-            bool reloaded = false;
             const auto reload = [&] {
                 VehicleColumnWidths ignored = widths;
-                reloaded = LoadVehicleList(list, ignored) == VehicleListLoad::Loaded;
+                asFile = LoadVehicleList(list, ignored, today) == VehicleListLoad::Loaded;
             };
+            asFile = false;
             if (!resolveChangedFile(records, kVehicleListFile, reload))
-                return reloaded;
+                return;
+            asFile = true;
         }
         list.setLoadedFile(savedFingerprint(kVehicleListFile, records.save(kVehicleListFile)));
-        return true;
-    } catch (...) {
-        ReportError(QStringLiteral("Error saving vehicle list to disk"), OdovaError::current(), location);
-        return false;
-    }
+    });
+    return ran && asFile;
 }
 
 } // namespace odova

@@ -6,6 +6,7 @@
 #include "core/FileFingerprint.h"
 #include "core/RecordWriter.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 
@@ -59,7 +60,7 @@ enum class VehicleListLoad {
 
 // Reads "ODOVA-VL.DAT" into the list and widths. When the file is missing it
 // is created from the list (emptied) and the widths given.
-VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths);
+VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths, QDate today);
 // The reading half of LoadVehicleList, from the records of a list file:
 // never Created or Failed. Throws OdovaError for an item too long; `row`
 // and `column` tell where it ended.
@@ -69,10 +70,11 @@ VehicleListLoad readVehicleList(RecordReader& reader, VehicleList& list, Vehicle
 // A file changed on disk since the list was loaded is not written without
 // asking (resolveChangedFile); true when the list then is what the file
 // holds. False after a reported failure or when the user chose neither.
-bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths);
+bool SaveVehicleList(VehicleList& list, const VehicleColumnWidths& widths, QDate today);
 
 // The records of the list file, as SaveVehicleList writes them.
-RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths);
+// Today reads a start date with a two-digit year.
+RecordWriter vehicleListRecords(const VehicleList& list, const VehicleColumnWidths& widths, QDate today);
 // A width outside its column's range replaced by the column's default.
 double limitedColumnWidth(int column, double width);
 

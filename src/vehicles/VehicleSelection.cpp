@@ -40,9 +40,9 @@ QString selectionRefusedText()
                           "least one of these is missing).");
 }
 
-void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row)
+void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row, QDate today)
 {
-    setVehicleEntries(settings, entry::LastBaseName, list, row, QDate::currentDate());
+    setVehicleEntries(settings, entry::LastBaseName, list, row, today);
     restoreCurrentVehicle(settings);
     for (int summary = entry::HighestReading; summary <= entry::EarliestDueDate; ++summary)
         settings.setEntry(summary, QString());

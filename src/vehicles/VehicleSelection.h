@@ -18,7 +18,7 @@ QString selectionRefusedText();
 
 // Makes the row the selected vehicle (entries 26 to 30) and the current one
 // (16 to 20); the alert summary of the previous vehicle (36 to 38) is emptied.
-void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row);
+void storeSelectedVehicle(Settings& settings, const VehicleList& list, int row, QDate today);
 
 // Entries 16 to 20 from a row, for looking at that vehicle's alerts, and
 // back from the selected vehicle afterwards.

@@ -19,6 +19,8 @@
 
 using namespace odova;
 
+static const QDate kToday(2027, 1, 3);
+
 namespace {
 
 using Load = std::function<void(AppState&)>;
@@ -36,7 +38,7 @@ const QMap<QString, Load>& loads()
          [](AppState&) {
              VehicleList list;
              VehicleColumnWidths widths{};
-             LoadVehicleList(list, widths);
+             LoadVehicleList(list, widths, kToday);
          }},
     };
     return all;

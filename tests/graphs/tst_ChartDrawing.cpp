@@ -248,6 +248,38 @@ private slots:
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
     }
 
+    // A chart shown on a dark desktop is copied and printed as on a light
+    // one: on white with dark texts, in colour or in black and white.
+    void darkChartsLeaveOnWhite_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("blackAndWhite");
+        for (const bool blackAndWhite : {false, true}) {
+            const char* look = blackAndWhite ? "black and white" : "colour";
+            QTest::addRow("line, %s", look) << int(GraphData::Line) << blackAndWhite;
+            QTest::addRow("stacked bars, %s", look) << int(GraphData::StackedBar) << blackAndWhite;
+            QTest::addRow("pie, %s", look) << int(GraphData::Pie) << blackAndWhite;
+        }
+    }
+    void darkChartsLeaveOnWhite()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, blackAndWhite);
+        ChartPreferences preferences;
+        preferences.statistics = 15;
+        preferences.grid = 3;
+        const GraphData graph = kind == GraphData::Pie          ? pieGraph()
+                                : kind == GraphData::StackedBar ? stackedGraph()
+                                                                : lineGraph({1, 3, 2}, {"1999", "", "2000"});
+        const auto picture = [&](bool dark) {
+            const ChartLook look = ChartLook::onScreen(dark).onWhite(blackAndWhite);
+            return ShownChart(buildChart(graph, {"Title", "Bottom"}, preferences, look)).picture();
+        };
+        const QImage fromDark = picture(true);
+        QCOMPARE(fromDark, picture(false));
+        QCOMPARE(fromDark.pixelColor(2, 2), QColor(Qt::white));
+    }
+
     void titleFont_data()
     {
         QTest::addColumn<int>("family");

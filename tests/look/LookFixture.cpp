@@ -9,6 +9,7 @@
 #include "vehicles/ChooseVehicle.h"
 #include "vehicles/VehicleListFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -106,6 +107,31 @@ QWidget& LookFixture::open(const QString& which)
                                                                : 3;
     click(*dialog, QStringLiteral("MainOB%1").arg(view));
     return shown(*dialog);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    const QColor light(230, 230, 230);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, light);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return dark;
+}
+
+PaletteScope::PaletteScope(const QPalette& palette) : before(QApplication::palette())
+{
+    QApplication::setPalette(palette);
+}
+
+PaletteScope::~PaletteScope()
+{
+    QApplication::setPalette(before);
 }
 
 void keepGrab(const QImage& grab, const QString& name)

@@ -6,6 +6,7 @@
 #include "main_window/MainWindowFixture.h"
 #include "testsupport/ModalRecorder.h"
 
+#include <QPalette>
 #include <QStringList>
 #include <memory>
 
@@ -29,6 +30,20 @@ struct LookFixture {
     MainWindowFixture main;
     ModalRecorder modals;
     std::unique_ptr<QDialog> dialog;
+};
+
+// A dark desktop theme: light text on dark windows (#2d2d2d), boxes
+// (#1e1e1e) and buttons (#353535).
+QPalette darkPalette();
+
+// Gives the application a palette for the scope's life, then the one before.
+struct PaletteScope {
+    explicit PaletteScope(const QPalette& palette);
+    ~PaletteScope();
+    PaletteScope(const PaletteScope&) = delete;
+    PaletteScope& operator=(const PaletteScope&) = delete;
+
+    QPalette before;
 };
 
 // Saves a grab of the window as NAME.png in the folder that the environment

@@ -1,14 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2027 The Odova developers
 
+#include "DrawnColours.h"
+#include "LookFixture.h"
 #include "core/AlertColours.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QApplication>
 #include <QTest>
+#include <array>
 
 using namespace odova;
 
 Q_DECLARE_METATYPE(odova::ColourPair)
+
+namespace {
+
+// The fixed colours that follow the desktop palette, by name, and whether
+// each is a surface (dark under a dark palette) or an alert (its hue kept).
+struct FixedColours {
+    const char* name;
+    ColourPair (*colours)();
+    bool surface;
+};
+
+ColourPair windowColours()
+{
+    return {greyPanelColours().text, windowGrey()};
+}
+
+constexpr std::array<FixedColours, 7> kFixedColours{{
+    {"grey panel", greyPanelColours, true},
+    {"window", windowColours, true},
+    {"derived column", derivedColours, true},
+    {"plain cell", plainCellColours, true},
+    {"file name", fileNameColours, true},
+    {"due", dueColours, false},
+    {"early warning", warningColours, false},
+}};
+
+} // namespace
 
 // The fixed colour pairs and the rule that draws text bold where it stands
 // out too little from its back colour.
@@ -52,6 +83,69 @@ private slots:
         QFETCH(ColourPair, colours);
         QFETCH(bool, bold);
         QCOMPARE(needsBoldText(colours), bold);
+    }
+
+    void darkPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("the desktop's") << QApplication::palette() << false;
+        QTest::newRow("a dark theme") << test::darkPalette() << true;
+        QTest::newRow("window mid grey") << QPalette(QColor(128, 128, 128)) << false;
+        QTest::newRow("window just darker") << QPalette(QColor(127, 127, 127)) << true;
+        QTest::newRow("dark buttons, light window") << QPalette(Qt::black, Qt::white) << false;
+    }
+    void darkPalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, dark);
+        QCOMPARE(isDarkPalette(palette), dark);
+    }
+
+    // Under a light palette the colours are the program's own.
+    void lightPaletteKeepsTheColours_data()
+    {
+        QTest::addColumn<ColourPair>("colours");
+        QTest::addColumn<ColourPair>("expected");
+        const QColor grey(192, 192, 192);
+        QTest::newRow("grey panel") << greyPanelColours() << ColourPair{Qt::black, grey};
+        QTest::newRow("window") << windowColours() << ColourPair{Qt::black, grey};
+        QTest::newRow("derived column") << derivedColours() << ColourPair{Qt::black, QColor(255, 255, 224)};
+        QTest::newRow("plain cell") << plainCellColours() << ColourPair{Qt::black, Qt::white};
+        QTest::newRow("file name") << fileNameColours() << ColourPair{Qt::white, QColor(128, 128, 128)};
+        QTest::newRow("due") << dueColours() << ColourPair{Qt::white, QColor(255, 0, 0)};
+        QTest::newRow("early warning") << warningColours() << ColourPair{Qt::black, QColor(255, 255, 0)};
+    }
+    void lightPaletteKeepsTheColours()
+    {
+        QFETCH(ColourPair, colours);
+        QFETCH(ColourPair, expected);
+        QVERIFY(!darkDesktop());
+        QCOMPARE(colours, expected);
+    }
+
+    // Under a dark palette the surfaces are dark, the derived columns and
+    // the alerts keep their hue, and every text reads as the look tests ask.
+    void darkCounterparts_data()
+    {
+        QTest::addColumn<int>("which");
+        for (int which = 0; which < int(kFixedColours.size()); ++which)
+            QTest::newRow(kFixedColours[std::size_t(which)].name) << which;
+    }
+    void darkCounterparts()
+    {
+        QFETCH(int, which);
+        const FixedColours& fixed = kFixedColours[std::size_t(which)];
+        const ColourPair light = fixed.colours();
+        const test::PaletteScope dark(test::darkPalette());
+        QVERIFY(darkDesktop());
+        const ColourPair colours = fixed.colours();
+        QVERIFY2(colours.back != light.back, qPrintable(colours.back.name()));
+        if (fixed.surface)
+            QVERIFY2(colours.back.lightness() < 128, qPrintable(colours.back.name()));
+        QCOMPARE(colours.back.hslHue(), light.back.hslHue());
+        const test::DrawnColours drawn{colours.text, colours.back};
+        QVERIFY2(drawn.ratio() >= test::neededContrast(needsBoldText(colours)), qPrintable(drawn.describe()));
     }
 };
 

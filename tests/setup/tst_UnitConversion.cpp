@@ -24,6 +24,8 @@
 
 using namespace odova;
 
+static const QDate kToday(2027, 1, 3);
+
 namespace {
 
 // Cells by category: {category, column, row, text}.
@@ -146,7 +148,7 @@ struct Fixture {
         sheet.cell(1, 3) = "3.785";
         SavePfcData("CAR.PFC", sheet, QDate(2027, 1, 3));
         VehicleColumnWidths widths{10, 10, 10, 10, 10};
-        SaveVehicleList(list, widths);
+        SaveVehicleList(list, widths, kToday);
         state.settings.setEntry(entry::BaseName, "CAR");
         state.settings.setEntry(entry::StartReading, "12000");
         state.settings.setEntry(entry::HighestReading, "12300");
@@ -183,7 +185,7 @@ private slots:
         const QByteArray tractor = f.bytes("TRAC.V-1");
         writeFiles(kCarMetric, ".expected");
         writeFiles(kVanMetric, ".expected");
-        convertAllRecords(f.state, true);
+        convertAllRecords(f.state, true, kToday);
         for (const QString& base : {"CAR", "VAN"})
             for (int category = 1; category <= category::Count; ++category) {
                 const QString name = vehicleFileName(base, category);
@@ -195,7 +197,7 @@ private slots:
 
         VehicleList list;
         VehicleColumnWidths widths{};
-        LoadVehicleList(list, widths);
+        LoadVehicleList(list, widths, kToday);
         QCOMPARE(list.cell(1, VehicleList::StartReading), QString("19312.1"));
         QCOMPARE(list.cell(2, VehicleList::StartReading), QString("48280.3"));
         QCOMPARE(list.cell(3, VehicleList::StartReading), QString("500"));
@@ -212,8 +214,8 @@ private slots:
     void convertsBackWithinRounding()
     {
         Fixture f;
-        convertAllRecords(f.state, true);
-        convertAllRecords(f.state, false);
+        convertAllRecords(f.state, true, kToday);
+        convertAllRecords(f.state, false, kToday);
         const QString fuel = vehicleFileName("CAR", category::Fuel);
         QVERIFY(qAbs(readingAt(fuel, fuelColumn::EndReading) - 12300) <= 0.1);
         QVERIFY(qAbs(readingAt(fuel, fuelColumn::Price) - 3.785) <= 0.005);
@@ -238,7 +240,7 @@ private slots:
             test::InjectedWriteFault injected(fault, f.dir.path());
             bool thrown = false;
             try {
-                convertAllRecords(f.state, true);
+                convertAllRecords(f.state, true, kToday);
             } catch (const OdovaError&) {
                 thrown = true;
             }
@@ -262,7 +264,7 @@ private slots:
         };
         bool thrown = false;
         try {
-            convertAllRecords(f.state, true, failing);
+            convertAllRecords(f.state, true, kToday, failing);
         } catch (const OdovaError& error) {
             thrown = error.text().endsWith(QLatin1String("(ODOVA-DF.DAT)"));
         }

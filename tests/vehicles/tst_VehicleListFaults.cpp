@@ -12,6 +12,8 @@
 #include <QTest>
 
 using namespace odova;
+
+static const QDate kToday(2027, 1, 3);
 using test::WriteFault;
 
 namespace {
@@ -52,9 +54,9 @@ private slots:
         {
             test::InjectedWriteFault injected(fault, dir.path());
             if (listExists)
-                QVERIFY(!SaveVehicleList(list, widths));
+                QVERIFY(!SaveVehicleList(list, widths, kToday));
             else
-                QCOMPARE(LoadVehicleList(list, widths), VehicleListLoad::Failed);
+                QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::Failed);
         }
         QCOMPARE(test::directoryContents(dir.path()), before);
         QCOMPARE(responder.messages().size(), 1);

@@ -16,6 +16,8 @@
 
 using namespace odova;
 
+static const QDate kToday(2027, 1, 3);
+
 Q_DECLARE_METATYPE(odova::VehicleColumnWidths)
 
 namespace {
@@ -45,7 +47,7 @@ private slots:
         VehicleList list;
         list.setCell(9, 1, "left from before");
         VehicleColumnWidths widths = kWidths;
-        QCOMPARE(LoadVehicleList(list, widths), VehicleListLoad::Created);
+        QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::Created);
         QByteArray expected = "\"25.5\",\"12\",\"12\",\"6\",\"8\"\r\n";
         for (int row = 0; row < 200; ++row)
             expected += ",,,,\r\n";
@@ -65,7 +67,7 @@ private slots:
         list.setCell(3, VehicleList::Type, "Hour");
         list.setCell(200, VehicleList::FileName, "LAST");
         const QByteArrayList written =
-            lines(vehicleListRecords(list, {20, 10, 10, 7, 10.04}).contents().toUtf8());
+            lines(vehicleListRecords(list, {20, 10, 10, 7, 10.04}, kToday).contents().toUtf8());
         QCOMPARE(written.size(), 201);
         QCOMPARE(written[0], QByteArray("\"20\",\"10\",\"10\",\"7\",\"10\"\r"));
         QCOMPARE(written[1], QByteArray("\"Ford 'Big'\",\"1/5/1995\",\"12345\",\"Mile\",\"FORD\"\r"));
@@ -82,13 +84,13 @@ private slots:
         list.setCell(2, VehicleList::Name, "Peugeot");
         list.setCell(2, VehicleList::Type, "Km");
         list.setCell(2, VehicleList::FileName, "PEUG");
-        QVERIFY(SaveVehicleList(list, kWidths));
+        QVERIFY(SaveVehicleList(list, kWidths, kToday));
         QCOMPARE(list.cell(2, VehicleList::Type), QString("Mile"));
         QVERIFY(lines(dir.read(kVehicleListFile))[2].startsWith("\"Peugeot\",,,\"Mile\",\"PEUG\""));
 
         VehicleList read;
         VehicleColumnWidths widths{};
-        QCOMPARE(LoadVehicleList(read, widths), VehicleListLoad::Loaded);
+        QCOMPARE(LoadVehicleList(read, widths, kToday), VehicleListLoad::Loaded);
         QCOMPARE(widths, kWidths);
         for (int row = 1; row <= VehicleList::Rows; ++row)
             for (int column = 1; column <= VehicleList::Columns; ++column)
@@ -125,17 +127,17 @@ private slots:
         VehicleColumnWidths widths = kWidths;
         VehicleList ours;
         VehicleList other;
-        QCOMPARE(LoadVehicleList(ours, widths), VehicleListLoad::Created);
-        QCOMPARE(LoadVehicleList(other, widths), VehicleListLoad::Loaded);
+        QCOMPARE(LoadVehicleList(ours, widths, kToday), VehicleListLoad::Created);
+        QCOMPARE(LoadVehicleList(other, widths, kToday), VehicleListLoad::Loaded);
         other.setCell(1, VehicleList::Name, "Theirs");
-        QVERIFY(SaveVehicleList(other, kWidths));
+        QVERIFY(SaveVehicleList(other, kWidths, kToday));
         const QByteArray theirs = dir.read(kVehicleListFile);
 
         for (int answer : answers)
             responder.queue(answer);
         ours.setCell(1, VehicleList::Name, "Mine");
-        const QByteArray mine = vehicleListRecords(ours, kWidths).contents().toString().toLatin1();
-        QCOMPARE(SaveVehicleList(ours, kWidths), saved);
+        const QByteArray mine = vehicleListRecords(ours, kWidths, kToday).contents().toString().toLatin1();
+        QCOMPARE(SaveVehicleList(ours, kWidths, kToday), saved);
         QCOMPARE(responder.messages().size(), answers.size());
         QCOMPARE(dir.read(kVehicleListFile), fileHolds == "Mine" ? mine : theirs);
         const QStringList copies = QDir(dir.path()).entryList({"ODOVA-VL.DAT (conflict *).txt"}, QDir::Files);
@@ -170,7 +172,7 @@ private slots:
         dir.write(kVehicleListFile, test::vehicleListFile({{"Ford", "", "", "Mile", "FORD"}}, stored));
         VehicleList list;
         VehicleColumnWidths widths = kWidths;
-        QCOMPARE(LoadVehicleList(list, widths), VehicleListLoad::Loaded);
+        QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::Loaded);
         QCOMPARE(widths, applied);
         QCOMPARE(list.cell(1, VehicleList::FileName), QString("FORD"));
         QVERIFY(responder.messages().isEmpty());
@@ -197,7 +199,7 @@ private slots:
         dir.write(kVehicleListFile, bytes);
         VehicleList list;
         VehicleColumnWidths widths = kWidths;
-        QCOMPARE(LoadVehicleList(list, widths), VehicleListLoad::EndedEarly);
+        QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::EndedEarly);
         QCOMPARE(widths, kWidths);
         int named = 0;
         while (named < VehicleList::Rows && !list.cell(named + 1, VehicleList::Name).isEmpty())
@@ -229,7 +231,7 @@ private slots:
         VehicleColumnWidths widths = kWidths;
         {
             test::ReadOnlyDirectory readOnly(dir.path());
-            QCOMPARE(LoadVehicleList(list, widths), VehicleListLoad::Failed);
+            QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::Failed);
         }
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY2(responder.texts()[0].startsWith("Error loading vehicle list:  "),
@@ -248,7 +250,7 @@ private slots:
         list.setCell(1, VehicleList::Name, "Changed");
         {
             test::ReadOnlyDirectory readOnly(dir.path());
-            QVERIFY(!SaveVehicleList(list, kWidths));
+            QVERIFY(!SaveVehicleList(list, kWidths, kToday));
         }
         QCOMPARE(responder.messages().size(), 1);
         QVERIFY2(responder.texts()[0].startsWith("Error saving vehicle list to disk:  "),

@@ -3,6 +3,8 @@
 
 #include "core/ui/AccentMeter.h"
 
+#include "core/AlertColours.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -29,7 +31,7 @@ void AccentMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect trough = rect();
-    painter.fillRect(trough, Qt::white);
+    painter.fillRect(trough, plainCellColours().back);
     painter.setPen(Qt::gray);
     painter.drawRect(trough.adjusted(0, 0, -1, -1));
     const int span = maximum() - minimum();

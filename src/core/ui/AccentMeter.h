@@ -8,10 +8,11 @@
 
 namespace odova {
 
-// The progress meter of a long calculation: a white trough in a grey
-// border, filled from the left in the accent colour, without text (none
-// reads on both parts). Drawn here rather than from a style sheet, which the
-// meter would parse and match at every step of the run it shows.
+// The progress meter of a long calculation: a white trough (a dark
+// desktop's box colour) in a grey border, filled from the left in the accent
+// colour, without text (none reads on both parts). Drawn here rather than
+// from a style sheet, which the meter would parse and match at every step of
+// the run it shows.
 class AccentMeter : public QProgressBar {
 public:
     explicit AccentMeter(QWidget* parent = nullptr);
