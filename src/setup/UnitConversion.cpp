@@ -184,6 +184,11 @@ bool distanceRecordsExist(QDate today)
 
 void convertAllRecords(AppState& state, bool toMetric, QDate today, const StagedWriter& writer)
 {
+    // The settings are written from what the program holds, so a settings
+    // file another program changed since it was loaded is not written over.
+    if (!unchangedSince(state.settingsFile, kSettingsFile))
+        throw OdovaError(OdovaError::FileAccess,
+                         kSettingsFile + QStringLiteral(" has changed on disk since Odova loaded it"));
     const UnitFactors factors = unitFactors(toMetric);
     VehicleList list;
     VehicleColumnWidths widths{};

@@ -9,6 +9,7 @@
 #include "core/OdovaError.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
+#include "core/SettingsFiles.h"
 #include "setup/International.h"
 #include "setup/UnitConversion.h"
 #include "testsupport/ScriptedResponder.h"
@@ -270,6 +271,25 @@ private slots:
         }
         QVERIFY(thrown);
         QCOMPARE(test::directoryContents(f.dir.path()), before);
+    }
+
+    // A settings file changed on disk since it was loaded is not written
+    // over: nothing is converted.
+    void changesNothingWhenTheSettingsChangedBehind()
+    {
+        Fixture f;
+        SaveSettings(f.state);
+        f.dir.write("ODOVA-DF.DAT", f.bytes("ODOVA-DF.DAT") + "\"another program's\"\r\n");
+        const auto before = test::directoryContents(f.dir.path());
+        QString thrown;
+        try {
+            convertAllRecords(f.state, true, kToday);
+        } catch (const OdovaError& error) {
+            thrown = error.text();
+        }
+        QCOMPARE(thrown, QString("ODOVA-DF.DAT has changed on disk since Odova loaded it"));
+        QCOMPARE(test::directoryContents(f.dir.path()), before);
+        QCOMPARE(f.state.settings.entry(entry::WarningDistance), QString("500"));
     }
 
     // Yes converts; No and the Welcome window's change leave the numbers.
