@@ -206,6 +206,10 @@ bool MainWindow::confirmAndSaveForExit()
 {
     if (ChangeWarning(m_state) == MessageService::No)
         return false;
+    // A read-only program leaves the holder's settings and widths alone
+    // rather than have each refusal said at exit.
+    if (isDataFolderReadOnly())
+        return true;
     StoreScreenWidths();
     SaveColumnWidths(m_state);
     SaveSettings(m_state);

@@ -4,6 +4,7 @@
 #include "vehicles/VehicleList.h"
 
 #include "core/Alerts.h"
+#include "core/DataFolderAccess.h"
 #include "core/FileExists.h"
 #include "core/MessageService.h"
 #include "core/Numbers.h"
@@ -145,8 +146,9 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths, 
         load.at(1);
         if (!DataFileExists(kVehicleListFile)) {
             list.clear();
-            result =
-                SaveVehicleList(list, widths, today) ? VehicleListLoad::Created : VehicleListLoad::Failed;
+            // A read-only program shows the empty list without writing it.
+            result = isDataFolderReadOnly() || SaveVehicleList(list, widths, today) ? VehicleListLoad::Created
+                                                                                    : VehicleListLoad::Failed;
             return;
         }
         load.at(2);

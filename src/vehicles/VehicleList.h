@@ -52,7 +52,7 @@ private:
 
 // How LoadVehicleList ended.
 enum class VehicleListLoad {
-    Created,    // no file: one was written with the given widths and empty rows
+    Created,    // no file: the rows are empty, written with the given widths unless read-only
     Loaded,     // all 200 rows read; the widths read (limited) are to be applied
     EndedEarly, // the file ended early: the rows read are kept, widths not applied
     Failed,     // reported to the user

@@ -86,6 +86,14 @@ private slots:
             QStringList{"Error saving default settings to disk:  The data folder is open read-only, because "
                         "another Odova is using it: nothing was saved (Error #70-2-151-0) "});
         QCOMPARE(dir.read("ODOVA-DF.DAT"), settings);
+
+        // Its exit leaves the holder's files alone without a word.
+        responder.clear();
+        const QByteArray widths = dir.read("ODOVA-CW.DAT");
+        second.window()->ExitCommand();
+        QVERIFY(responder.texts().isEmpty());
+        QCOMPARE(dir.read("ODOVA-DF.DAT"), settings);
+        QCOMPARE(dir.read("ODOVA-CW.DAT"), widths);
     }
 
     // The read-only program follows the saves of the holder (on this or

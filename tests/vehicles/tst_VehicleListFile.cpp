@@ -2,6 +2,7 @@
 // Copyright (C) 2027 The Odova developers
 
 #include "VehicleListFixture.h"
+#include "core/DataFolderAccess.h"
 #include "core/MessageService.h"
 #include "core/Regional.h"
 #include "testsupport/ScriptedResponder.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace odova;
@@ -52,6 +54,23 @@ private slots:
         for (int row = 0; row < 200; ++row)
             expected += ",,,,\r\n";
         QCOMPARE(dir.read(kVehicleListFile), expected);
+        QCOMPARE(list.cell(9, 1), QString());
+        QVERIFY(responder.messages().isEmpty());
+    }
+
+    // Another Odova holds the folder: the empty list is shown, nothing is
+    // written and nothing is said.
+    void readOnlyFirstUseWritesNothing()
+    {
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        setDataFolderReadOnly(true);
+        const auto writable = qScopeGuard([] { setDataFolderReadOnly(false); });
+        VehicleList list;
+        list.setCell(9, 1, "left from before");
+        VehicleColumnWidths widths = kWidths;
+        QCOMPARE(LoadVehicleList(list, widths, kToday), VehicleListLoad::Created);
+        QVERIFY(!dir.exists(kVehicleListFile));
         QCOMPARE(list.cell(9, 1), QString());
         QVERIFY(responder.messages().isEmpty());
     }
