@@ -2,12 +2,14 @@
 // Copyright (C) 2027 The Odova developers
 
 // A statistics run over eight full category tables spanning 30 years, from
-// Calculate to the drawn summary, against the record reader reading every
-// item of the same eight files; and a category tick, which only totals and
-// redraws, against the run.
+// Calculate to the drawn summary, against the record reader reading the
+// same eight files' figure columns without a copy of any item (the others
+// skipped); and a category tick, which only totals and redraws, against the
+// run.
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
+#include "core/CategoryColumns.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/Regional.h"
@@ -104,18 +106,29 @@ struct ShownStatistics {
     Statistics window;
 };
 
-void ReadEightStatisticsFiles(benchmark::State& bench)
+void ReadFigureColumns(benchmark::State& bench)
 {
     StatisticsFixture fixture;
     for (auto _ : bench) {
-        qsizetype items = 0;
+        qsizetype figures = 0;
         for (int category = 1; category <= 8; ++category) {
+            const StoredColumnSet kept = figureColumns(category);
             RecordReader reader = RecordReader::fromFile(vehicleFileName("CAR", category));
-            for (; !reader.atEnd(); ++items)
-                benchmark::DoNotOptimize(reader.next());
+            for (int header = 0; header < 3; ++header)
+                reader.skip();
+            while (!reader.atEnd()) {
+                for (std::size_t column = 0; column < kept.size(); ++column) {
+                    if (!kept.test(column)) {
+                        reader.skip();
+                        continue;
+                    }
+                    benchmark::DoNotOptimize(reader.nextView());
+                    ++figures;
+                }
+            }
         }
-        if (items != 8 * (3 + qsizetype(kRows) * 6)) {
-            bench.SkipWithError("wrong item count");
+        if (figures == 0) {
+            bench.SkipWithError("no figure read");
             break;
         }
     }
@@ -149,13 +162,14 @@ void StatisticsTick(benchmark::State& bench)
 }
 
 const bool registered = [] {
-    // Named so that a filter on "Statistic" selects the baseline with the run.
-    benchmark::RegisterBenchmark("ReadEightStatisticsFiles", ReadEightStatisticsFiles)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadFigureColumns", ReadFigureColumns)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
-    addRatio("Statistics run", "StatisticsRun", "ReadEightStatisticsFiles", 2);
-    addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05);
+    addRatio("Statistics run", "StatisticsRun", "ReadFigureColumns", 2,
+             "the record reader reading the eight files once, each figure column's item seen in place "
+             "(no copy), the other items skipped.");
+    addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05,
+             "the statistics run above.");
     return true;
 }();
 
