@@ -12,7 +12,6 @@
 #include "core/MessageService.h"
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
-#include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 
@@ -63,8 +62,7 @@ bool LoadAlertSummary(AppState& state)
             if (!DataFileExists(file))
                 return CategoryHeader();
             location = readStep;
-            RecordReader reader = RecordReader::fromFile(file);
-            return readCategoryHeader(reader);
+            return readCategoryFileHeader(file);
         };
         const CategoryHeader fuel = headerOf(category::Fuel, 2);
         const CategoryHeader alerts = headerOf(category::Alerts, 4);

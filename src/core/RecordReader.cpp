@@ -45,6 +45,11 @@ RecordReader::RecordReader(QString text) : m_text(std::move(text)) {}
 
 RecordReader RecordReader::fromFile(const QString& path)
 {
+    return RecordReader(decodeFileText(fileStart(path, -1)));
+}
+
+QByteArray RecordReader::fileStart(const QString& path, qsizetype count)
+{
     const QFileInfo info(path);
     if (!info.exists())
         throw OdovaError(OdovaError::FileNotFound);
@@ -56,10 +61,10 @@ RecordReader RecordReader::fromFile(const QString& path)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw OdovaError(openFailure(errno));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = count < 0 ? file.readAll() : file.read(count);
     if (file.error() != QFileDevice::NoError)
         throw OdovaError(OdovaError::DeviceIO);
-    return RecordReader(decodeFileText(bytes));
+    return bytes;
 }
 
 bool RecordReader::atEnd() const
