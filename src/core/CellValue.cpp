@@ -24,10 +24,31 @@ CellValue CellValue::fromDate(QDate date)
     return cell;
 }
 
+// A text emptied keeps its room when it is this cell's alone; a shared one
+// is let go, so that the copy keeps its text.
+void CellValue::emptyText()
+{
+    if (m_text.isDetached())
+        m_text.resize(0);
+    else
+        m_text = QString();
+}
+
+void CellValue::setNumber(double number)
+{
+    emptyText();
+    m_kind = Number;
+    m_number = number;
+}
+
 void CellValue::setText(QStringView text)
 {
     m_kind = Text;
-    if (text.isEmpty() || m_text.capacity() < text.size()) {
+    if (text.isEmpty()) {
+        emptyText();
+        return;
+    }
+    if (m_text.capacity() < text.size()) {
         m_text = text.toString();
         return;
     }

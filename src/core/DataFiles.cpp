@@ -87,7 +87,7 @@ void setCellFromItem(CategoryTable& table, int column, int row, const RecordItem
     if (!item.quoted && isNumber(item.text)) {
         const double number = leadingNumber(item.text);
         if (std::isfinite(number)) {
-            table.setCell(column, row, CellValue::fromNumber(number));
+            table.setCellNumber(column, row, number);
             return;
         }
     }
@@ -131,7 +131,7 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, Stor
                 setCellFromItem(table, column, row, reader.nextView());
             } else {
                 reader.skip();
-                table.setCell(column, row, CellValue());
+                table.setCellText(column, row, QStringView());
             }
             lastRow = row;
             lastColumn = column;

@@ -359,6 +359,21 @@ private slots:
             QCOMPARE(state.table.cell(column, 1).toText(), expected[column - 1]);
         QCOMPARE(state.table.cell(2, 1).kind(), CellValue::Number);
         QCOMPARE(heldCopy, QString("longer old text"));
+
+        // A number or an empty item loaded over a held text leaves the copy
+        // its text, and the cell none.
+        state.table.setCell(2, 1, CellValue::fromText("held reading"));
+        state.table.setCell(6, 1, CellValue::fromText("held note"));
+        const QString heldReading = state.table.cell(2, 1).text();
+        const QString heldNote = state.table.cell(6, 1).text();
+        dir.write("CAR1.V-1", "\"\",\"\",\"\"\r\n\"1/2/2024\",100,\"a\",\"20.50\",\"\",\"\"\r\n");
+        QVERIFY(LoadCategory(state, 1));
+        QCOMPARE(state.table.cell(2, 1).kind(), CellValue::Number);
+        QCOMPARE(state.table.cell(2, 1).toNumber(), 100.0);
+        QVERIFY(state.table.cell(2, 1).text().isEmpty());
+        QVERIFY(state.table.cell(6, 1).isEmpty());
+        QCOMPARE(heldReading, QString("held reading"));
+        QCOMPARE(heldNote, QString("held note"));
     }
 
     // A load of some columns reads past the others, commas in quotes
