@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -71,7 +73,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         // iteration too. A single repetition has no aggregates.
         if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : run.repetitions > 1)
             continue;
-        m_medianSeconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+        const double seconds = run.real_accumulated_time / double(run.iterations);
+        if (!run.run_name.args.empty()) {
+            m_scalingSeconds[run.run_name.function_name][std::stol(run.run_name.args)] = seconds;
+            continue;
+        }
+        m_medianSeconds[run.run_name.function_name] = seconds;
         const auto ratio = run.counters.find("ratio");
         if (ratio != run.counters.end())
             m_pairedRatio[run.run_name.function_name] = ratio->second.value;
@@ -81,7 +88,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (measured / baseline, real time, medians of one run):\n\n");
+    printScaling();
     std::vector<std::vector<std::string>> rows{{"What", "Measured", "Baseline", "Ratio", "Goal", "Met"}};
     std::vector<const Pair*> shown;
     for (const Pair& pair : m_pairs) {
@@ -101,6 +108,7 @@ void RatioReporter::Finalize()
     }
     if (shown.empty())
         return;
+    std::printf("\nRatios (measured / baseline, real time, medians of one run):\n\n");
     printTable(rows, {false, false, false, true, true, false});
     std::printf("\nHow each baseline is made:\n\n");
     std::vector<std::string> described;
@@ -113,6 +121,47 @@ void RatioReporter::Finalize()
                                    "pairs' ratios."
                                  : "");
     }
+}
+
+void RatioReporter::printScaling() const
+{
+    std::vector<std::vector<std::string>> rows{
+        {"Scaling", "Sizes", "Cost per unit between successive sizes", "Most / least"}};
+    for (const Scaling& scaling : scalings()) {
+        const auto series = m_scalingSeconds.find(scaling.benchmark);
+        if (series == m_scalingSeconds.end() || series->second.size() < 2)
+            continue;
+        std::string sizes = scaling.unit + "s";
+        std::string costs;
+        std::vector<double> slopes;
+        for (auto at = series->second.begin(); std::next(at) != series->second.end(); ++at) {
+            const auto next = std::next(at);
+            slopes.push_back((next->second - at->second) / double(next->first - at->first));
+            char text[64];
+            std::snprintf(text, sizeof text, "%s%.3g us", costs.empty() ? "" : ", ", slopes.back() * 1e6);
+            costs += text;
+        }
+        for (const auto& [size, seconds] : series->second)
+            sizes += " " + std::to_string(size);
+        const auto [least, most] = std::minmax_element(slopes.begin(), slopes.end());
+        rows.push_back({scaling.what + " (" + quoted(scaling.benchmark) + ")", sizes,
+                        costs + " a " + scaling.unit, *least > 0 ? ratioText(*most / *least) : "-"});
+    }
+    if (rows.size() == 1)
+        return;
+    std::printf("\nScaling (medians of one run):\n\n");
+    printTable(rows, {false, false, false, true});
+}
+
+std::vector<Scaling>& scalings()
+{
+    static std::vector<Scaling> all;
+    return all;
+}
+
+void addScaling(const std::string& what, const std::string& benchmark, const std::string& unit)
+{
+    scalings().push_back({what, benchmark, unit});
 }
 
 std::vector<RatioReporter::Pair>& ratioPairs()

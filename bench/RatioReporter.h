@@ -33,12 +33,16 @@ public:
     void Finalize() override;
 
 private:
+    void printScaling() const;
+
     std::vector<Pair> m_pairs;
     // Real seconds per iteration, the median over the repetitions, by
     // benchmark name.
     std::map<std::string, double> m_medianSeconds;
     // The median ratio of the pairs a paired benchmark timed, by its name.
     std::map<std::string, double> m_pairedRatio;
+    // The medians of a scaling benchmark by its size argument, by its name.
+    std::map<std::string, std::map<long, double>> m_scalingSeconds;
 };
 
 // Registers a pair to be reported; call before the benchmarks run.
@@ -51,6 +55,17 @@ void addRatioAtLeast(const std::string& what, const std::string& measured, const
 void addPairedRatio(const std::string& what, const std::string& measured, const std::string& baseline,
                     double goal, const std::string& baselineMade);
 std::vector<RatioReporter::Pair>& ratioPairs();
+
+// A benchmark run at several sizes (rows, vehicles: its one argument) whose
+// cost per unit between successive sizes the table shows: equal costs say
+// it grows linearly.
+struct Scaling {
+    std::string what;
+    std::string benchmark;
+    std::string unit; // "row", "vehicle"
+};
+void addScaling(const std::string& what, const std::string& benchmark, const std::string& unit);
+std::vector<Scaling>& scalings();
 
 // Work that syncs to disk meets the disk's slow patches at random, so it is
 // timed alternately with its baseline, one of each an iteration (which goes

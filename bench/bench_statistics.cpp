@@ -33,10 +33,10 @@ constexpr int kYears = 30;
 
 // The six stored cells of one row of a category: dates spread over the
 // years, readings rising, costs varied.
-QStringList rowTexts(int category, int row)
+QStringList rowTexts(int category, int row, int rows)
 {
     const QString date =
-        QString("%1/%2/%3").arg(row % 12 + 1).arg(row % 28 + 1).arg(1995 + row * kYears / kRows);
+        QString("%1/%2/%3").arg(row % 12 + 1).arg(row % 28 + 1).arg(1995 + row * kYears / rows);
     const QString cost = QString::number(10 + row % 97 + 0.25 * (row % 4), 'f', 2);
     if (category == 1)
         return {date,
@@ -50,9 +50,10 @@ QStringList rowTexts(int category, int row)
     return {date, "Monthly payment", cost, "", "", ""};
 }
 
-// Eight category files of vehicle CAR, the current directory while alive.
+// Eight category files of vehicle CAR of 2000 rows each (or as many as
+// given), the current directory while alive.
 struct StatisticsFixture {
-    StatisticsFixture() : previous(QDir::currentPath())
+    explicit StatisticsFixture(int rows = kRows) : previous(QDir::currentPath())
     {
         QDir::setCurrent(dir.path());
         Settings& settings = state.settings;
@@ -61,15 +62,15 @@ struct StatisticsFixture {
         settings.setEntry(entry::VehicleType, "Mile");
         settings.setEntry(entry::StartDate, "1/1/1995");
         settings.setEntry(entry::StartReading, "10000");
-        settings.setEntry(entry::HighestReading, QString::number(10310 + kRows * 310));
+        settings.setEntry(entry::HighestReading, QString::number(10310 + rows * 310));
         BuildColumnTitles(settings, state.titles);
         for (int category = 1; category <= 8; ++category) {
             RecordWriter writer;
             for (int item = 0; item < 3; ++item)
                 writer.text(QString());
             writer.endRecord();
-            for (int row = 1; row <= kRows; ++row) {
-                for (const QString& text : rowTexts(category, row))
+            for (int row = 1; row <= rows; ++row) {
+                for (const QString& text : rowTexts(category, row, rows))
                     writer.text(text);
                 writer.endRecord();
             }
@@ -146,6 +147,18 @@ void StatisticsRun(benchmark::State& bench)
     }
 }
 
+void ScaleStatistics(benchmark::State& bench)
+{
+    StatisticsFixture fixture(int(bench.range(0)));
+    ShownStatistics shown(fixture.state);
+    for (auto _ : bench) {
+        if (!shown.calculate()) {
+            bench.SkipWithError("the run did not complete");
+            break;
+        }
+    }
+}
+
 void StatisticsTick(benchmark::State& bench)
 {
     StatisticsFixture fixture;
@@ -165,6 +178,13 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("ReadFigureColumns", ReadFigureColumns)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ScaleStatistics", ScaleStatistics)
+        ->Arg(100)
+        ->Arg(500)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+    addScaling("Statistics run over eight tables", "ScaleStatistics", "row");
     addRatio("Statistics run", "StatisticsRun", "ReadFigureColumns", 2,
              "the record reader reading the eight files once, each figure column's item seen in place "
              "(no copy), the other items skipped.");
