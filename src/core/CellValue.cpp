@@ -52,8 +52,11 @@ void CellValue::setText(QStringView text)
         m_text = text.toString();
         return;
     }
-    // A text shared with a copy is detached here: the copy keeps its text.
-    m_text.resize(text.size());
+    // A text shared with a copy is detached here (data() as well): the copy
+    // keeps its text. A text of the same length, as a table loaded again
+    // mostly holds, needs no resize.
+    if (m_text.size() != text.size())
+        m_text.resize(text.size());
     std::copy(text.begin(), text.end(), m_text.data());
 }
 
