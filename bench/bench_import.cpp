@@ -77,6 +77,8 @@ void ImportV2Vehicle(benchmark::State& bench)
             return true;
         },
         [&] {
+            // The import takes the earlier version's settings: the vehicle is named again.
+            fixture.state.settings.setEntry(entry::BaseName, "CAR");
             for (int category = 1; category <= kOldCategories; ++category) {
                 LoadCategory(fixture.state, category);
                 SaveCategory(fixture.state);
