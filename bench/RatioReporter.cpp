@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -35,23 +36,36 @@ std::string quoted(const std::string& name)
     return "`" + name + "`";
 }
 
+// printf into a string.
+std::string formatted(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
 // A markdown table whose columns are as wide as their widest cell.
-void printTable(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& rightAligned)
+std::string table(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& rightAligned)
 {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
         for (std::size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], row[c].size());
+    std::string text;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < widths.size(); ++c)
-            std::printf(rightAligned[c] ? "| %*s " : "| %-*s ", int(widths[c]), rows[r][c].c_str());
-        std::printf("|\n");
+            text += formatted(rightAligned[c] ? "| %*s " : "| %-*s ", int(widths[c]), rows[r][c].c_str());
+        text += "|\n";
         if (r == 0) {
             for (const std::size_t width : widths)
-                std::printf("|%s", std::string(width + 2, '-').c_str());
-            std::printf("|\n");
+                text += "|" + std::string(width + 2, '-');
+            text += "|\n";
         }
     }
+    return text;
 }
 
 double median(std::vector<double> values)
@@ -88,7 +102,20 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    printScaling();
+    m_tables.clear();
+    addScalingTable();
+    addRatioTable();
+    std::fputs(m_tables.c_str(), stdout);
+    if (m_tablesFile.empty())
+        return;
+    if (std::FILE* file = std::fopen(m_tablesFile.c_str(), "w")) {
+        std::fputs(m_tables.c_str(), file);
+        std::fclose(file);
+    }
+}
+
+void RatioReporter::addRatioTable()
+{
     std::vector<std::vector<std::string>> rows{{"What", "Measured", "Baseline", "Ratio", "Goal", "Met"}};
     std::vector<const Pair*> shown;
     for (const Pair& pair : m_pairs) {
@@ -108,22 +135,23 @@ void RatioReporter::Finalize()
     }
     if (shown.empty())
         return;
-    std::printf("\nRatios (measured / baseline, real time, medians of one run):\n\n");
-    printTable(rows, {false, false, false, true, true, false});
-    std::printf("\nHow each baseline is made:\n\n");
+    m_tables += "\nRatios (measured / baseline, real time, medians of one run):\n\n";
+    m_tables += table(rows, {false, false, false, true, true, false});
+    m_tables += "\nHow each baseline is made:\n\n";
     std::vector<std::string> described;
     for (const Pair* pair : shown) {
         if (std::find(described.begin(), described.end(), pair->baseline) != described.end())
             continue;
         described.push_back(pair->baseline);
-        std::printf("- %s: %s%s\n", quoted(pair->baseline).c_str(), pair->baselineMade.c_str(),
-                    pair->paired ? " Timed alternately with the measured work, the ratio the median of the "
-                                   "pairs' ratios."
-                                 : "");
+        m_tables +=
+            formatted("- %s: %s%s\n", quoted(pair->baseline).c_str(), pair->baselineMade.c_str(),
+                      pair->paired ? " Timed alternately with the measured work, the ratio the median of the "
+                                     "pairs' ratios."
+                                   : "");
     }
 }
 
-void RatioReporter::printScaling() const
+void RatioReporter::addScalingTable()
 {
     std::vector<std::vector<std::string>> rows{
         {"Scaling", "Sizes", "Cost per unit between successive sizes", "Most / least"}};
@@ -149,8 +177,8 @@ void RatioReporter::printScaling() const
     }
     if (rows.size() == 1)
         return;
-    std::printf("\nScaling (medians of one run):\n\n");
-    printTable(rows, {false, false, false, true});
+    m_tables += "\nScaling (medians of one run):\n\n";
+    m_tables += table(rows, {false, false, false, true});
 }
 
 std::vector<Scaling>& scalings()

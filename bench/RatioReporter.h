@@ -27,15 +27,23 @@ public:
         bool paired = false;
         std::string baselineMade; // how the baseline is made, one sentence
     };
-    explicit RatioReporter(std::vector<Pair> pairs) : m_pairs(std::move(pairs)) {}
+    // The tables are printed after the console output, and written to the
+    // file named too (none: empty).
+    RatioReporter(std::vector<Pair> pairs, std::string tablesFile)
+        : m_pairs(std::move(pairs)), m_tablesFile(std::move(tablesFile))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
-    void printScaling() const;
+    void addScalingTable();
+    void addRatioTable();
 
     std::vector<Pair> m_pairs;
+    std::string m_tablesFile;
+    std::string m_tables;
     // Real seconds per iteration, the median over the repetitions, by
     // benchmark name.
     std::map<std::string, double> m_medianSeconds;
