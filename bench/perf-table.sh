@@ -19,7 +19,7 @@ cmake --build "$build" --parallel 4 --target odova_bench >/dev/null
 tables=$(mktemp)
 memory=$(mktemp)
 trap 'rm -f "$tables" "$memory" "$readme.new"' EXIT
-taskset -c 0-2 "$build/bin/odova_bench" --ratio_tables="$tables" >/dev/null
+taskset -c 0-2 "$build/bin/odova_bench" --ratio_tables="$tables" >/dev/null 2>&1
 "$source_dir/bench/memory.sh" "$build" >"$memory"
 
 # The lines between a start and an end marker replaced by a file's lines.
