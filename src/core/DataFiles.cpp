@@ -14,7 +14,6 @@
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
-
 #include "core/TextCodec.h"
 
 #include <QScopeGuard>
