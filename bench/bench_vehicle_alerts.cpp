@@ -31,14 +31,16 @@ void VehicleListAlerts(benchmark::State& bench)
     }
 }
 
-// The count of the items of a file's first line.
+// The count of the items of a file's first line, read from the file's
+// first kilobyte without a buffer's worth more.
 int headerItems(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return 0;
-    const QByteArray line = file.readLine();
-    const QByteArrayView record = QByteArrayView(line).trimmed();
+    const QByteArray start = file.read(1024);
+    const qsizetype end = start.indexOf('\n');
+    const QByteArrayView record = QByteArrayView(start).first(end < 0 ? start.size() : end).trimmed();
     return record.isEmpty() ? 0 : int(record.count(',')) + 1;
 }
 

@@ -56,13 +56,20 @@ bool LoadAlertSummary(AppState& state)
         const QString base = settings.entry(entry::BaseName);
         // Both headers are read before any entry changes, so that a damaged
         // one leaves the summary as it was.
+        // The read looks at the file before it opens it: a missing file has
+        // no header, and one that is no file fails where a look of its own
+        // would have.
         const auto headerOf = [&](int category, int readStep) {
             location = readStep - 1;
-            const QString file = vehicleFileName(base, category);
-            if (!DataFileExists(file))
-                return CategoryHeader();
-            location = readStep;
-            return readCategoryFileHeader(file);
+            try {
+                return readCategoryFileHeader(vehicleFileName(base, category));
+            } catch (const OdovaError& error) {
+                if (error.number() == OdovaError::FileNotFound)
+                    return CategoryHeader();
+                if (error.number() != OdovaError::NotAFile)
+                    location = readStep;
+                throw;
+            }
         };
         const CategoryHeader fuel = headerOf(category::Fuel, 2);
         const CategoryHeader alerts = headerOf(category::Alerts, 4);
