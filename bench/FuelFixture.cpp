@@ -25,14 +25,15 @@ QStringList fuelRowTexts(int row)
             "Shell, Main St. - full tank"};
 }
 
-// A Fuel file of every row the table holds (a save writes at most 1998).
-void writeFuelFile(const QString& fileName)
+// A Fuel file of the rows given, at most every row the table holds (a save
+// writes at most 1998).
+void writeFuelFile(const QString& fileName, int rows)
 {
     RecordWriter writer;
     for (int header = 0; header < 3; ++header)
         writer.text(QString());
     writer.endRecord();
-    for (int row = 1; row <= kFuelRows; ++row) {
+    for (int row = 1; row <= rows; ++row) {
         for (const QString& text : fuelRowTexts(row))
             writer.text(text);
         writer.endRecord();
@@ -42,7 +43,7 @@ void writeFuelFile(const QString& fileName)
 
 } // namespace
 
-FuelFixture::FuelFixture() : previous(QDir::currentPath())
+FuelFixture::FuelFixture(int rows) : previous(QDir::currentPath())
 {
     QDir::setCurrent(dir.path());
     Settings& settings = state.settings;
@@ -57,7 +58,7 @@ FuelFixture::FuelFixture() : previous(QDir::currentPath())
     settings.setEntry(entry::StartCategory, "1");
     settings.setEntry(entry::HideAboutAtStart, "1");
     SaveSettings(state);
-    writeFuelFile("CAR.V-1");
+    writeFuelFile("CAR.V-1", rows);
     LoadCategory(state, 1);
     LoadColumnWidths(state);
 }

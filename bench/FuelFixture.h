@@ -13,12 +13,12 @@ namespace odova::bench {
 
 constexpr int kFuelRows = 2000;
 
-// A data directory holding a Fuel table of 2000 rows for vehicle CAR in
-// CAR.V-1, the current directory while alive; the state has the table
-// loaded. Its settings file makes the program start with that vehicle's
-// Fuel table.
+// A data directory holding a Fuel table of 2000 rows (or as many as given)
+// for vehicle CAR in CAR.V-1, the current directory while alive; the state
+// has the table loaded. Its settings file makes the program start with that
+// vehicle's Fuel table.
 struct FuelFixture {
-    FuelFixture();
+    explicit FuelFixture(int rows = kFuelRows);
     ~FuelFixture();
     QByteArray bytes() const;
     // The command line that starts the main program in this directory.

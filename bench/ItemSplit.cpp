@@ -4,6 +4,7 @@
 #include "ItemSplit.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace odova::bench {
 
@@ -14,55 +15,70 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-// Stores the next item, over the one a previous split left in its place, as
-// a load writes over the previous table.
-void store(QStringList& items, qsizetype& count, QString item)
+// The item written over the string in its place, as CellValue::setText does.
+void storeInPlace(QString& kept, QStringView item)
 {
-    if (count < items.size())
-        items[count] = std::move(item);
-    else
-        items.append(std::move(item));
-    ++count;
+    if (item.isEmpty() || kept.capacity() < item.size()) {
+        kept = item.toString();
+        return;
+    }
+    kept.resize(item.size());
+    std::copy(item.begin(), item.end(), kept.data());
 }
 
 // The items of well-formed records: a quoted item up to its closing quote,
 // any other up to the next comma or line end.
-void splitItems(const QString& text, QStringList& items)
+template <typename Store> void splitItems(const QString& text, QStringList& items, Store store)
 {
     qsizetype count = 0;
-    const qsizetype size = text.size();
+    const auto keep = [&](QStringView item) {
+        if (count < items.size())
+            store(items[count], item);
+        else
+            items.append(item.toString());
+        ++count;
+    };
+    const QStringView all(text);
+    const qsizetype size = all.size();
     qsizetype pos = 0;
     while (pos < size) {
         qsizetype end = pos;
-        if (text[pos] == u'"') {
-            end = text.indexOf(u'"', pos + 1);
-            store(items, count, text.mid(pos + 1, end - pos - 1));
+        if (all[pos] == u'"') {
+            end = all.indexOf(u'"', pos + 1);
+            keep(all.sliced(pos + 1, end - pos - 1));
             ++end;
         } else {
-            while (end < size && text[end] != u',' && !isLineEnd(text[end]))
+            while (end < size && all[end] != u',' && !isLineEnd(all[end]))
                 ++end;
-            store(items, count, text.mid(pos, end - pos));
+            keep(all.sliced(pos, end - pos));
         }
-        if (end < size && text[end] == u',') {
+        if (end < size && all[end] == u',') {
             pos = end + 1;
             continue;
         }
-        while (end < size && isLineEnd(text[end]))
+        while (end < size && isLineEnd(all[end]))
             ++end;
         pos = end;
     }
     items.resize(count);
 }
 
-} // namespace
-
-void readAndSplit(const QString& fileName, QStringList& items)
+QString fileText(const QString& fileName)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        splitItems(QString::fromUtf8(file.readAll()), items);
-    else
-        items.clear();
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void readSplitInPlace(const QString& fileName, QStringList& items)
+{
+    splitItems(fileText(fileName), items, storeInPlace);
+}
+
+void readSplitAllocating(const QString& fileName, QStringList& items)
+{
+    splitItems(fileText(fileName), items, [](QString& kept, QStringView item) { kept = item.toString(); });
 }
 
 } // namespace odova::bench

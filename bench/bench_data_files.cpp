@@ -3,8 +3,10 @@
 
 // Loading and saving a full Fuel table against the bare work beneath it:
 // reading the same bytes, decoding them and splitting them into one string
-// per item; and writing the same bytes durably (write, fsync, rename, and
-// the directory's fsync).
+// per item (over the strings of the split before, as a load over a table
+// writes into its cells' texts, or into new strings, as a load into an empty
+// table); and writing the same bytes durably (write, fsync, rename, and the
+// directory's fsync).
 #include "FuelFixture.h"
 #include "ItemSplit.h"
 #include "RatioReporter.h"
@@ -21,8 +23,10 @@ using namespace odova;
 namespace {
 
 using bench::FuelFixture;
-using bench::readAndSplit;
 
+constexpr qsizetype kFuelItems = 3 + qsizetype(bench::kFuelRows) * CategoryTable::StoredColumns;
+
+// The same table loaded over itself, as a second load of a table does.
 void LoadFuelTable(benchmark::State& bench)
 {
     FuelFixture fixture;
@@ -32,14 +36,26 @@ void LoadFuelTable(benchmark::State& bench)
     }
 }
 
-void ReadAndSplitFuelFile(benchmark::State& bench)
+// The first load after the start, into an empty table; emptying it is not timed.
+void LoadFuelTableIntoEmpty(benchmark::State& bench)
 {
     FuelFixture fixture;
-    const qsizetype expected = 3 + qsizetype(bench::kFuelRows) * CategoryTable::StoredColumns;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        fixture.state.table.clear();
+        bench.ResumeTiming();
+        LoadCategory(fixture.state, 1);
+        benchmark::DoNotOptimize(fixture.state.table.rowCount());
+    }
+}
+
+void ReadSplitInPlace(benchmark::State& bench)
+{
+    FuelFixture fixture;
     QStringList items;
     for (auto _ : bench) {
-        readAndSplit("CAR.V-1", items);
-        if (items.size() != expected) {
+        bench::readSplitInPlace("CAR.V-1", items);
+        if (items.size() != kFuelItems) {
             bench.SkipWithError("wrong item count");
             break;
         }
@@ -47,11 +63,21 @@ void ReadAndSplitFuelFile(benchmark::State& bench)
     }
 }
 
-void SaveFuelTable(benchmark::State& bench)
+void ReadSplitAllocating(benchmark::State& bench)
 {
     FuelFixture fixture;
-    for (auto _ : bench)
-        SaveCategory(fixture.state);
+    QStringList items;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        items.clear();
+        bench.ResumeTiming();
+        bench::readSplitAllocating("CAR.V-1", items);
+        if (items.size() != kFuelItems) {
+            bench.SkipWithError("wrong item count");
+            break;
+        }
+        benchmark::DoNotOptimize(items.constData());
+    }
 }
 
 // The durable steps a save must take, and no more: the bytes written and
@@ -75,27 +101,36 @@ bool writeDurably(const QByteArray& bytes)
     return synced;
 }
 
-void DurablyWriteFuelBytes(benchmark::State& bench)
+// The save alternately with the durable write of the bytes it writes.
+void SaveFuelTable(benchmark::State& bench)
 {
     FuelFixture fixture;
     SaveCategory(fixture.state); // the bytes a save writes
     const QByteArray bytes = fixture.bytes();
-    for (auto _ : bench) {
-        if (!writeDurably(bytes)) {
-            bench.SkipWithError("write failed");
-            break;
-        }
-    }
+    timeAlternately(
+        bench,
+        [&] {
+            SaveCategory(fixture.state);
+            return true;
+        },
+        [&] { return writeDurably(bytes); });
 }
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("LoadFuelTable", LoadFuelTable)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ReadAndSplitFuelFile", ReadAndSplitFuelFile)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("SaveFuelTable", SaveFuelTable)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DurablyWriteFuelBytes", DurablyWriteFuelBytes)
+    benchmark::RegisterBenchmark("ReadSplitInPlace", ReadSplitInPlace)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LoadFuelTableIntoEmpty", LoadFuelTableIntoEmpty)
         ->Unit(benchmark::kMicrosecond);
-    addRatio("Load a 2000-row Fuel file", "LoadFuelTable", "ReadAndSplitFuelFile", 1.2);
-    addRatio("Save it", "SaveFuelTable", "DurablyWriteFuelBytes", 1.5);
+    benchmark::RegisterBenchmark("ReadSplitAllocating", ReadSplitAllocating)->Unit(benchmark::kMicrosecond);
+    registerPaired("SaveFuelTable", SaveFuelTable, 400);
+    addRatio("Load a 2000-row Fuel file over a table", "LoadFuelTable", "ReadSplitInPlace", 1.1,
+             "the same file read, decoded and split into one string per item, each written into the "
+             "string the split before left in its place.");
+    addRatio("Load it into an empty table", "LoadFuelTableIntoEmpty", "ReadSplitAllocating", 1.1,
+             "the same file read, decoded and split into a new string per item.");
+    addPairedRatio("Save it", "SaveFuelTable", "DurablyWriteFuelBytes", 1.3,
+                   "the bytes the save writes written to a new file, synced, renamed over the old one, and "
+                   "the directory synced.");
     return true;
 }();
 

@@ -2,8 +2,10 @@
 // Copyright (C) 2027 The Odova developers
 
 // Exporting every table of a vehicle, 2000 rows in each of the nine, into a
-// folder of CSV files, and reading those files back for an import, against
-// loading and saving the same nine tables.
+// folder of CSV files, against loading and saving the same nine tables; and
+// reading those files back for an import against splitting and converting
+// the same CSV files bare.
+#include "CsvSplitConvert.h"
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
@@ -71,19 +73,31 @@ struct NineTables {
     AppState state;
 };
 
+void loadSaveNineTables(AppState& state)
+{
+    for (int category = 1; category <= 9; ++category) {
+        LoadCategory(state, category);
+        SaveCategory(state);
+    }
+}
+
+// The export alternately with the load and save of the nine tables.
 void ExportNineTables(benchmark::State& bench)
 {
     NineTables tables;
     QTemporaryDir out;
     const QDate today = QDate::currentDate();
     QString file;
-    for (auto _ : bench) {
-        if (exchange::exportTables(tables.state.settings, out.path(), exchange::CsvForm(), today, file) !=
-            9) {
-            bench.SkipWithError("not every table exported");
-            break;
-        }
-    }
+    timeAlternately(
+        bench,
+        [&] {
+            return exchange::exportTables(tables.state.settings, out.path(), exchange::CsvForm(), today,
+                                          file) == 9;
+        },
+        [&] {
+            loadSaveNineTables(tables.state);
+            return true;
+        });
 }
 
 // The nine tables exported into the folder, as the import reads them.
@@ -147,36 +161,48 @@ void PlanTwentyThousandFillups(benchmark::State& bench)
     source.layout = exchange::guessCsvLayout(csv);
     source.category = 1;
     const exchange::ExistingRows emptyVehicle = [](int) { return std::vector<exchange::StoredRow>(); };
-    for (auto _ : bench) {
-        const exchange::ImportPlan plan = exchange::planImport(
-            exchange::convertSources({source}, tables.state.settings), emptyVehicle, QDate::currentDate());
-        if (!plan.anyOverLimit()) {
-            bench.SkipWithError("20 000 rows fit a table");
-            return;
-        }
-    }
+    timeAlternately(
+        bench,
+        [&] {
+            return exchange::planImport(exchange::convertSources({source}, tables.state.settings),
+                                        emptyVehicle, QDate::currentDate())
+                .anyOverLimit();
+        },
+        [&] {
+            loadSaveNineTables(tables.state);
+            return true;
+        });
 }
 
-void LoadSaveNineTables(benchmark::State& bench)
+// The exported CSV files split and converted bare.
+void SplitConvertNineCsv(benchmark::State& bench)
 {
     NineTables tables;
+    QTemporaryDir out;
+    const std::vector<exchange::ImportSource> sources = exportedSources(tables, out.path());
     for (auto _ : bench) {
-        for (int category = 1; category <= 9; ++category) {
-            LoadCategory(tables.state, category);
-            SaveCategory(tables.state);
+        for (const exchange::ImportSource& source : sources) {
+            if (bench::splitConvertCsv(source.bytes).size() != std::size_t(exchange::TablePlan::MostRows)) {
+                bench.SkipWithError("not every row converted");
+                return;
+            }
         }
     }
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("ExportNineTables", ExportNineTables)->Unit(benchmark::kMillisecond);
+    registerPaired("ExportNineTables", ExportNineTables, 40);
     benchmark::RegisterBenchmark("ImportNineTables", ImportNineTables)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PlanTwentyThousandFillups", PlanTwentyThousandFillups)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LoadSaveNineTables", LoadSaveNineTables)->Unit(benchmark::kMillisecond);
-    addRatio("Export nine 2000-row tables", "ExportNineTables", "LoadSaveNineTables", 1.5);
-    addRatio("Import nine 2000-row tables", "ImportNineTables", "LoadSaveNineTables", 1.5);
-    addRatio("Refuse 20 000 fill-ups over the limit", "PlanTwentyThousandFillups", "LoadSaveNineTables", 3);
+    benchmark::RegisterBenchmark("SplitConvertNineCsv", SplitConvertNineCsv)->Unit(benchmark::kMillisecond);
+    registerPaired("PlanTwentyThousandFillups", PlanTwentyThousandFillups, 20);
+    const std::string loadSave = "the nine tables loaded and saved by the program's own load and save.";
+    addPairedRatio("Export nine 2000-row tables", "ExportNineTables", "LoadSaveNineTables", 1.3, loadSave);
+    addRatio("Import nine 2000-row tables", "ImportNineTables", "SplitConvertNineCsv", 1.5,
+             "the same nine CSV files decoded and split into rows and fields, each date and number "
+             "parsed and written in the data files' form, texts trimmed, and a row dropped whose key of "
+             "parsed values came before; no program state, no reports.");
+    addPairedRatio("Refuse 20 000 fill-ups over the limit", "PlanTwentyThousandFillups", "LoadSaveNineTables",
+                   3, loadSave);
     return true;
 }();
 

@@ -3,9 +3,10 @@
 
 // The costs-per-year graph over eight full category files of more than 50
 // years, from "Create Graph" to the painted chart, against the bare work
-// beneath it: reading, decoding and splitting the same eight files into one
-// string per item, and painting the chart already prepared.
-#include "ItemSplit.h"
+// beneath it: the same eight files read and their dates and costs summed per
+// year bare, and a bare Qt Charts chart of the same stacked bars, labels,
+// legend and titles made, set on the view, the one before deleted, and
+// painted.
 #include "RatioReporter.h"
 
 #include "core/RecordWriter.h"
@@ -15,12 +16,18 @@
 #include "graphs/GraphLoader.h"
 #include "graphs/GraphState.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <array>
+#include <charconv>
 
 using namespace odova;
 
@@ -115,19 +122,105 @@ void CostsPerYearGraph(benchmark::State& bench)
     }
 }
 
-void ReadSplitAndPaintGraphFiles(benchmark::State& bench)
+// The n-th comma-separated item of a line of bytes, its quotes dropped.
+QByteArrayView itemOf(QByteArrayView line, int n)
+{
+    qsizetype start = 0;
+    for (; n > 0; --n) {
+        const qsizetype comma = line.indexOf(',', start);
+        if (comma < 0)
+            return {};
+        start = comma + 1;
+    }
+    qsizetype end = line.indexOf(',', start);
+    QByteArrayView item = line.sliced(start, (end < 0 ? line.size() : end) - start);
+    if (item.size() >= 2 && item.front() == '"')
+        item = item.sliced(1, item.size() - 2);
+    return item;
+}
+
+// The year of a month/day/year date, 0 for none.
+int yearOf(QByteArrayView date)
+{
+    const qsizetype slash = date.lastIndexOf('/');
+    int year = 0;
+    if (slash < 0 ||
+        std::from_chars(date.data() + slash + 1, date.data() + date.size(), year).ec != std::errc())
+        return 0;
+    return year;
+}
+
+// The costs of one file summed per year, read straight from its bytes.
+QList<double> costsPerYear(const QString& fileName, int costItem)
+{
+    QList<double> totals(kYears > 50 ? 50 : kYears, 0.0);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return totals;
+    const QByteArray bytes = file.readAll();
+    qsizetype start = bytes.indexOf('\n') + 1; // the header
+    while (start > 0 && start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+        const int year = yearOf(itemOf(line, 0)) - kFirstYear;
+        const QByteArrayView cost = itemOf(line, costItem);
+        double value = 0;
+        std::from_chars(cost.data(), cost.data() + cost.size(), value);
+        if (year >= 0 && year < totals.size())
+            totals[year] += value;
+        start = end + 1;
+    }
+    return totals;
+}
+
+// A Qt Charts chart of the same stacked bars, upright year labels, legend
+// and titles, set on the view in place of the one before.
+void setBareChart(QChartView& view, const std::array<QList<double>, kCategories>& totals)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(QStringLiteral("Bench car: Total Annual Expenses (first 50 years only)"));
+    auto* bars = new QStackedBarSeries;
+    for (int category = 0; category < kCategories; ++category) {
+        auto* set = new QBarSet(QStringLiteral("Category %1").arg(category + 1));
+        set->append(totals[std::size_t(category)]);
+        bars->append(set);
+    }
+    QStringList labels;
+    for (int year = 0; year < 50; ++year)
+        labels << QStringLiteral("`%1").arg((kFirstYear + year) % 100, 2, 10, QLatin1Char('0'));
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    x->setLabelsAngle(-90);
+    x->setTruncateLabels(false);
+    x->setTitleText(QStringLiteral("From 1/1/1970 to 12/31/2026"));
+    auto* y = new QValueAxis;
+    y->setRange(0, 5000);
+    chart->addSeries(bars);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QChart* previous = view.chart();
+    view.setChart(chart);
+    delete previous;
+}
+
+void BareChartCostsPerYear(benchmark::State& bench)
 {
     GraphsFixture fixture;
-    fixture.createCostsPerYearGraph();
-    std::array<QStringList, kCategories> items;
-    const qsizetype expected = 3 + qsizetype(kRows) * 6;
+    setBareChart(fixture.view, {});
+    std::array<QList<double>, kCategories> totals;
     for (auto _ : bench) {
         for (int category = 1; category <= kCategories; ++category)
-            bench::readAndSplit(QStringLiteral("CAR.V-%1").arg(category), items[category - 1]);
-        if (items.back().size() != expected) {
-            bench.SkipWithError("wrong item count");
-            break;
-        }
+            totals[std::size_t(category - 1)] =
+                costsPerYear(QStringLiteral("CAR.V-%1").arg(category), category == 1   ? 3
+                                                                       : category <= 3 ? 4
+                                                                                       : 2);
+        setBareChart(fixture.view, totals);
         fixture.paint();
         benchmark::DoNotOptimize(fixture.picture.constBits());
     }
@@ -135,9 +228,12 @@ void ReadSplitAndPaintGraphFiles(benchmark::State& bench)
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("CostsPerYearGraph", CostsPerYearGraph)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ReadSplitAndPaintGraphFiles", ReadSplitAndPaintGraphFiles)
+    benchmark::RegisterBenchmark("BareChartCostsPerYear", BareChartCostsPerYear)
         ->Unit(benchmark::kMillisecond);
-    addRatio("Largest graph (costs per year)", "CostsPerYearGraph", "ReadSplitAndPaintGraphFiles", 1.5);
+    addRatio("Largest graph (costs per year)", "CostsPerYearGraph", "BareChartCostsPerYear", 1.2,
+             "the same eight files read and their dates' years and costs summed per year straight from "
+             "the bytes, and a bare Qt Charts chart of the same eight stacked sets, fifty upright labels, "
+             "legend and titles made, set on the view (the chart before deleted) and painted at 900x600.");
     return true;
 }();
 

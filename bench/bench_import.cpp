@@ -3,7 +3,7 @@
 
 // Importing one version 2 vehicle of seven full category files against the
 // work beneath it: loading and saving the same seven tables in today's
-// format.
+// format, timed alternately with the import (both sync to disk).
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
@@ -70,26 +70,28 @@ struct ImportFixture {
 void ImportV2Vehicle(benchmark::State& bench)
 {
     ImportFixture fixture;
-    for (auto _ : bench)
-        RunImport(fixture.state, {2, false}, fixture.today, {});
-}
-
-void LoadAndSaveSevenTables(benchmark::State& bench)
-{
-    ImportFixture fixture;
-    for (auto _ : bench) {
-        for (int category = 1; category <= kOldCategories; ++category) {
-            LoadCategory(fixture.state, category);
-            SaveCategory(fixture.state);
-        }
-    }
+    timeAlternately(
+        bench,
+        [&] {
+            RunImport(fixture.state, {2, false}, fixture.today, {});
+            return true;
+        },
+        [&] {
+            // The import takes the earlier version's settings: the vehicle is named again.
+            fixture.state.settings.setEntry(entry::BaseName, "CAR");
+            for (int category = 1; category <= kOldCategories; ++category) {
+                LoadCategory(fixture.state, category);
+                SaveCategory(fixture.state);
+            }
+            return true;
+        });
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("ImportV2Vehicle", ImportV2Vehicle)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LoadAndSaveSevenTables", LoadAndSaveSevenTables)
-        ->Unit(benchmark::kMillisecond);
-    addRatio("Import of an earlier version", "ImportV2Vehicle", "LoadAndSaveSevenTables", 1.5);
+    registerPaired("ImportV2Vehicle", ImportV2Vehicle, 40);
+    addPairedRatio("Import of an earlier version", "ImportV2Vehicle", "LoadAndSaveSevenTables", 1.3,
+                   "the vehicle's seven tables in today's files loaded and saved by the program's own load "
+                   "and save.");
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,21 @@ std::vector<char*> withDefaults(int argc, char** argv)
     return arguments;
 }
 
+// The file the ratio tables go to as well, from --ratio_tables=FILE, which
+// is taken out of the arguments.
+std::string tablesFile(std::vector<char*>& arguments)
+{
+    static constexpr std::string_view flag = "--ratio_tables=";
+    const auto given = std::find_if(arguments.begin(), arguments.end(), [](const char* argument) {
+        return argument && std::string_view(argument).substr(0, flag.size()) == flag;
+    });
+    if (given == arguments.end())
+        return {};
+    const std::string file(*given + flag.size());
+    arguments.erase(given);
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,9 +57,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::vector<char*> arguments = withDefaults(argc, argv);
+    const std::string tables = tablesFile(arguments);
     int count = int(arguments.size()) - 1;
     benchmark::Initialize(&count, arguments.data());
-    RatioReporter reporter(ratioPairs());
+    RatioReporter reporter(ratioPairs(), tables);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

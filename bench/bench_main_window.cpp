@@ -227,11 +227,15 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("BareTableFirstPaint", BareTableFirstPaint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindowRepaint", MainWindowRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareTableRepaint", BareTableRepaint)->Unit(benchmark::kMicrosecond);
-    addRatio("First paint at start", "MainWindowFirstPaint", "BareTableFirstPaint", 1.2);
+    addRatio("First paint at start", "MainWindowFirstPaint", "BareTableFirstPaint", 1.2,
+             "a bare table view over a plain model of the same texts, columns, widths and font, from its "
+             "making to its first paint.");
     benchmark::RegisterBenchmark("AlertsRepaint", AlertsRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareAlertsRepaint", BareAlertsRepaint)->Unit(benchmark::kMicrosecond);
-    addRatio("Repaint of the grid", "MainWindowRepaint", "BareTableRepaint", 1.1);
-    addRatio("Repaint of the Alerts with their forecast", "AlertsRepaint", "BareAlertsRepaint", 1.1);
+    addRatio("Repaint of the grid", "MainWindowRepaint", "BareTableRepaint", 1.1,
+             "one repaint of that bare table view.");
+    addRatio("Repaint of the Alerts with their forecast", "AlertsRepaint", "BareAlertsRepaint", 1.1,
+             "one repaint of a bare table view showing the same Alerts texts and forecast column.");
     return true;
 }();
 

@@ -192,7 +192,9 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("PrintFuelTableToPdf", PrintFuelTableToPdf)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PaintRecordedPrintout", PaintRecordedPrintout)
         ->Unit(benchmark::kMillisecond);
-    addRatio("Category printout to PDF", "PrintFuelTableToPdf", "PaintRecordedPrintout", 1.5);
+    addRatio("Category printout to PDF", "PrintFuelTableToPdf", "PaintRecordedPrintout", 1.5,
+             "a bare painter on a PDF printer drawing the texts, lines and boxes of a recording of the "
+             "printout at the same places.");
     return true;
 }();
 

@@ -239,9 +239,12 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareTableRowsCutAndRestored", BareTableRowsCutAndRestored)
         ->Unit(benchmark::kMicrosecond);
-    addRatio("Setup opened and loaded", "SetupOpenLoad", "BareSetupDialog", 2);
-    addRatio("Accent colour applied", "SetupColourApplied", "MainWindowRepaint", 1.3);
-    addRatio("Rows cut to 12 and restored", "SetupRowsCutAndRestored", "BareTableRowsCutAndRestored", 1.5);
+    addRatio("Setup opened and loaded", "SetupOpenLoad", "BareSetupDialog", 2,
+             "a bare dialog with the same widgets, made and shown.");
+    addRatio("Accent colour applied", "SetupColourApplied", "MainWindowRepaint", 1.3,
+             "one repaint of the main window's grid showing the 2000-row Fuel table.");
+    addRatio("Rows cut to 12 and restored", "SetupRowsCutAndRestored", "BareTableRowsCutAndRestored", 1.5,
+             "the rows of a bare table view of the same texts cut to 12 and back to 2000.");
     return true;
 }();
 

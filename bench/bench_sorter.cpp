@@ -125,8 +125,10 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("SortTableByDate", SortTableByDate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SorterSortPress", SorterSortPress)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadFuelCategory", LoadFuelCategory)->Unit(benchmark::kMillisecond);
-    addRatioAtLeast("Sort: reference walk / sort", "SortReferenceWalk", "SortTableByDate", 1000);
-    addRatio("Sort press", "SorterSortPress", "LoadFuelCategory", 3);
+    addRatioAtLeast("Sort: reference walk / sort", "SortReferenceWalk", "SortTableByDate", 1000,
+                    "the program's sort of the same loaded table by date, its date keys built.");
+    addRatio("Sort press", "SorterSortPress", "LoadFuelCategory", 3,
+             "the program's load of the same Fuel file.");
     return true;
 }();
 

@@ -2,12 +2,14 @@
 // Copyright (C) 2027 The Odova developers
 
 // A statistics run over eight full category tables spanning 30 years, from
-// Calculate to the drawn summary, against the record reader reading every
-// item of the same eight files; and a category tick, which only totals and
-// redraws, against the run.
+// Calculate to the drawn summary, against the record reader reading the
+// same eight files' figure columns without a copy of any item (the others
+// skipped); and a category tick, which only totals and redraws, against the
+// run.
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
+#include "core/CategoryColumns.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/Regional.h"
@@ -31,10 +33,10 @@ constexpr int kYears = 30;
 
 // The six stored cells of one row of a category: dates spread over the
 // years, readings rising, costs varied.
-QStringList rowTexts(int category, int row)
+QStringList rowTexts(int category, int row, int rows)
 {
     const QString date =
-        QString("%1/%2/%3").arg(row % 12 + 1).arg(row % 28 + 1).arg(1995 + row * kYears / kRows);
+        QString("%1/%2/%3").arg(row % 12 + 1).arg(row % 28 + 1).arg(1995 + row * kYears / rows);
     const QString cost = QString::number(10 + row % 97 + 0.25 * (row % 4), 'f', 2);
     if (category == 1)
         return {date,
@@ -48,9 +50,10 @@ QStringList rowTexts(int category, int row)
     return {date, "Monthly payment", cost, "", "", ""};
 }
 
-// Eight category files of vehicle CAR, the current directory while alive.
+// Eight category files of vehicle CAR of 2000 rows each (or as many as
+// given), the current directory while alive.
 struct StatisticsFixture {
-    StatisticsFixture() : previous(QDir::currentPath())
+    explicit StatisticsFixture(int rows = kRows) : previous(QDir::currentPath())
     {
         QDir::setCurrent(dir.path());
         Settings& settings = state.settings;
@@ -59,15 +62,15 @@ struct StatisticsFixture {
         settings.setEntry(entry::VehicleType, "Mile");
         settings.setEntry(entry::StartDate, "1/1/1995");
         settings.setEntry(entry::StartReading, "10000");
-        settings.setEntry(entry::HighestReading, QString::number(10310 + kRows * 310));
+        settings.setEntry(entry::HighestReading, QString::number(10310 + rows * 310));
         BuildColumnTitles(settings, state.titles);
         for (int category = 1; category <= 8; ++category) {
             RecordWriter writer;
             for (int item = 0; item < 3; ++item)
                 writer.text(QString());
             writer.endRecord();
-            for (int row = 1; row <= kRows; ++row) {
-                for (const QString& text : rowTexts(category, row))
+            for (int row = 1; row <= rows; ++row) {
+                for (const QString& text : rowTexts(category, row, rows))
                     writer.text(text);
                 writer.endRecord();
             }
@@ -104,18 +107,29 @@ struct ShownStatistics {
     Statistics window;
 };
 
-void ReadEightStatisticsFiles(benchmark::State& bench)
+void ReadFigureColumns(benchmark::State& bench)
 {
     StatisticsFixture fixture;
     for (auto _ : bench) {
-        qsizetype items = 0;
+        qsizetype figures = 0;
         for (int category = 1; category <= 8; ++category) {
+            const StoredColumnSet kept = figureColumns(category);
             RecordReader reader = RecordReader::fromFile(vehicleFileName("CAR", category));
-            for (; !reader.atEnd(); ++items)
-                benchmark::DoNotOptimize(reader.next());
+            for (int header = 0; header < 3; ++header)
+                reader.skip();
+            while (!reader.atEnd()) {
+                for (std::size_t column = 0; column < kept.size(); ++column) {
+                    if (!kept.test(column)) {
+                        reader.skip();
+                        continue;
+                    }
+                    benchmark::DoNotOptimize(reader.nextView());
+                    ++figures;
+                }
+            }
         }
-        if (items != 8 * (3 + qsizetype(kRows) * 6)) {
-            bench.SkipWithError("wrong item count");
+        if (figures == 0) {
+            bench.SkipWithError("no figure read");
             break;
         }
     }
@@ -124,6 +138,18 @@ void ReadEightStatisticsFiles(benchmark::State& bench)
 void StatisticsRun(benchmark::State& bench)
 {
     StatisticsFixture fixture;
+    ShownStatistics shown(fixture.state);
+    for (auto _ : bench) {
+        if (!shown.calculate()) {
+            bench.SkipWithError("the run did not complete");
+            break;
+        }
+    }
+}
+
+void ScaleStatistics(benchmark::State& bench)
+{
+    StatisticsFixture fixture(int(bench.range(0)));
     ShownStatistics shown(fixture.state);
     for (auto _ : bench) {
         if (!shown.calculate()) {
@@ -149,13 +175,21 @@ void StatisticsTick(benchmark::State& bench)
 }
 
 const bool registered = [] {
-    // Named so that a filter on "Statistic" selects the baseline with the run.
-    benchmark::RegisterBenchmark("ReadEightStatisticsFiles", ReadEightStatisticsFiles)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadFigureColumns", ReadFigureColumns)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsRun", StatisticsRun)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatisticsTick", StatisticsTick)->Unit(benchmark::kMillisecond);
-    addRatio("Statistics run", "StatisticsRun", "ReadEightStatisticsFiles", 2);
-    addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05);
+    benchmark::RegisterBenchmark("ScaleStatistics", ScaleStatistics)
+        ->Arg(100)
+        ->Arg(500)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+    addScaling("Statistics run over eight tables", "ScaleStatistics", "row");
+    addRatio("Statistics run", "StatisticsRun", "ReadFigureColumns", 2,
+             "the record reader reading the eight files once, each figure column's item seen in place "
+             "(no copy), the other items skipped.");
+    addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05,
+             "the statistics run above.");
     return true;
 }();
 

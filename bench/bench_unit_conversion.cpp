@@ -2,8 +2,8 @@
 // Copyright (C) 2027 The Odova developers
 
 // Converting one vehicle of nine full tables to the other unit system
-// against the work beneath it: loading and saving nine such tables (the
-// exchange benchmarks' baseline).
+// against the work beneath it: loading and saving the same nine tables,
+// timed alternately with the conversion (both sync to disk).
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
@@ -67,15 +67,26 @@ void ConvertNineTables(benchmark::State& bench)
 {
     ConversionFixture fixture;
     bool metric = false;
-    for (auto _ : bench) {
-        metric = !metric;
-        convertAllRecords(fixture.state, metric, kToday);
-    }
+    timeAlternately(
+        bench,
+        [&] {
+            metric = !metric;
+            convertAllRecords(fixture.state, metric, kToday);
+            return true;
+        },
+        [&] {
+            for (int category = 1; category <= category::Count; ++category) {
+                LoadCategory(fixture.state, category);
+                SaveCategory(fixture.state);
+            }
+            return true;
+        });
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("ConvertNineTables", ConvertNineTables)->Unit(benchmark::kMillisecond);
-    addRatio("Conversion to other units", "ConvertNineTables", "LoadSaveNineTables", 1.5);
+    registerPaired("ConvertNineTables", ConvertNineTables, 40);
+    addPairedRatio("Conversion to other units", "ConvertNineTables", "LoadSaveNineTables", 1.5,
+                   "the nine tables loaded and saved by the program's own load and save.");
     return true;
 }();
 

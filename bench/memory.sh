@@ -8,7 +8,8 @@
 # rows, and, for reference, of no rows at all. Each runs offscreen and is
 # stopped a few seconds after it started, when it has long painted its
 # window; its peak (VmHWM) is read first. The median of three runs of each is
-# printed, and the ratios.
+# printed, with what each adds above the bare program without rows, and the
+# ratio of the main program's addition to the bare view's.
 #
 # Usage: bench/memory.sh [BUILD_DIRECTORY]   (default: build)
 # ODOVA_MEMORY_WAIT sets the seconds each program runs (default 3).
@@ -18,7 +19,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$source_dir/build}" && pwd)
 wait_seconds=${ODOVA_MEMORY_WAIT:-3}
 
-cmake --build "$build" --target odova60 odova_bare_table_view odova_memory_data >/dev/null
+cmake --build "$build" --parallel 4 --target odova60 odova_bare_table_view odova_memory_data >/dev/null
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -53,10 +54,12 @@ main=$(median_peak "$build/bin/odova60" --data-dir "$data")
 bare=$(median_peak "$build/bin/odova_bare_table_view" "$data/CAR.V-1")
 empty=$(median_peak "$build/bin/odova_bare_table_view")
 awk -v main="$main" -v bare="$bare" -v empty="$empty" 'BEGIN {
-    printf "| %-44s | %9s | %13s |\n", "Peak resident memory (VmHWM)", "MiB", "Main / this"
-    printf "|----------------------------------------------|-----------|---------------|\n"
-    printf "| %-44s | %9.1f | %13s |\n", "Main program, full vehicle, Fuel table", main / 1024, ""
-    printf "| %-44s | %9.1f | %13.2f |\n", "Bare QTableView program, same Fuel rows", bare / 1024, main / bare
-    printf "| %-44s | %9.1f | %13.2f |\n", "Bare QTableView program, no rows", empty / 1024, main / empty
-    printf "\nGoal: main / bare with the same rows <= 1.2: %s\n", main / bare <= 1.2 ? "met" : "not met"
+    printf "| %-44s | %9s | %15s |\n", "Peak resident memory (VmHWM)", "MiB", "Above no rows"
+    printf "|----------------------------------------------|-----------|-----------------|\n"
+    printf "| %-44s | %9.1f | %15.1f |\n", "Main program, full vehicle, Fuel table", main / 1024, (main - empty) / 1024
+    printf "| %-44s | %9.1f | %15.1f |\n", "Bare QTableView program, same Fuel rows", bare / 1024, (bare - empty) / 1024
+    printf "| %-44s | %9.1f | %15s |\n", "Bare QTableView program, no rows", empty / 1024, ""
+    added = (main - empty) / (bare - empty)
+    printf "\nThe main program adds %.2f times what the bare view adds; goal <= 2: %s\n", added,
+        added <= 2 ? "met" : "not met"
 }'

@@ -13,7 +13,6 @@
 #include "core/Numbers.h"
 #include "core/OdovaError.h"
 #include "core/Operation.h"
-#include "core/RecordReader.h"
 #include "core/Regional.h"
 #include "core/SafeBaseName.h"
 
@@ -58,14 +57,21 @@ bool LoadAlertSummary(AppState& state)
         const QString base = settings.entry(entry::BaseName);
         // Both headers are read before any entry changes, so that a damaged
         // one leaves the summary as it was.
+        // The read looks at the file before it opens it: a missing file has
+        // no header, and one that is no file fails where a look of its own
+        // would have.
         const auto headerOf = [&](int category, int readStep) {
             load.at(readStep - 1);
             const QString file = vehicleFileName(base, category);
-            if (!DataFileExists(file))
-                return CategoryHeader();
-            load.at(readStep);
-            RecordReader reader = RecordReader::fromFile(file);
-            return readCategoryHeader(reader);
+            try {
+                return readCategoryFileHeader(file);
+            } catch (const OdovaError& error) {
+                if (error.number() == OdovaError::FileNotFound)
+                    return CategoryHeader();
+                if (error.number() != OdovaError::NotAFile)
+                    load.at(readStep);
+                throw;
+            }
         };
         const CategoryHeader fuel = headerOf(category::Fuel, 2);
         const CategoryHeader alerts = headerOf(category::Alerts, 4);

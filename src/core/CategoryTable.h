@@ -53,6 +53,17 @@ public:
         else if (!text.isEmpty())
             setCell(column, row, CellValue::fromText(text.toString()));
     }
+    // setCell for a number, the cell's text keeping its room
+    // (CellValue::setNumber).
+    void setCellNumber(int column, int row, double number)
+    {
+        std::vector<CellValue>& cells = partOf(column, row);
+        const std::size_t at = offset(column, row);
+        if (at < cells.size())
+            cells[at].setNumber(number);
+        else
+            setCell(column, row, CellValue::fromNumber(number));
+    }
     void clear();
     // Empties every cell a load did not write when it wrote the stored
     // columns row by row up to (row, column): the stored cells after that one

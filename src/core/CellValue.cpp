@@ -24,15 +24,39 @@ CellValue CellValue::fromDate(QDate date)
     return cell;
 }
 
+// A text emptied keeps its room when it is this cell's alone; a shared one
+// is let go, so that the copy keeps its text.
+void CellValue::emptyText()
+{
+    if (m_text.isDetached())
+        m_text.resize(0);
+    else
+        m_text = QString();
+}
+
+void CellValue::setNumber(double number)
+{
+    emptyText();
+    m_kind = Number;
+    m_number = number;
+}
+
 void CellValue::setText(QStringView text)
 {
     m_kind = Text;
-    if (text.isEmpty() || m_text.capacity() < text.size()) {
+    if (text.isEmpty()) {
+        emptyText();
+        return;
+    }
+    if (m_text.capacity() < text.size()) {
         m_text = text.toString();
         return;
     }
-    // A text shared with a copy is detached here: the copy keeps its text.
-    m_text.resize(text.size());
+    // A text shared with a copy is detached here (data() as well): the copy
+    // keeps its text. A text of the same length, as a table loaded again
+    // mostly holds, needs no resize.
+    if (m_text.size() != text.size())
+        m_text.resize(text.size());
     std::copy(text.begin(), text.end(), m_text.data());
 }
 

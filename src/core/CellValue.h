@@ -31,6 +31,9 @@ public:
     // text held by this cell alone, with room enough, takes the new one in
     // place, which spares a free and an allocation an item.
     void setText(QStringView text);
+    // Makes the cell this number. A text held by this cell alone keeps its
+    // room, emptied, for a text a later load writes in its place.
+    void setNumber(double number);
 
     Kind kind() const { return m_kind; }
     // Only an empty text is empty: a number or a date never is.
@@ -49,6 +52,8 @@ public:
     bool operator==(const CellValue& other) const;
 
 private:
+    void emptyText();
+
     // A number and a date share their place: a table holds 18,000 cells.
     QString m_text;
     union {

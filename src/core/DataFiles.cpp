@@ -16,9 +16,12 @@
 #include "core/RecordWriter.h"
 #include "core/SafeBaseName.h"
 #include "core/SaveConflict.h"
+#include "core/TextCodec.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace odova {
 
@@ -54,6 +57,30 @@ void fetchTexts(const CategoryTable& table, int row)
         __builtin_prefetch(table.cell(column, row).text().constData());
 }
 
+// The header is the first line of a file a save wrote, a few dozen bytes;
+// the rows after it would only be decoded to be dropped.
+constexpr qsizetype kHeaderBytes = 1024;
+
+// The header from the lines a file starts with, when they tell it for sure:
+// they are ASCII, so that they decode alike as part of the whole file in
+// either of its encodings, and the header's last item ends before the last
+// whole line does, so that no item can run on past them. Nothing otherwise.
+std::optional<CategoryHeader> headerOfStart(const QByteArray& start)
+{
+    if (std::any_of(start.begin(), start.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return std::nullopt;
+    const qsizetype lines = start.lastIndexOf('\n') + 1;
+    RecordReader reader(QString::fromLatin1(start.first(lines)));
+    try {
+        CategoryHeader header = readCategoryHeader(reader);
+        if (reader.atEnd())
+            return std::nullopt;
+        return header;
+    } catch (const OdovaError&) {
+        return std::nullopt; // the whole file tells which error, if any
+    }
+}
+
 } // namespace
 
 void setCellFromItem(CategoryTable& table, int column, int row, const RecordItemView& item)
@@ -61,7 +88,7 @@ void setCellFromItem(CategoryTable& table, int column, int row, const RecordItem
     if (!item.quoted && isNumber(item.text)) {
         const double number = leadingNumber(item.text);
         if (std::isfinite(number)) {
-            table.setCell(column, row, CellValue::fromNumber(number));
+            table.setCellNumber(column, row, number);
             return;
         }
     }
@@ -75,6 +102,19 @@ CategoryHeader readCategoryHeader(RecordReader& reader)
     header.lowestDueReading = reader.nextText(ItemKind::Number);
     header.earliestDueDate = reader.nextText(ItemKind::Date);
     return header;
+}
+
+CategoryHeader readCategoryFileHeader(const QString& fileName)
+{
+    const QByteArray start = RecordReader::fileStart(fileName, kHeaderBytes);
+    if (start.size() < kHeaderBytes) {
+        RecordReader reader(decodeFileText(start));
+        return readCategoryHeader(reader);
+    }
+    if (std::optional<CategoryHeader> header = headerOfStart(start))
+        return *std::move(header);
+    RecordReader reader = RecordReader::fromFile(fileName);
+    return readCategoryHeader(reader);
 }
 
 void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, StoredColumnSet kept)
@@ -92,7 +132,7 @@ void readCategoryRows(CategoryTable& table, RecordReader& reader, int& row, Stor
                 setCellFromItem(table, column, row, reader.nextView());
             } else {
                 reader.skip();
-                table.setCell(column, row, CellValue());
+                table.setCellText(column, row, QStringView());
             }
             lastRow = row;
             lastColumn = column;

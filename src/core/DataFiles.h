@@ -31,6 +31,9 @@ struct CategoryHeader {
 // Reads the three header items, each no longer than its kind allows.
 // Throws OdovaError as the reader does.
 CategoryHeader readCategoryHeader(RecordReader& reader);
+// The header of a data file, read from the file's first bytes alone: the
+// same items and errors as readCategoryHeader over RecordReader::fromFile.
+CategoryHeader readCategoryFileHeader(const QString& fileName);
 
 // Reads the rows after a data file's header into the table, six items a
 // row, up to row 2000 or the end of the file, and sets the row count.

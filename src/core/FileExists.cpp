@@ -27,15 +27,22 @@ bool IsNotAFile(const QString& name)
 {
     if (!usableName(name))
         return false;
+    // A file is told by one look at it: its kind, which tells it exists too.
     const QFileInfo info(name);
-    return info.exists() && !info.isFile();
+    return !info.isFile() && info.exists();
 }
 
 bool DataFileExists(const QString& name)
 {
-    if (IsNotAFile(name))
+    if (!usableName(name))
+        return false;
+    // One look at the file: its kind tells whether it exists too.
+    const QFileInfo info(name);
+    if (info.isFile())
+        return true;
+    if (info.exists())
         throw OdovaError::notAFile(name);
-    return FileExists(name);
+    return false;
 }
 
 } // namespace odova

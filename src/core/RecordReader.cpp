@@ -45,21 +45,26 @@ RecordReader::RecordReader(QString text) : m_text(std::move(text)) {}
 
 RecordReader RecordReader::fromFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw OdovaError(OdovaError::FileNotFound);
+    return RecordReader(decodeFileText(fileStart(path, -1)));
+}
+
+QByteArray RecordReader::fileStart(const QString& path, qsizetype count)
+{
     // Opening a pipe would wait for a writer, and a device is no data file.
+    // Its kind, looked at first, tells whether it exists too.
+    const QFileInfo info(path);
     if (!info.isFile())
-        throw OdovaError::notAFile(path);
+        throw info.exists() ? OdovaError::notAFile(path) : OdovaError(OdovaError::FileNotFound);
 
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
+    // A start is read as asked, not a buffer's worth.
+    if (!file.open(count < 0 ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw OdovaError(openFailure(errno));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = count < 0 ? file.readAll() : file.read(count);
     if (file.error() != QFileDevice::NoError)
         throw OdovaError(OdovaError::DeviceIO);
-    return RecordReader(decodeFileText(bytes));
+    return bytes;
 }
 
 bool RecordReader::atEnd() const

@@ -52,6 +52,9 @@ public:
     // Reads and decodes a whole file; throws OdovaError (53 when missing,
     // 54 when not a file, 75 when it cannot be read).
     static RecordReader fromFile(const QString& path);
+    // The first `count` bytes of a file, all of it when shorter, with the
+    // checks and errors of fromFile.
+    static QByteArray fileStart(const QString& path, qsizetype count);
 
     // True when no item is left.
     bool atEnd() const;

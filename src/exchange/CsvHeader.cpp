@@ -59,10 +59,12 @@ CsvHeader::CsvHeader(const QStringList& names, const std::vector<ColumnChoice>& 
     }
 }
 
-QString CsvHeader::item(const QStringList& record, CsvField field) const
+const QString& CsvHeader::item(const QStringList& record, CsvField field) const
 {
+    // The record's own text, not a copy: a record is read item by item.
+    static const QString none;
     const int at = column(field);
-    return at >= 0 && at < record.size() ? record[at] : QString();
+    return at >= 0 && at < record.size() ? record[at] : none;
 }
 
 void CsvHeader::take(CsvField field, const QString& header, int column)

@@ -30,7 +30,7 @@ public:
 
     bool has(CsvField field) const { return column(field) >= 0; }
     // The item of a record in that column; empty when there is none.
-    QString item(const QStringList& record, CsvField field) const;
+    const QString& item(const QStringList& record, CsvField field) const;
     SourceUnits units() const { return m_units; }
 
 private:

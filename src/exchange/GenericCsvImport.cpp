@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    QString item(const CsvRecord& record, CsvField field) const
+    const QString& item(const CsvRecord& record, CsvField field) const
     {
         return m_header.item(record.fields, field);
     }
@@ -77,7 +77,7 @@ private:
         if (m_fields.failed())
             m_records.refuse(m_category, record.line, m_fields.reason());
         else
-            m_records.fillups.push_back(fillup);
+            m_records.fillups.push_back(std::move(fillup));
     }
 
     QString description(const CsvRecord& record) const
@@ -98,7 +98,7 @@ private:
         cost.mechanic = item(record, CsvField::Mechanic);
         cost.notes = item(record, CsvField::Notes);
         cost.cost = m_fields.optionalNumber(item(record, CsvField::Cost), "cost");
-        keep(cost);
+        keep(std::move(cost));
     }
 
     void readAlert(const CsvRecord& record)
@@ -115,15 +115,15 @@ private:
         if (!m_fields.failed() && !alert.date.isValid() && !alert.reading)
             m_records.refuse(m_category, record.line, QStringLiteral("no due date or due odometer"));
         else
-            keep(alert);
+            keep(std::move(alert));
     }
 
-    void keep(const CostRecord& cost)
+    void keep(CostRecord&& cost)
     {
         if (m_fields.failed())
             m_records.refuse(m_category, cost.line, m_fields.reason());
         else
-            m_records.costs.push_back(cost);
+            m_records.costs.push_back(std::move(cost));
     }
 
     const CsvHeader& m_header;

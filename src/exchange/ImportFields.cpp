@@ -150,7 +150,8 @@ bool isYesWord(QStringView text)
 
 QString importedText(QString text)
 {
-    if (text.size() >= 2 && text[0] == u'\'' && QStringView(u"=+-@").contains(text[1]))
+    // Read through at(): a text shared with its record is not copied to be looked at.
+    if (text.size() >= 2 && text.at(0) == u'\'' && QStringView(u"=+-@").contains(text.at(1)))
         text.remove(0, 1);
     // Most texts hold nothing to change and are passed on unchanged.
     const auto changes = [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n'; };

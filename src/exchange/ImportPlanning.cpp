@@ -11,6 +11,7 @@
 #include "exchange/StoredColumns.h"
 
 #include <QSet>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -30,8 +31,9 @@ void appendBits(QString& key, double value)
     quint64 bits = 0;
     value += 0.0; // -0 and 0 are the same number
     std::memcpy(&bits, &value, sizeof bits);
-    for (int shift = 0; shift < 64; shift += 16)
-        key += QChar(char16_t(bits >> shift));
+    const std::array<QChar, 4> parts{QChar(char16_t(bits)), QChar(char16_t(bits >> 16)),
+                                     QChar(char16_t(bits >> 32)), QChar(char16_t(bits >> 48))};
+    key.append(parts.data(), qsizetype(parts.size()));
 }
 
 void appendDate(QString& key, const QString& cell, QDate today)
@@ -40,9 +42,8 @@ void appendDate(QString& key, const QString& cell, QDate today)
         key += u'd';
         appendBits(key, double(dayNumber(*date)));
     } else {
-        key += cell.trimmed();
+        key += QStringView(cell).trimmed();
     }
-    key += kGap;
 }
 
 void appendNumber(QString& key, const QString& cell)
@@ -51,38 +52,63 @@ void appendNumber(QString& key, const QString& cell)
         key += u'n';
         appendBits(key, leadingNumber(cell));
     } else {
-        key += cell.trimmed();
+        key += QStringView(cell).trimmed();
     }
-    key += kGap;
 }
 
+// Case folded; a letter A to Z folds to its small letter, as Unicode has it.
 void appendText(QString& key, const QString& cell)
 {
-    for (const QChar c : QStringView(cell).trimmed())
-        key += QChar(QChar::toCaseFolded(c.unicode()));
-    key += kGap;
+    const QStringView text = QStringView(cell).trimmed();
+    const qsizetype at = key.size();
+    key.resize(at + text.size());
+    QChar* out = key.data() + at;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80)
+            *out++ = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit);
+        else
+            *out++ = QChar(QChar::toCaseFolded(unit));
+    }
 }
+
+// The keys a row is known by: of every stored cell, and for a Fuel row of
+// every cell but its start reading.
+struct RowKeys {
+    QString whole;
+    QString withoutStart;
+};
+
+constexpr int kStartColumn = 2;
 
 // A row is a duplicate of another when every stored cell is the same, each
 // compared by what its column holds: several jobs done on one visit share
-// their date and reading, and are still rows of their own. A column may be
-// left out of the key (0: none).
-QString rowKey(int category, const StoredRow& row, QDate today, int leftOut = 0)
+// their date and reading, and are still rows of their own. The keys are
+// built in one pass over the cells, the one without the start reading only
+// when asked for.
+RowKeys rowKeys(int category, const StoredRow& row, QDate today, bool withoutStart)
 {
-    QString key;
-    key.reserve(64);
+    RowKeys keys;
+    qsizetype size = 0;
+    for (const QString& cell : row)
+        size += cell.size() + 6;
+    keys.whole.reserve(size);
     for (int column = 1; column <= CategoryTable::StoredColumns; ++column) {
+        if (withoutStart && column == kStartColumn)
+            keys.withoutStart = keys.whole + kGap;
+        const qsizetype cellStart = keys.whole.size();
         const QString& cell = row[std::size_t(column - 1)];
-        if (column == leftOut)
-            key += kGap;
-        else if (storedColumnKind(category, column) == ColumnConfig::DateValue)
-            appendDate(key, cell, today);
+        if (storedColumnKind(category, column) == ColumnConfig::DateValue)
+            appendDate(keys.whole, cell, today);
         else if (storedColumnKind(category, column) == ColumnConfig::NumberValue)
-            appendNumber(key, cell);
+            appendNumber(keys.whole, cell);
         else
-            appendText(key, cell);
+            appendText(keys.whole, cell);
+        keys.whole += kGap;
+        if (withoutStart && column > kStartColumn)
+            keys.withoutStart += QStringView(keys.whole).sliced(cellStart);
     }
-    return key;
+    return keys;
 }
 
 // The rows of a table so far, the kept ones and those the import adds. A
@@ -91,24 +117,30 @@ QString rowKey(int category, const StoredRow& row, QDate today, int leftOut = 0)
 // file it came from.
 class KnownRows {
 public:
-    KnownRows(int category, QDate today) : m_category(category), m_today(today) {}
-
-    void add(const StoredRow& row)
+    KnownRows(int category, QDate today, std::size_t rows) : m_category(category), m_today(today)
     {
-        m_keys.insert(rowKey(m_category, row, m_today));
-        if (m_category == category::Fuel)
-            m_keysWithoutStart.insert(rowKey(m_category, row, m_today, kStartColumn));
+        m_keys.reserve(qsizetype(rows));
+        if (category == category::Fuel)
+            m_keysWithoutStart.reserve(qsizetype(rows));
     }
-    bool contains(const CandidateRow& row) const
+
+    RowKeys keysOf(const StoredRow& row) const
     {
-        if (row.startDerived)
-            return m_keysWithoutStart.contains(rowKey(m_category, row.cells, m_today, kStartColumn));
-        return m_keys.contains(rowKey(m_category, row.cells, m_today));
+        return rowKeys(m_category, row, m_today, m_category == category::Fuel);
+    }
+    void add(RowKeys keys)
+    {
+        m_keys.insert(std::move(keys.whole));
+        if (m_category == category::Fuel)
+            m_keysWithoutStart.insert(std::move(keys.withoutStart));
+    }
+    bool contains(const CandidateRow& row, const RowKeys& keys) const
+    {
+        return row.startDerived ? m_keysWithoutStart.contains(keys.withoutStart)
+                                : m_keys.contains(keys.whole);
     }
 
 private:
-    static constexpr int kStartColumn = 2;
-
     int m_category;
     QDate m_today;
     QSet<QString> m_keys;
@@ -153,22 +185,28 @@ TablePlan tablePlan(int category, const std::vector<CandidateRow>& candidates,
     TablePlan table;
     table.existingRows = int(existing.size());
     table.rowsToAdd.reserve(candidates.size());
-    KnownRows known(category, today);
+    KnownRows known(category, today, existing.size() + candidates.size());
     EndReadings ends;
     for (const StoredRow& row : existing) {
-        known.add(row);
+        known.add(known.keysOf(row));
         ends.add(row);
     }
+    // Each row's keys are built once, for the look-up and for the row's
+    // place among the known ones; a joined start reading changes the key of
+    // every cell alone.
     for (const CandidateRow& candidate : candidates) {
-        if (known.contains(candidate)) {
+        RowKeys keys = known.keysOf(candidate.cells);
+        if (known.contains(candidate, keys)) {
             ++table.duplicatesSkipped;
             continue;
         }
-        const StoredRow cells = candidate.startDerived ? ends.joined(candidate.cells) : candidate.cells;
-        known.add(cells);
+        StoredRow cells = candidate.startDerived ? ends.joined(candidate.cells) : candidate.cells;
+        if (candidate.startDerived)
+            keys.whole = known.keysOf(cells).whole;
+        known.add(std::move(keys));
         if (category == category::Fuel)
             ends.add(cells);
-        table.rowsToAdd.push_back(cells);
+        table.rowsToAdd.push_back(std::move(cells));
     }
     table.overLimit = table.existingRows + qsizetype(table.rowsToAdd.size()) > TablePlan::MostRows;
     return table;

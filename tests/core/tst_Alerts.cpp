@@ -8,6 +8,7 @@
 #include "testsupport/TempDataDir.h"
 #include "testsupport/TestRegistry.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace odova;
@@ -340,6 +341,54 @@ private slots:
         QCOMPARE(app.settings.entry(entry::HighestReading), QString("12310"));
         QCOMPARE(app.settings.entry(entry::LowestDueReading), QString("15000"));
         QCOMPARE(app.settings.entry(entry::EarliestDueDate), QString("7/1/2026"));
+    }
+
+    // A header that cannot be read is reported with the step it failed at
+    // (1 and 3 the look at the Fuel and Alerts files, 2 and 4 their reads),
+    // and leaves the summary as it was.
+    void summaryFailures_data()
+    {
+        QTest::addColumn<QString>("folder");      // a folder where a file is looked for
+        QTest::addColumn<QByteArray>("fuel");     // the Fuel file, when no folder
+        QTest::addColumn<QString>("reportStart"); // the report up to its error number
+        QTest::addColumn<QString>("numbers");     // error number and step
+        const QByteArray alerts = "\"\",\"15000\",\"7/1/2026\"\r\n";
+        QTest::newRow("Fuel is a folder") << "VAN.V-1" << QByteArray() << "Error loading alert data:  VAN.V-1"
+                                          << "#54-1-";
+        QTest::newRow("Alerts is a folder")
+            << "VAN.V-9" << QByteArray("\"12310\",\"\",\"\"\r\n") << "Error loading alert data:  VAN.V-9"
+            << "#54-3-";
+        QTest::newRow("Fuel header cut short") << QString() << QByteArray("\"12310\",\"\"")
+                                               << "Error loading alert data:  Input past end of file"
+                                               << "#62-2-";
+        QTest::newRow("Fuel header item too long")
+            << QString() << "\"" + QByteArray(40, '1') + "\",\"\",\"\"\r\n"
+            << "Error loading alert data:"
+            << "#59-2-";
+    }
+    void summaryFailures()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, fuel);
+        QFETCH(QString, reportStart);
+        QFETCH(QString, numbers);
+        test::TempDataDir dir;
+        test::ScriptedResponder responder;
+        AppState app;
+        app.settings.setEntry(entry::BaseName, "VAN");
+        app.settings.setEntry(entry::HighestReading, "before");
+        if (!fuel.isEmpty())
+            dir.write("VAN.V-1", fuel);
+        if (folder != "VAN.V-9")
+            dir.write("VAN.V-9", "\"\",\"15000\",\"7/1/2026\"\r\n");
+        if (!folder.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir(folder));
+        QVERIFY(!LoadAlertSummary(app));
+        QCOMPARE(responder.texts().size(), 1);
+        const QString report = responder.texts()[0];
+        QVERIFY2(report.startsWith(reportStart), qPrintable(report));
+        QVERIFY2(report.contains("(Error " + numbers), qPrintable(report));
+        QCOMPARE(app.settings.entry(entry::HighestReading), QString("before"));
     }
 };
 ODOVA_TEST(TestAlerts)

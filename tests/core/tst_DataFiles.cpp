@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <functional>
 
 using namespace odova;
 
@@ -22,6 +23,25 @@ QByteArray fuelRecord(int n)
 {
     return QByteArray("\"1/") + QByteArray::number(n % 28 + 1) + "/2024\"," + QByteArray::number(n * 100) +
            "," + QByteArray::number(n * 100 + 90) + ",\"20.50\",\"1.199\",\"\"\r\n";
+}
+
+QByteArray fuelRecords(int count)
+{
+    QByteArray records;
+    for (int n = 1; n <= count; ++n)
+        records += fuelRecord(n);
+    return records;
+}
+
+// What reading a header gives: its three items, or the error it throws.
+QString headerOutcome(const std::function<CategoryHeader()>& read)
+{
+    try {
+        const CategoryHeader header = read();
+        return header.highestReading + u'|' + header.lowestDueReading + u'|' + header.earliestDueDate;
+    } catch (const OdovaError& error) {
+        return QStringLiteral("error %1").arg(error.number());
+    }
 }
 
 void setRow(AppState& state, int row, const QString& text)
@@ -146,6 +166,57 @@ private slots:
         SaveCategory(state);
         LoadCategory(state, 1);
         QCOMPARE(state.table.rowCount(), 1998);
+    }
+
+    // The header read from a file's first bytes is the one the whole file
+    // gives, errors alike, wherever those bytes end.
+    void headerFromTheFileStart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray header = "\"12310\",\"15000\",\"7/1/2026\"\r\n";
+        const QByteArray many = fuelRecords(60); // far past the bytes read first
+        const QByteArray latin = "\"1/2/2024\",1,2,\"20.50\",\"1.199\",\"caf\xE9\"\r\n";
+        const QByteArray utf8 = "\"1/2/2024\",1,2,\"20.50\",\"1.199\",\"caf\xC3\xA9\"\r\n";
+        QTest::newRow("short file") << header + fuelRecords(2);
+        QTest::newRow("long file") << header + many;
+        QTest::newRow("unquoted, blanks around") << " 12310 , 15000,7/1/2026 \n" + many;
+        QTest::newRow("empty header") << "\"\",\"\",\"\"\r\n" + many;
+        QTest::newRow("blank lines first") << "\r\n  \r\n" + header + many;
+        QTest::newRow("Windows-1252 rows after") << header + many + latin;
+        QTest::newRow("UTF-8 rows after") << header + many + utf8;
+        QTest::newRow("Windows-1252 in the header") << "\"\x80\",\"15000\",\"7/1/2026\"\r\n" + many;
+        QTest::newRow("UTF-8 in the header") << "\"\xC3\xA9\",\"15000\",\"7/1/2026\"\r\n" + many;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + many;
+        QTest::newRow("items over two lines") << "\"12310\",\r\n\"15000\",\"7/1/2026\"\r\n" + many;
+        QTest::newRow("two items a line") << "\"12310\",\"15000\"\r\n" + many;
+        QTest::newRow("more items than three") << "\"1\",\"2\",\"3\",\"4\"\r\n" + many;
+        QTest::newRow("quote open past the start")
+            << "\"1\",\"2\",\"" + QByteArray(1100, 'x') + "\"\r\n" + many;
+        QTest::newRow("quote open over lines past the start")
+            << "\"1\",\"2\",\"ab\r\n" + QByteArray(1100, 'x') + "\"\r\n" + many;
+        QTest::newRow("quoted line ends in an item") << "\"1\",\"2\",\"7/1\r\n/2026\"\r\n" + many;
+        QTest::newRow("item too long") << "\"1\",\"" + QByteArray(40, '9') + "\",\"3\"\r\n" + many;
+        QTest::newRow("one line of 2000 bytes") << "1,2," + QByteArray(2000, ' ') + "3\r\n" + many;
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("two items only") << QByteArray("\"1\",\"2\"");
+        // Files that end just before, at and just after the bytes read first.
+        for (const int size : {1023, 1024, 1025}) {
+            QByteArray file = header + fuelRecords(20);
+            file += "\"" + QByteArray(size - file.size() - 4, 'n') + "\"\r\n";
+            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(size))) << file;
+        }
+    }
+    void headerFromTheFileStart()
+    {
+        QFETCH(QByteArray, bytes);
+        test::TempDataDir dir;
+        dir.write("CAR1.V-1", bytes);
+        const QString file = dir.filePath("CAR1.V-1");
+        const QString whole = headerOutcome([&] {
+            RecordReader reader = RecordReader::fromFile(file);
+            return readCategoryHeader(reader);
+        });
+        QCOMPARE(headerOutcome([&] { return readCategoryFileHeader(file); }), whole);
     }
 
     void emptyAndMissingFiles()
@@ -288,6 +359,21 @@ private slots:
             QCOMPARE(state.table.cell(column, 1).toText(), expected[column - 1]);
         QCOMPARE(state.table.cell(2, 1).kind(), CellValue::Number);
         QCOMPARE(heldCopy, QString("longer old text"));
+
+        // A number or an empty item loaded over a held text leaves the copy
+        // its text, and the cell none.
+        state.table.setCell(2, 1, CellValue::fromText("held reading"));
+        state.table.setCell(6, 1, CellValue::fromText("held note"));
+        const QString heldReading = state.table.cell(2, 1).text();
+        const QString heldNote = state.table.cell(6, 1).text();
+        dir.write("CAR1.V-1", "\"\",\"\",\"\"\r\n\"1/2/2024\",100,\"a\",\"20.50\",\"\",\"\"\r\n");
+        QVERIFY(LoadCategory(state, 1));
+        QCOMPARE(state.table.cell(2, 1).kind(), CellValue::Number);
+        QCOMPARE(state.table.cell(2, 1).toNumber(), 100.0);
+        QVERIFY(state.table.cell(2, 1).text().isEmpty());
+        QVERIFY(state.table.cell(6, 1).isEmpty());
+        QCOMPARE(heldReading, QString("held reading"));
+        QCOMPARE(heldNote, QString("held note"));
     }
 
     // A load of some columns reads past the others, commas in quotes
