@@ -4,8 +4,8 @@
 // A statistics run over eight full category tables spanning 30 years, from
 // Calculate to the drawn summary, against the record reader reading the
 // same eight files' figure columns without a copy of any item (the others
-// skipped); and a category tick, which only totals and redraws, against the
-// run.
+// skipped), each date and number taken straight from its digits; and a
+// category tick, which only totals and redraws, against the run.
 #include "RatioReporter.h"
 
 #include "core/AppState.h"
@@ -107,11 +107,65 @@ struct ShownStatistics {
     Statistics window;
 };
 
+// The digit runs of an item as one number each: "3/15/2024" gives 3, 15
+// and 2024, "38.45" gives 38 and 45 with the fraction's length.
+struct DigitRuns {
+    int count = 0;
+    qint64 value[3] = {};
+    int length[3] = {};
+};
+
+DigitRuns digitRunsOf(QStringView item)
+{
+    DigitRuns runs;
+    bool inRun = false;
+    for (const QChar c : item) {
+        if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            if (!inRun && runs.count == 3)
+                break;
+            if (!inRun)
+                ++runs.count;
+            inRun = true;
+            runs.value[runs.count - 1] = runs.value[runs.count - 1] * 10 + (c.unicode() - u'0');
+            ++runs.length[runs.count - 1];
+        } else {
+            inRun = false;
+        }
+    }
+    return runs;
+}
+
+// A stored date's day number, straight from its digits (month, day, year).
+qint64 bareDayOf(QStringView item)
+{
+    const DigitRuns runs = digitRunsOf(item);
+    if (runs.count != 3)
+        return 0;
+    const qint64 a = (14 - runs.value[0]) / 12;
+    const qint64 y = runs.value[2] + 4800 - a;
+    const qint64 m = runs.value[0] + 12 * a - 3;
+    return runs.value[1] + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+// A stored figure's value, straight from its digits.
+double bareNumberOf(QStringView item)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000};
+    const DigitRuns runs = digitRunsOf(item);
+    if (runs.count == 0)
+        return 0;
+    double value = double(runs.value[0]);
+    if (runs.count > 1 && runs.length[1] < 6)
+        value += double(runs.value[1]) / kScale[runs.length[1]];
+    return value;
+}
+
 void ReadFigureColumns(benchmark::State& bench)
 {
     StatisticsFixture fixture;
     for (auto _ : bench) {
         qsizetype figures = 0;
+        double sum = 0;
         for (int category = 1; category <= 8; ++category) {
             const StoredColumnSet kept = figureColumns(category);
             RecordReader reader = RecordReader::fromFile(vehicleFileName("CAR", category));
@@ -123,11 +177,14 @@ void ReadFigureColumns(benchmark::State& bench)
                         reader.skip();
                         continue;
                     }
-                    benchmark::DoNotOptimize(reader.nextView());
+                    // Column 1 is each table's date; the other figures are numbers.
+                    const QStringView item = reader.nextView().text;
+                    sum += column == 0 ? double(bareDayOf(item)) : bareNumberOf(item);
                     ++figures;
                 }
             }
         }
+        benchmark::DoNotOptimize(sum);
         if (figures == 0) {
             bench.SkipWithError("no figure read");
             break;
@@ -186,8 +243,8 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     addScaling("Statistics run over eight tables", "ScaleStatistics", "row");
     addRatio("Statistics run", "StatisticsRun", "ReadFigureColumns", 2,
-             "the record reader reading the eight files once, each figure column's item seen in place "
-             "(no copy), the other items skipped.");
+             "the record reader reading the eight files once, each figure column's item read in place "
+             "(no copy) and its date or number taken straight from its digits, the other items skipped.");
     addRatio("One tick of a statistics option", "StatisticsTick", "StatisticsRun", 0.05,
              "the statistics run above.");
     return true;

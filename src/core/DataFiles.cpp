@@ -234,8 +234,11 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         load.setExtra(categoryTitle(state.settings, category) + QStringLiteral(" (") + fileName +
                       QLatin1Char(')'));
-        // Taken before the read: a change in between is then seen as one.
-        state.categoryFile = takeFingerprint(fileName);
+        // Taken before the read: a change in between is then seen as one. A
+        // statistics run's tables are only counted, never saved, and the
+        // table shown is loaded again after the run.
+        if (!state.statisticsRunning)
+            state.categoryFile = takeFingerprint(fileName);
         if (!DataFileExists(fileName)) {
             if (!state.statisticsRunning && state.mainWindow)
                 state.mainWindow->moveGridToFirstRow();
