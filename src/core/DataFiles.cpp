@@ -234,11 +234,12 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
         load.setExtra(categoryTitle(state.settings, category) + QStringLiteral(" (") + fileName +
                       QLatin1Char(')'));
-        // Taken before the read: a change in between is then seen as one. A
-        // statistics run's tables are only counted, never saved, and the
-        // table shown is loaded again after the run.
-        if (!state.statisticsRunning)
-            state.categoryFile = takeFingerprint(fileName);
+        // A statistics run's tables are only counted, never saved, and the
+        // table shown is loaded again after the run: they take no fingerprint.
+        const bool held = !state.statisticsRunning;
+        const FileFingerprint before = held ? statusBeforeRead(fileName) : FileFingerprint();
+        if (held)
+            state.categoryFile = before;
         if (!DataFileExists(fileName)) {
             if (!state.statisticsRunning && state.mainWindow)
                 state.mainWindow->moveGridToFirstRow();
@@ -248,7 +249,10 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         }
         Hourglass hourglass;
         load.at(2);
-        RecordReader reader = RecordReader::fromFile(fileName);
+        const QByteArray bytes = RecordReader::fileStart(fileName, -1);
+        if (held)
+            state.categoryFile = readFingerprint(before, bytes);
+        RecordReader reader(decodeFileText(bytes));
         if (reader.atEnd()) {
             state.table.clear();
             state.table.setRowCount(0);

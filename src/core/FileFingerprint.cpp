@@ -4,41 +4,17 @@
 #include "core/FileFingerprint.h"
 
 #include <QFile>
-#include <QHash>
-#include <algorithm>
 #include <sys/stat.h>
 
 namespace odova {
 
 namespace {
 
-// The bytes are hashed a chunk at a time, each chunk's hash the seed of the
-// next, so that a file is never read whole into memory.
-constexpr qint64 kChunk = 1 << 16;
-
-size_t addChunk(size_t hash, const char* bytes, qsizetype size)
-{
-    return qHashBits(bytes, size_t(size), hash);
-}
-
-size_t hashOf(const QString& path)
+// The file's bytes as they are now; none when it cannot be read.
+QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    size_t hash = 0;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 read; (read = file.read(chunk.data(), kChunk)) > 0;)
-        hash = addChunk(hash, chunk.constData(), read);
-    return hash;
-}
-
-size_t hashOf(const QByteArray& bytes)
-{
-    size_t hash = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += kChunk)
-        hash = addChunk(hash, bytes.constData() + at, std::min<qsizetype>(kChunk, bytes.size() - at));
-    return hash;
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What the system tells of the file, following links; nothing there when
@@ -67,14 +43,25 @@ FileFingerprint takeFingerprint(const QString& path)
     Status now = statusOf(path);
     // A pipe is never opened: the read would wait for a writer.
     if (now.isFile)
-        now.fingerprint.hash = hashOf(path);
+        now.fingerprint.bytes = bytesOf(path);
     return now.fingerprint;
+}
+
+FileFingerprint statusBeforeRead(const QString& path)
+{
+    return statusOf(path).fingerprint;
+}
+
+FileFingerprint readFingerprint(FileFingerprint before, const QByteArray& bytes)
+{
+    before.bytes = bytes;
+    return before;
 }
 
 FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes)
 {
     FileFingerprint saved = statusOf(path).fingerprint;
-    saved.hash = hashOf(bytes);
+    saved.bytes = bytes;
     return saved;
 }
 
@@ -90,7 +77,7 @@ bool unchangedSince(const FileFingerprint& taken, const QString& path)
                           seen.size == taken.size && seen.modifiedNs == taken.modifiedNs))
         return true;
     // What is no file is refused by the save itself, and never opened here.
-    return !now.isFile || hashOf(path) == taken.hash;
+    return !now.isFile || bytesOf(path) == taken.bytes;
 }
 
 } // namespace odova

@@ -20,18 +20,26 @@ struct FileFingerprint {
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
-    // Of the bytes, within one run: fast, as a save takes one of what it wrote.
-    size_t hash = 0;
+    // The bytes loaded or saved, shared with the text they were read from or
+    // written with: kept rather than hashed, as a hash would be one more
+    // pass over every loaded table; compared only when the above differ.
+    QByteArray bytes;
 };
 
 // The file's fingerprint as it is now.
 FileFingerprint takeFingerprint(const QString& path);
+// The fingerprint of a file read whole without a second pass over it: its
+// status taken before the read, then the bytes the read got. A change in
+// between is then seen as one, and the bytes tell whether what is there
+// later is what was read.
+FileFingerprint statusBeforeRead(const QString& path);
+FileFingerprint readFingerprint(FileFingerprint before, const QByteArray& bytes);
 // The fingerprint of a file just saved with these bytes: the file is not
 // read again.
 FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes);
 
 // True when the file is still what was taken: identity, size and time
-// first, the hash only when they differ (a copy back of the same bytes is
+// first, the bytes only when they differ (a copy back of the same bytes is
 // no change). A fingerprint of another path or none at all says nothing, so
 // it is true; so does a folder, device or pipe in the file's place, which no
 // save writes over.
