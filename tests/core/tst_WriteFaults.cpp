@@ -61,6 +61,17 @@ const FileKind& fileKind(const QString& name)
     return kinds.find(name).value();
 }
 
+// The data folder a fault case runs in: for a full file system one of its
+// own, none where that cannot be made.
+std::unique_ptr<test::TempDataDir> faultDataDir(WriteFault fault)
+{
+    if (fault != WriteFault::FullFileSystem)
+        return std::make_unique<test::TempDataDir>();
+    if (!test::TempDataDir::smallFileSystemAvailable())
+        return nullptr;
+    return std::make_unique<test::TempDataDir>(test::TempDataDir::SmallFileSystem{});
+}
+
 } // namespace
 
 // A save that meets a full disk (a file-size limit, or a file system that
@@ -83,12 +94,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(WriteFault, fault);
         const FileKind& file = fileKind(kind);
-        const bool fullFileSystem = fault == WriteFault::FullFileSystem;
-        if (fullFileSystem && !test::TempDataDir::smallFileSystemAvailable())
+        const auto dirOwner = faultDataDir(fault);
+        if (!dirOwner)
             QSKIP("a file system of its own needs root");
-        const auto dirOwner = fullFileSystem
-                                  ? std::make_unique<test::TempDataDir>(test::TempDataDir::SmallFileSystem{})
-                                  : std::make_unique<test::TempDataDir>();
         const test::TempDataDir& dir = *dirOwner;
         test::ScriptedResponder responder;
         const std::unique_ptr<AppState> ours = vehicleState();
@@ -139,12 +147,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(WriteFault, fault);
         const FileKind& file = fileKind(kind);
-        const bool fullFileSystem = fault == WriteFault::FullFileSystem;
-        if (fullFileSystem && !test::TempDataDir::smallFileSystemAvailable())
+        const auto dirOwner = faultDataDir(fault);
+        if (!dirOwner)
             QSKIP("a file system of its own needs root");
-        const auto dirOwner = fullFileSystem
-                                  ? std::make_unique<test::TempDataDir>(test::TempDataDir::SmallFileSystem{})
-                                  : std::make_unique<test::TempDataDir>();
         const test::TempDataDir& dir = *dirOwner;
         test::ScriptedResponder responder;
         const std::unique_ptr<AppState> state = vehicleState();

@@ -59,6 +59,25 @@ int colourCount(const QImage& picture)
     return int(seen.size());
 }
 
+// Preferences that show the statistics lines and both grids.
+ChartPreferences withStatisticsAndGrid()
+{
+    ChartPreferences preferences;
+    preferences.statistics = 15;
+    preferences.grid = 3;
+    return preferences;
+}
+
+// A small graph of each kind the drawing tests go through.
+GraphData graphOfKind(int kind)
+{
+    if (kind == GraphData::Pie)
+        return pieGraph();
+    if (kind == GraphData::StackedBar)
+        return stackedGraph();
+    return lineGraph({1, 3, 2}, {"1999", "", "2000"});
+}
+
 } // namespace
 
 // Computed graphs drawn as charts, and the chart copied to the clipboard.
@@ -233,12 +252,8 @@ private slots:
     void blackAndWhiteHasNoColour()
     {
         QFETCH(int, kind);
-        ChartPreferences preferences;
-        preferences.statistics = 15;
-        preferences.grid = 3;
-        const GraphData graph = kind == GraphData::Pie          ? pieGraph()
-                                : kind == GraphData::StackedBar ? stackedGraph()
-                                                                : lineGraph({1, 3, 2}, {"1999", "", "2000"});
+        const ChartPreferences preferences = withStatisticsAndGrid();
+        const GraphData graph = graphOfKind(kind);
         ChartLook look;
         look.blackAndWhite = true;
         ShownChart shown(buildChart(graph, {"Title", "Bottom"}, preferences, look));
@@ -265,12 +280,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, blackAndWhite);
-        ChartPreferences preferences;
-        preferences.statistics = 15;
-        preferences.grid = 3;
-        const GraphData graph = kind == GraphData::Pie          ? pieGraph()
-                                : kind == GraphData::StackedBar ? stackedGraph()
-                                                                : lineGraph({1, 3, 2}, {"1999", "", "2000"});
+        const ChartPreferences preferences = withStatisticsAndGrid();
+        const GraphData graph = graphOfKind(kind);
         const auto picture = [&](bool dark) {
             const ChartLook look = ChartLook::onScreen(dark).onWhite(blackAndWhite);
             return ShownChart(buildChart(graph, {"Title", "Bottom"}, preferences, look)).picture();
