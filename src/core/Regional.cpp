@@ -496,8 +496,49 @@ const DateForm& storedForm()
 
 } // namespace
 
+namespace {
+
+// One or two digits at `i` as a number, `i` moved past them; -1 when there
+// is no digit there.
+int oneOrTwoDigits(const char16_t* chars, qsizetype size, qsizetype& i)
+{
+    if (i == size || !isAsciiDigit(chars[i]))
+        return -1;
+    int value = chars[i++] - u'0';
+    if (i < size && isAsciiDigit(chars[i]))
+        value = value * 10 + (chars[i++] - u'0');
+    return value;
+}
+
+// The form the program writes, "M/d/yyyy" and nothing else, read without the
+// general reader, which gives the same date for it: nearly every stored date
+// is in this form, and a statistics run or a graph reads thousands.
+std::optional<std::optional<QDate>> writtenStoredDate(QStringView text)
+{
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const int month = oneOrTwoDigits(chars, size, i);
+    if (month < 0 || i == size || chars[i++] != u'/')
+        return std::nullopt;
+    const int day = oneOrTwoDigits(chars, size, i);
+    if (day < 0 || i == size || chars[i++] != u'/' || size - i != 4)
+        return std::nullopt;
+    int year = 0;
+    for (; i < size; ++i) {
+        if (!isAsciiDigit(chars[i]))
+            return std::nullopt;
+        year = year * 10 + (chars[i] - u'0');
+    }
+    return whenValid(makeDate(year, month, day));
+}
+
+} // namespace
+
 std::optional<QDate> storedDate(const QString& text, QDate today)
 {
+    if (const auto written = writtenStoredDate(text))
+        return *written;
     return storedForm().read(text, today);
 }
 

@@ -40,6 +40,21 @@ private slots:
         QCOMPARE(shownFromStored("no date", today), QString("no date"));
     }
 
+    // The written form "M/d/yyyy" is read on a shortcut: every text, in
+    // that form or near it, reads as the general reader of that form reads it.
+    void storedDatesReadAsTheGeneralReaderReads()
+    {
+        const DateForm general = DateForm::ofLocale(QLocale::c());
+        for (const char* text :
+             {"3/16/2026",  "03/05/2024", "12/31/1997",     "2/29/2024",   "2/29/2023", "2/30/2024",
+              "13/1/2024",  "0/1/2024",   "1/0/2024",       "1/1/0099",    "1/1/0100",  "12/31/9999",
+              "1/1/10000",  "123/1/2024", "1/123/2024",     "3/16/26",     "3/16/202",  "3/16",
+              "3/16/2026 ", " 3/16/2026", "3-16-2026",      "3/16/2026/1", "3//2026",   "/16/2026",
+              "3/16/",      "",           "March 16, 2026", "3/16/2026x"}) {
+            QCOMPARE(storedDate(QString(text), today), general.read(QString(text), today));
+        }
+    }
+
     void ofLocaleTakesTheShortDateForm_data()
     {
         QTest::addColumn<QString>("locale");
