@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/CategoryColumns.h"
+#include "core/DataFolderAccess.h"
 #include "core/ErrorReport.h"
 #include "core/OdovaError.h"
 #include "core/ui/FilteringDelegate.h"
@@ -77,7 +78,7 @@ QPalette windowPalette(QPalette palette)
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Odova"));
-    setWindowTitle(programTitle());
+    showCaption(programTitle());
     setPalette(windowPalette(palette()));
     setAutoFillBackground(true);
     const double dpi = logicalDpiOf(*this);
@@ -222,11 +223,18 @@ void MainWindow::createMenus()
     addHelpKey(this, QStringLiteral("main-window"));
 }
 
+// A program that opened its folder read-only says so in its caption, so
+// that two windows on one folder are told apart before a save is refused.
+void MainWindow::showCaption(const QString& caption)
+{
+    setWindowTitle(isDataFolderReadOnly() ? caption + QStringLiteral(" (read-only)") : caption);
+}
+
 void MainWindow::WindowFeatures(const QString& caption, bool grid, bool top, bool analyze, bool print,
                                 bool bottom)
 {
     try {
-        setWindowTitle(caption);
+        showCaption(caption);
         m_grid->setVisible(grid);
         if (m_topBar->isVisibleTo(this) != top) {
             m_topBar->setVisible(top);

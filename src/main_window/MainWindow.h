@@ -73,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showCaption(const QString& caption);
     // GridActions, and MainWindowLink's currentRow and setMarkerStyle
     int currentRow() const override;
     int currentColumn() const override;
@@ -91,7 +92,7 @@ private:
     void redrawGrid() override;
     void refreshGridTitles() override { ApplyColumnConfig(); }
     QString derivedText(int row, int column, QDate today) const override;
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setCaption(const QString& caption) override { showCaption(caption); }
     void setCategoryCaption(int category, const QString& caption) override;
     ColourPair alertsButtonColours() const override;
     void updateAlertsButton() override { updateAlertsButton(QDate::currentDate()); }

@@ -78,6 +78,8 @@ private slots:
         responder.queue(MessageService::Yes);
         QVERIFY(start(second, dir));
         QVERIFY(dir.exists("CAR.V-1.cGBJvU"));
+        QVERIFY(second.window()->windowTitle().endsWith(" (read-only)"));
+        QVERIFY(!first.window()->windowTitle().endsWith(" (read-only)"));
         responder.clear();
         second.state().settings.setEntry(17, "Renamed Van");
         SaveSettings(second.state());
