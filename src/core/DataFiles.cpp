@@ -230,16 +230,16 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         load.at(1);
         // The report names the table and, once known, its file, so a damaged
         // file can be found.
-        load.setExtra(categoryTitle(state.settings, category));
+        const QString title = categoryTitle(state.settings, category);
+        load.setExtra(title);
         const QString fileName = vehicleFileName(state.settings.entry(entry::BaseName), category);
-        load.setExtra(categoryTitle(state.settings, category) + QStringLiteral(" (") + fileName +
-                      QLatin1Char(')'));
+        load.setExtra(title + QStringLiteral(" (") + fileName + QLatin1Char(')'));
         // A statistics run's tables are only counted, never saved, and the
-        // table shown is loaded again after the run: they take no fingerprint.
+        // table shown is loaded again after the run: they keep no fingerprint.
         const bool held = !state.statisticsRunning;
-        const FileFingerprint before = held ? statusBeforeRead(fileName) : FileFingerprint();
+        FileFingerprint taken = statusBeforeRead(fileName);
         if (held)
-            state.categoryFile = before;
+            state.categoryFile = taken;
         if (!DataFileExists(fileName)) {
             if (!state.statisticsRunning && state.mainWindow)
                 state.mainWindow->moveGridToFirstRow();
@@ -249,10 +249,9 @@ bool LoadCategory(AppState& state, int category, StoredColumnSet kept)
         }
         Hourglass hourglass;
         load.at(2);
-        const QByteArray bytes = RecordReader::fileStart(fileName, -1);
+        RecordReader reader = readHeldFile(fileName, taken);
         if (held)
-            state.categoryFile = readFingerprint(before, bytes);
-        RecordReader reader(decodeFileText(bytes));
+            state.categoryFile = std::move(taken);
         if (reader.atEnd()) {
             state.table.clear();
             state.table.setRowCount(0);

@@ -3,6 +3,8 @@
 
 #include "core/FileFingerprint.h"
 
+#include "core/TextCodec.h"
+
 #include <QFile>
 #include <sys/stat.h>
 
@@ -52,10 +54,10 @@ FileFingerprint statusBeforeRead(const QString& path)
     return statusOf(path).fingerprint;
 }
 
-FileFingerprint readFingerprint(FileFingerprint before, const QByteArray& bytes)
+RecordReader readHeldFile(const QString& path, FileFingerprint& taken)
 {
-    before.bytes = bytes;
-    return before;
+    taken.bytes = RecordReader::fileStart(path, -1);
+    return RecordReader(decodeFileText(taken.bytes));
 }
 
 FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/RecordReader.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,12 +30,12 @@ struct FileFingerprint {
 
 // The file's fingerprint as it is now.
 FileFingerprint takeFingerprint(const QString& path);
-// The fingerprint of a file read whole without a second pass over it: its
-// status taken before the read, then the bytes the read got. A change in
-// between is then seen as one, and the bytes tell whether what is there
-// later is what was read.
+// A held file is read once for its loader and its fingerprint: the status
+// is taken before the read (a change in between is then seen as one), and
+// readHeldFile reads the whole file (throwing as RecordReader::fromFile),
+// adds the bytes it got to the fingerprint and returns their reader.
 FileFingerprint statusBeforeRead(const QString& path);
-FileFingerprint readFingerprint(FileFingerprint before, const QByteArray& bytes);
+RecordReader readHeldFile(const QString& path, FileFingerprint& taken);
 // The fingerprint of a file just saved with these bytes: the file is not
 // read again.
 FileFingerprint savedFingerprint(const QString& path, const QByteArray& bytes);

@@ -131,14 +131,19 @@ bool saveChecked(const RecordWriter& writer, const QString& fileName, FileFinger
     return true;
 }
 
+void readSettingsRecords(Settings& settings, RecordReader& reader, int& number)
+{
+    for (number = 1; number <= Settings::Count; ++number)
+        settings.setEntry(number, reader.nextText());
+}
+
 } // namespace
 
 void ReadSettingsFile(Settings& settings, int& number)
 {
     number = 0;
     RecordReader reader = RecordReader::fromFile(kSettingsFile);
-    for (number = 1; number <= Settings::Count; ++number)
-        settings.setEntry(number, reader.nextText());
+    readSettingsRecords(settings, reader, number);
 }
 
 bool settingsEdited(const AppState& state)
@@ -179,11 +184,11 @@ void LoadSettings(AppState& state)
     int number = 0;
     try {
         settings.setEntry(entry::AlertsTitle, QStringLiteral("Alerts"));
-        // Taken before the read: a change in between is then seen as one.
-        state.settingsFile = takeFingerprint(kSettingsFile);
+        state.settingsFile = statusBeforeRead(kSettingsFile);
         if (!DataFileExists(kSettingsFile))
             return;
-        ReadSettingsFile(settings, number);
+        RecordReader reader = readHeldFile(kSettingsFile, state.settingsFile);
+        readSettingsRecords(settings, reader, number);
     } catch (...) {
         const OdovaError error = OdovaError::current();
         const QString kept = keepDamagedSettings()
@@ -230,13 +235,13 @@ void LoadColumnWidths(AppState& state)
     load.reportAs(0, QStringLiteral("Will use default settings instead."));
     const bool loaded = load.run([&] {
         load.at(1);
-        state.columnWidthFile = takeFingerprint(kColumnWidthFile);
+        state.columnWidthFile = statusBeforeRead(kColumnWidthFile);
         if (!DataFileExists(kColumnWidthFile)) {
             SetDefaultScreenWidths(state.columns);
             SetAllDefaultPrintWidths(state.columns);
         } else {
             load.at(2);
-            RecordReader reader = RecordReader::fromFile(kColumnWidthFile);
+            RecordReader reader = readHeldFile(kColumnWidthFile, state.columnWidthFile);
             readWidths(state, reader, ColumnConfig::ScreenWidth, kMaxScreenWidth, kFallbackScreenWidth,
                        category);
             load.at(3);

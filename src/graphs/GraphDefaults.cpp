@@ -43,11 +43,10 @@ void LoadGraphDefaults(GraphState& state)
 {
     int record = 0;
     try {
-        // Taken before the read: a change in between is then seen as one.
-        state.defaultsFile = takeFingerprint(kGraphDefaultsFile);
+        state.defaultsFile = statusBeforeRead(kGraphDefaultsFile);
         if (!DataFileExists(kGraphDefaultsFile))
             return;
-        RecordReader reader = RecordReader::fromFile(kGraphDefaultsFile);
+        RecordReader reader = readHeldFile(kGraphDefaultsFile, state.defaultsFile);
         const std::array<int*, 7> values = recordValues(state);
         for (record = 1; record <= int(values.size()); ++record) {
             const double value = leadingNumber(reader.nextText(ItemKind::Number));

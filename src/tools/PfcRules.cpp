@@ -115,13 +115,12 @@ PfcLoad LoadPfcData(const QString& fileName, QDate today)
     PfcLoad load;
     int row = 0;
     try {
-        // Taken before the read: a change in between is then seen as one.
-        load.file = takeFingerprint(fileName);
+        load.file = statusBeforeRead(fileName);
         if (!DataFileExists(fileName)) {
             load.complete = true;
             return load;
         }
-        RecordReader reader = RecordReader::fromFile(fileName);
+        RecordReader reader = readHeldFile(fileName, load.file);
         for (row = 1; row <= PfcSheet::Rows; ++row) {
             const QString date = reader.nextText(ItemKind::Date);
             const QString cost = reader.nextText(ItemKind::Number);

@@ -152,9 +152,9 @@ VehicleListLoad LoadVehicleList(VehicleList& list, VehicleColumnWidths& widths, 
             return;
         }
         load.at(2);
-        // Taken before the read: a change in between is then seen as one.
-        list.setLoadedFile(takeFingerprint(kVehicleListFile));
-        RecordReader reader = RecordReader::fromFile(kVehicleListFile);
+        FileFingerprint taken = statusBeforeRead(kVehicleListFile);
+        RecordReader reader = readHeldFile(kVehicleListFile, taken);
+        list.setLoadedFile(taken);
         load.at(3);
         result = readVehicleList(reader, list, widths, row, column);
     });
