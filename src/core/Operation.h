@@ -37,6 +37,11 @@ public:
         m_value1 = &value1;
         m_value2 = &value2;
     }
+    // A value gone before the report would be read: name a variable.
+    void naming(const int&&) = delete;
+    void naming(const int&&, const int&) = delete;
+    void naming(const int&, const int&&) = delete;
+    void naming(const int&&, const int&&) = delete;
     // The report's buttons and icon (a MessageService style) and the text
     // after the error number.
     void reportAs(int style, QString extra = QString());
