@@ -6,6 +6,7 @@
 #include "core/Regional.h"
 
 #include <QChar>
+#include <QLocale>
 #include <QStringView>
 
 namespace odova {
@@ -20,6 +21,13 @@ int filterDateKey(int code)
     const bool taken = (c >= u'0' && c <= u'9') || c.isLetter() || QStringView(u"/-.,").contains(c) ||
                        shownDateForm().separators().contains(c);
     return taken ? code : 0;
+}
+
+int typedDecimalMark(int code)
+{
+    // Read once, as the shown date form is.
+    static const bool commaIsDecimal = QLocale::system().decimalPoint() == QLatin1String(",");
+    return code == ',' && commaIsDecimal ? '.' : code;
 }
 
 } // namespace odova

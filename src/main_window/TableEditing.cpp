@@ -54,6 +54,7 @@ bool minusAllowed(int category, int column)
 // Keys a number column takes: control keys, "-", ".", digits and ":".
 int numberKey(int category, int column, int code)
 {
+    code = typedDecimalMark(code);
     if (code > 58 || (code >= 32 && code <= 44) || code == 47)
         return 0;
     if (code == kMinus && !minusAllowed(category, column))

@@ -26,7 +26,12 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (key->text().size() != 1 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     try {
-        return m_rule(key->text().at(0).unicode()) == 0;
+        const int typed = key->text().at(0).unicode();
+        const int passed = m_rule(typed);
+        // A replacement (a decimal comma's point) goes in instead of the key.
+        if (passed != 0 && passed != typed)
+            static_cast<QLineEdit*>(watched)->insert(QString(QChar(passed)));
+        return passed != typed;
     } catch (...) {
         ReportError(m_failureMessage, OdovaError::current(), 1);
         return false;

@@ -11,7 +11,8 @@ class QLineEdit;
 namespace odova {
 
 // Passes each character typed into a text box through a key rule and drops
-// the keys it refuses (code 0). Keys without a character are not filtered.
+// the keys it refuses (code 0); a key the rule replaces goes in as its
+// replacement. Keys without a character are not filtered.
 // A rule that fails reports the given message and lets the key pass.
 class TypedKeyFilter : public QObject {
     Q_OBJECT

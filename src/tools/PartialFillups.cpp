@@ -49,6 +49,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 // Costs and prices: digits, the point and control keys.
 int amountKey(int code)
 {
+    code = typedDecimalMark(code);
     const bool refused = (code >= 32 && code <= 45) || code == 47 || code > 57;
     return refused ? 0 : code;
 }

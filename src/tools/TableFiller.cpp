@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Categories.h"
 #include "core/ErrorReport.h"
+#include "core/KeyRules.h"
 #include "core/MainWindowLink.h"
 #include "core/OdovaError.h"
 #include "core/Regional.h"
@@ -42,6 +43,7 @@ int wholeNumberKey(int code)
 // where negative values are allowed.
 int amountKey(int code, bool minusAllowed)
 {
+    code = typedDecimalMark(code);
     if (isDigit(code) || code == '.' || code <= kLastControlCode || (minusAllowed && code == '-'))
         return code;
     return 0;

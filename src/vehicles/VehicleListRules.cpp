@@ -33,6 +33,7 @@ bool within(int code, int low, int high)
 
 int startReadingKey(int code)
 {
+    code = typedDecimalMark(code);
     return within(code, '0', '9') || code == '.' ? code : 0;
 }
 

@@ -36,15 +36,16 @@ struct SessionDates {
     QString july20;     // 20 July 2026
     QString january15;  // 15 January 2024
     QString december31; // 31 December 2026
+    QString costOf1850; // "18,50" typed as a cost: a decimal comma is a point
 };
 
 const SessionDates kSessions[] = {
-    {"en_US", "3/2/2026", "3/16/2026", "7/20/2026", "1/15/2024", "12/31/2026"},
-    {"en_GB", "02/03/2026", "16/03/2026", "20/07/2026", "15/01/2024", "31/12/2026"},
-    {"de_DE", "02.03.2026", "16.03.2026", "20.07.2026", "15.01.2024", "31.12.2026"},
-    {"fr_FR", "02/03/2026", "16/03/2026", "20/07/2026", "15/01/2024", "31/12/2026"},
-    {"sv_SE", "2026-03-02", "2026-03-16", "2026-07-20", "2024-01-15", "2026-12-31"},
-    {"ja_JP", "2026/03/02", "2026/03/16", "2026/07/20", "2024/01/15", "2026/12/31"},
+    {"en_US", "3/2/2026", "3/16/2026", "7/20/2026", "1/15/2024", "12/31/2026", "1850"},
+    {"en_GB", "02/03/2026", "16/03/2026", "20/07/2026", "15/01/2024", "31/12/2026", "1850"},
+    {"de_DE", "02.03.2026", "16.03.2026", "20.07.2026", "15.01.2024", "31.12.2026", "18.50"},
+    {"fr_FR", "02/03/2026", "16/03/2026", "20/07/2026", "15/01/2024", "31/12/2026", "18.50"},
+    {"sv_SE", "2026-03-02", "2026-03-16", "2026-07-20", "2024-01-15", "2026-12-31", "18.50"},
+    {"ja_JP", "2026/03/02", "2026/03/16", "2026/07/20", "2024/01/15", "2026/12/31", "1850"},
 };
 
 const SessionDates* session()
@@ -203,6 +204,18 @@ private slots:
                                today + "\",\"\",\"\",\"\",\"\",\"\"\r\n"),
                  fuel.constData());
         QCOMPARE(formatPattern(1234.5, "#,##0.00"), QString("1,234.50"));
+    }
+
+    // A comma typed in a cost is the decimal mark where the regional settings
+    // write one (the keypad's decimal key types it), and a thousands
+    // separator, dropped, where they do not.
+    void typedDecimalCommaKeepsTheAmount()
+    {
+        test::TempDataDir dir;
+        writeUsFolder(dir);
+        Session s(dir);
+        test::typeIntoGrid(s.program.window()->grid(), 3, 4, "18,50");
+        QCOMPARE(s.program.state().table.cell(4, 3).toText(), session()->costOf1850);
     }
 
     // The partial fill-ups calculator and the filler hand their dates to the
